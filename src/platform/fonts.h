@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+
+namespace tulvex {
+
+enum class Align { Left, Center, Right };
+
+/// Everything that decides how a text is laid out.
+struct TextSpec {
+  std::string text;
+  double size = 12;
+  double boxWidth = 0;   ///< Lines wrap at this width; 0 is as wide as the text.
+  double boxHeight = 0;  ///< The text starts at the top of the box and is cut at its bottom; 0 is as high as the text.
+  Align align = Align::Left;
+  bool bold = false;
+
+  bool operator==(const TextSpec&) const = default;
+};
+
+/// Measures and rasterises text in the app's font. Bytes that are not UTF-8 show as replacement marks.
+class Fonts {
+ public:
+  Fonts();
+  ~Fonts();
+
+  /// In points, the same at every window scale.
+  Size measure(const TextSpec& spec);
+  /// White text at that many pixels to the point.
+  Bitmap rasterise(const TextSpec& spec, double scale);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tulvex

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tulvex {
+
+struct HttpRequest {
+  std::string url;
+  std::optional<std::string> body;   ///< With a body it is a POST.
+  std::vector<std::string> headers;  ///< Each as "Name: value".
+  /// Stores the reply in this file instead of `HttpResponse::body`. It is written beside and renamed, and only when
+  /// it came whole and with a status of success.
+  std::string saveTo;
+};
+
+struct HttpResponse {
+  bool isError = false;  ///< No whole reply arrived, or it could not be saved.
+  int status = 0;
+  std::string body;
+
+  bool ok() const { return !isError && status >= 200 && status < 300; }
+};
+
+/// An HTTP client that never blocks the frame. It speaks only http and https, and resends nothing by itself.
+class Http {
+ public:
+  virtual ~Http() = default;
+
+  virtual void send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) = 0;
+  /// Runs the completions of the requests that have ended, waiting at most that long for the first.
+  virtual void poll(int waitMs = 0) = 0;
+  virtual int pending() const = 0;
+};
+
+std::unique_ptr<Http> makeHttpClient();
+
+}  // namespace tulvex

@@ -1,0 +1,13 @@
+#include "platform/platform.h"
+
+namespace tulvex {
+
+void Platform::step(double ms) {
+  http->poll();
+  audio->update(ms);
+  notifications.deliverDue(deviceTime());
+  stage.step(ms);
+  if (onFrame) onFrame();
+}
+
+}  // namespace tulvex
