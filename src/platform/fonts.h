@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 
 namespace tulvex {
+
+/// The height of a line, as a multiple of the text's size.
+inline constexpr double kLineHeight = 1.3;
 
 enum class Align { Left, Center, Right };
 
@@ -32,10 +36,19 @@ class Fonts {
   Size measure(const TextSpec& spec);
   /// White text at that many pixels to the point.
   Bitmap rasterise(const TextSpec& spec, double scale);
+  /// Where a caret stands before that byte of the text, from the top-left corner of the text's box.
+  Box caret(const TextSpec& spec, size_t index);
+  /// The byte before which a caret is nearest to that point.
+  size_t indexAt(const TextSpec& spec, Point p);
+  /// The name of a needed font that is not installed, or "".
+  std::string missingFamily();
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+/// Cuts valid UTF-8 wherever a line may wrap.
+std::vector<std::string> splitAtLineBreaks(const std::string& text);
 
 }  // namespace tulvex

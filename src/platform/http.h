@@ -21,6 +21,7 @@ struct HttpResponse {
   bool isError = false;  ///< No whole reply arrived, or it could not be saved.
   int status = 0;
   std::string body;
+  std::string url;  ///< Where the reply came from, after any redirects.
 
   bool ok() const { return !isError && status >= 200 && status < 300; }
 };

@@ -17,6 +17,8 @@ class Picture {
   /// Null when the file is missing or is no picture.
   static std::shared_ptr<const Picture> open(std::string name, std::string file);
   static std::shared_ptr<const Picture> fromBitmap(std::string name, Bitmap bitmap);
+  /// From the bytes of a file; null when they are no picture.
+  static std::shared_ptr<const Picture> fromBytes(std::string name, const std::string& bytes);
 
   /// The path by which the game asked for it.
   const std::string& name() const { return name_; }
