@@ -1,0 +1,268 @@
+#include "devserver/dev_server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "devserver/features/login.h"
+#include "devserver/registry.h"
+#include "devserver/store.h"
+#include "devserver/text.h"
+#include "devserver/trace.h"
+
+namespace tulvex::dev {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr int kThreads = 16;  // more than the ten downloads that a client runs at once
+constexpr int kBacklog = 128;
+constexpr size_t kLargestBody = 16 << 20;
+constexpr int kNotFound = 404;
+
+/// A request with its envelope taken off.
+struct Request {
+  Exchange exchange;
+  std::string device;
+  std::string host;
+  bool wellFormed = true;
+  std::string path;        // of a GET; empty for a POST
+  std::string parameters;  // of a GET, as query text
+};
+
+Request requestFrom(const httplib::Request& http) {
+  Request request{.host = http.get_header_value("Host")};
+  request.exchange.headers = {http.headers.begin(), http.headers.end()};
+  return request;
+}
+
+/// The body is "QUERY=DEVICE", or at the SQL gateway "sql=TEXT&val=DEVICE".
+Request decodePost(const httplib::Request& http, std::string body) {
+  Request request = requestFrom(http);
+  request.exchange.endpoint = http.path.substr(http.path.rfind('/') + 1);
+  std::string_view form = body;
+  std::string_view separator = "=";
+  if (request.exchange.endpoint == kSqlGateway && form.starts_with("sql=")) {
+    form.remove_prefix(form.find('=') + 1);
+    separator = "&val=";
+  }
+  try {
+    const size_t end = form.find(separator);
+    request.exchange.query = formDecode(form.substr(0, end));
+    if (end != std::string_view::npos) request.device = formDecode(form.substr(end + separator.size()));
+  } catch (const std::invalid_argument&) {
+    request.wellFormed = false;
+  }
+  request.exchange.body = std::move(body);
+  return request;
+}
+
+Request decodeGet(const httplib::Request& http) {
+  Request request = requestFrom(http);
+  request.path = http.path.starts_with('/') ? http.path : "/";
+  request.exchange.endpoint = split(request.path, "/").at(1);
+  request.exchange.query = request.path;
+  for (const auto& [key, value] : http.params) {
+    const bool first = request.parameters.empty();
+    request.parameters += fmt::format("{}{}@{}", first ? "" : "&", key, value);
+    request.exchange.query += fmt::format("{}{}={}", first ? "?" : "&", key, value);
+  }
+  return request;
+}
+
+/// Promises `body` and one byte more, sends `count` bytes and hangs up.
+void breakOff(httplib::Response& response, const std::string& body, size_t count) {
+  response.set_content_provider(body.size() + 1, "text/plain",
+                                [part = body.substr(0, count)](size_t, size_t, httplib::DataSink& sink) {
+                                  if (!part.empty()) sink.write(part.data(), part.size());
+                                  return false;
+                                });
+}
+
+std::filesystem::path stateFile(const std::filesystem::path& home) {
+  if (home.empty()) return {};
+  create_directories(home);
+  return home / "world.sqlite";
+}
+
+}  // namespace
+
+class DevServer::Impl {
+ public:
+  explicit Impl(const ServerOptions& options) : store_(stateFile(options.home)), world_(options, registry_, store_) {
+    edit([](World& world) { world.populate(); });
+    if (!options.trace.empty()) {
+      trace_.open(options.trace, std::ios::app);
+      if (!trace_) throw std::runtime_error("cannot write " + options.trace.string());
+    }
+    route();
+    listen(options.port);
+  }
+
+  ~Impl() {
+    http_.stop();
+    listener_.join();
+  }
+
+  int port() const { return port_; }
+
+  void intercept(Interceptor interceptor) {
+    const std::lock_guard lock(watchMutex_);
+    interceptor_ = std::move(interceptor);
+  }
+
+  void edit(const std::function<void(World&)>& change) {
+    const std::lock_guard lock(worldMutex_);
+    try {
+      change(world_);
+      store_.commit();
+    } catch (...) {
+      store_.rollback();
+      throw;
+    }
+  }
+
+  Reply answer(const Request& request) {
+    Reply reply = "error";
+    try {
+      require(request.wellFormed);
+      edit([&](World&) { reply = dispatch(request); });
+      return reply;
+    } catch (const Refusal& refusal) {
+      reply = refusal.reply;
+    } catch (const std::exception& fault) {
+      fmt::print(stderr, "server: {}: {}\n", request.exchange.endpoint, fault.what());
+      reply = "error";
+    }
+    if (!request.path.empty()) reply.status = kNotFound;
+    return reply;
+  }
+
+ private:
+  Reply dispatch(const Request& request) {
+    const Exchange& exchange = request.exchange;
+    const bool isGet = !request.path.empty();
+    const bool isSql = exchange.endpoint == kSqlGateway;
+    const Query query(isGet || isSql ? request.parameters : exchange.query);
+    Call call{world_, query, request.device, request.host};
+    if (isGet) return registry_.answerGet(request.path, call);
+    return isSql ? registry_.answerSql(exchange.query, call) : registry_.answerCommand(exchange.endpoint, call);
+  }
+
+  Interception watch(const Exchange& exchange) {
+    const std::lock_guard lock(watchMutex_);
+    if (trace_.is_open()) trace_ << traceText(exchange.endpoint) << '\t' << traceText(exchange.query) << std::endl;
+    return interceptor_ ? interceptor_(exchange) : Interception{};
+  }
+
+  void serve(const Request& request, httplib::Response& response) {
+    const Interception wish = watch(request.exchange);
+    if (wish.action == Interception::DropBefore) return breakOff(response, "", 0);
+
+    const Reply reply = wish.action == Interception::Answer ? Reply(wish.body) : answer(request);
+    if (wish.action == Interception::DropAfter) return breakOff(response, reply.body, 0);
+    if (wish.action == Interception::CutShort) return breakOff(response, reply.body, reply.body.size() / 2);
+    response.status = wish.action == Interception::Answer ? wish.status : reply.status;
+    response.set_content(reply.body, reply.type);
+  }
+
+  void route() {
+    http_.Get(".*",
+              [this](const httplib::Request& http, httplib::Response& response) { serve(decodeGet(http), response); });
+    // Read by hand: the library refuses form bodies as large as a replay.
+    http_.Post(".*",
+               [this](const httplib::Request& http, httplib::Response& response, const httplib::ContentReader& read) {
+                 std::string body;
+                 const bool whole = !http.is_multipart_form_data() && read([&](const char* data, size_t size) {
+                   body.append(data, size);
+                   return true;
+                 });
+                 Request request = decodePost(http, std::move(body));
+                 request.wellFormed &= whole;
+                 serve(request, response);
+               });
+  }
+
+  void listen(int port) {
+    http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_.set_tcp_nodelay(true);
+    http_.set_payload_max_length(kLargestBody);
+    // An idle kept-alive connection would hold a thread, and hold up the end of every test.
+    http_.set_keep_alive_max_count(1);
+    http_.set_socket_options([this](int socket) {
+      const int yes = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+      socket_ = socket;
+    });
+
+    port_ = port == 0 ? http_.bind_to_any_port(kLoopback) : http_.bind_to_port(kLoopback, port) ? port : -1;
+    if (port_ < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    ::listen(socket_, kBacklog);  // the library's own queue is shorter than one burst of requests
+    listener_ = std::thread([this] { http_.listen_after_bind(); });
+    while (!http_.is_running()) std::this_thread::yield();
+  }
+
+  std::mutex worldMutex_;
+  Registry registry_;
+  Store store_;
+  World world_;
+
+  std::mutex watchMutex_;
+  Interceptor interceptor_;
+  std::ofstream trace_;
+
+  httplib::Server http_;
+  std::thread listener_;
+  int socket_ = -1;
+  int port_ = 0;
+};
+
+DevServer::DevServer(ServerOptions options) : impl_(std::make_unique<Impl>(options)) {}
+
+DevServer::~DevServer() = default;
+
+int DevServer::port() const { return impl_->port(); }
+
+std::string DevServer::host() const { return fmt::format("{}:{}", kLoopback, port()); }
+
+void DevServer::intercept(Interceptor interceptor) { impl_->intercept(std::move(interceptor)); }
+
+std::optional<Account> DevServer::account(AccountId id) {
+  std::optional<Account> copy;
+  edit([&](World& world) {
+    if (const Account* found = world.findAccount(id)) copy = *found;
+  });
+  return copy;
+}
+
+std::optional<Account> DevServer::accountOfDevice(const std::string& device) {
+  std::optional<Account> copy;
+  edit([&](World& world) {
+    if (const Account* found = world.findDevice(device)) copy = *found;
+  });
+  return copy;
+}
+
+void DevServer::edit(const std::function<void(World&)>& change) { impl_->edit(change); }
+
+void DevServer::editAccount(AccountId id, const std::function<void(Account&)>& change) {
+  edit([&](World& world) { change(world.account(id)); });
+}
+
+AccountId DevServer::addPlayer(const std::string& device) {
+  AccountId id = 0;
+  edit([&](World& world) { id = world.addPlayer(device).id; });
+  return id;
+}
+
+std::string DevServer::ask(const std::string& endpoint, const std::string& query, const std::string& device) {
+  return impl_->answer({.exchange = {endpoint, query}, .device = device, .host = host()}).body;
+}
+
+void DevServer::setAppField(const std::string& name, const std::string& value) {
+  edit([&](World& world) { overrideAppField(world, name, value); });
+}
+
+}  // namespace tulvex::dev
