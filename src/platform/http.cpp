@@ -37,7 +37,7 @@ class Transfer {
     set(CURLOPT_URL, escaped(request_.url).c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_FOLLOWLOCATION, request_.followRedirects ? 1L : 0L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
@@ -63,11 +63,12 @@ class Transfer {
 
   void complete(CURLcode result) {
     long status = 0;
-    char* url = nullptr;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
     response_.status = static_cast<int>(status);
-    response_.url = url ? url : request_.url;
+    curl_header* location = nullptr;
+    if (status / 100 == 3 && curl_easy_header(handle(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK) {
+      response_.location = location->value;
+    }
     response_.isError = result != CURLE_OK;
     if (!request_.saveTo.empty() && response_.ok()) response_.isError = !keepFile();
     discardFile();

@@ -15,13 +15,14 @@ struct HttpRequest {
   /// Stores the reply in this file instead of `HttpResponse::body`. It is written beside and renamed, and only when
   /// it came whole and with a status of success.
   std::string saveTo;
+  bool followRedirects = true;
 };
 
 struct HttpResponse {
   bool isError = false;  ///< No whole reply arrived, or it could not be saved.
   int status = 0;
   std::string body;
-  std::string url;  ///< Where the reply came from, after any redirects.
+  std::string location;  ///< Of a redirect that was not followed, as the server wrote it.
 
   bool ok() const { return !isError && status >= 200 && status < 300; }
 };

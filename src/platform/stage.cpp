@@ -18,6 +18,7 @@ void Stage::step(double ms) {
 void Stage::clear() {
   content->clear();
   native->clear();
+  keyboard.hide();
   input.focus = nullptr;
   input.onUnconsumedTouch = nullptr;
   scheduler.clear();

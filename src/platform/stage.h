@@ -3,6 +3,7 @@
 #include "platform/drawables.h"
 #include "platform/fonts.h"
 #include "platform/input.h"
+#include "platform/keyboard.h"
 #include "platform/pictures.h"
 #include "platform/scheduler.h"
 
@@ -18,6 +19,7 @@ class Stage {
   Pictures pictures;
   Scheduler scheduler;
   Input input{*this};
+  Keyboard keyboard;
 
   Ref<Group> root;
   Ref<Group> content;  ///< Everything the game draws.

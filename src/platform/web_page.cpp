@@ -1,0 +1,264 @@
+#include "platform/web_page.h"
+
+#include <litehtml/litehtml.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "platform/drawables.h"
+#include "platform/pictures.h"
+#include "platform/url.h"
+
+namespace tulvex {
+namespace {
+
+namespace html = litehtml;
+
+constexpr int kDefaultFontSize = 14;
+constexpr int kBoldWeight = 600;
+constexpr size_t kMaxResources = 200;
+
+constexpr const char* kDefaultStyle = R"(
+  html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, form, center, blockquote, address,
+  header, footer, section, article, nav, main, aside, figure { display: block }
+  head, title, meta, link, style, script, template { display: none }
+  html { width: 100%; height: 100%; position: relative }
+  body { margin: 8px; line-height: 1.5 }
+  p, ul, ol, dl, pre, blockquote, h1, h2, h3, h4, h5, h6 { margin-top: 0.8em; margin-bottom: 0.8em }
+  h1, h2, h3, h4, h5, h6, b, strong, th { font-weight: bold }
+  h1 { font-size: 1.5em } h2 { font-size: 1.3em } h3 { font-size: 1.15em } small { font-size: 0.85em }
+  a[href] { color: #1558c0; text-decoration: underline } u { text-decoration: underline }
+  ul, ol { padding-left: 24px } ul { list-style-type: disc } ol { list-style-type: decimal }
+  li { display: list-item } dd, blockquote { margin-left: 20px }
+  br { display: inline-block } img { display: inline-block } pre { white-space: pre-wrap }
+  center, th { text-align: center } hr { border-top: 1px solid #bbb; margin: 8px 0 }
+  table { display: table; border-spacing: 2px } tr { display: table-row } caption { display: table-caption }
+  tbody { display: table-row-group } thead { display: table-header-group } tfoot { display: table-footer-group }
+  td, th { display: table-cell; padding: 2px; vertical-align: middle }
+)";
+
+Color toColor(html::web_color c) { return {1.0 * c.red, 1.0 * c.green, 1.0 * c.blue, 1.0 * c.alpha}; }
+
+}  // namespace
+
+class WebPage::Impl final : public html::document_container {
+ public:
+  Impl(Fonts& fonts, Size view, std::string url, std::string source)
+      : fonts_(fonts), view_(view), url_(std::move(url)), source_(std::move(source)) {
+    context_.load_master_stylesheet(kDefaultStyle);
+  }
+
+  void paint(Parent sheet) {
+    document.reset();
+    faces_.clear();
+    imported_.clear();
+    base_ = url_;
+    sheet_ = sheet;
+    document = html::document::createFromUTF8(source_.c_str(), this, &context_);
+    document->render(static_cast<int>(view_.width));
+    const html::position all(0, 0, static_cast<int>(view_.width),
+                             std::max(document->height(), static_cast<int>(view_.height)));
+    document->draw(0, 0, 0, &all);
+    endRun();
+    sheet_ = nullptr;
+  }
+
+  html::uint_ptr create_font(const char*, int size, int weight, html::font_style, unsigned decoration,
+                             html::font_metrics* metrics) override {
+    faces_.push_back({1.0 * size, weight >= kBoldWeight, (decoration & html::font_decoration_underline) != 0});
+    if (metrics) {
+      metrics->height = static_cast<int>(std::lround(size * kLineHeight));
+      metrics->ascent = size;
+      metrics->descent = metrics->height - size;
+      metrics->x_height = size / 2;
+    }
+    return faces_.size();
+  }
+
+  int text_width(const char* text, html::uint_ptr font) override {
+    return static_cast<int>(std::lround(fonts_.measure(specFor(text, font)).width));
+  }
+
+  void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                  const std::function<void(const char*)>& onSpace) override {
+    for (const std::string& piece : splitAtLineBreaks(text)) {
+      const size_t end = piece.find_last_not_of(" \t\r\n\f") + 1;
+      if (end > 0) onWord(piece.substr(0, end).c_str());
+      for (const char space : piece.substr(end)) onSpace(std::string(1, space).c_str());
+    }
+  }
+
+  /// Words come one by one; those that continue each other become one text.
+  void draw_text(html::uint_ptr, const char* text, html::uint_ptr font, html::web_color color,
+                 const html::position& place) override {
+    if (font != run_.font || toColor(color) != run_.color || place.y != run_.place.y || place.x != run_.place.right()) {
+      endRun();
+      run_ = {"", font, toColor(color), {place.x, place.y, 0, place.height}};
+    }
+    run_.text += text;
+    run_.place.width += place.width;
+  }
+
+  void draw_list_marker(html::uint_ptr, const html::list_marker& marker) override {
+    const html::position& place = marker.pos;
+    newCircle(sheet_, place.x + place.width / 2.0, place.y + place.height / 2.0, 2, toColor(marker.color));
+  }
+
+  void draw_background(html::uint_ptr, const html::background_paint& paint) override {
+    endRun();
+    const html::position& box = paint.clip_box;
+    if (paint.color.alpha > 0) {
+      newRoundedRect(sheet_, box.x, box.y, box.width, box.height, paint.border_radius.top_left_x, toColor(paint.color));
+    }
+    if (const auto picture = pictureAt(paint.image, paint.baseurl.c_str())) {
+      auto image = sheet_->add<Image>(picture).anchored(0, 0).at(paint.position_x, paint.position_y);
+      image.stretched(paint.image_size.width, paint.image_size.height);
+    }
+  }
+
+  void draw_borders(html::uint_ptr, const html::borders& borders, const html::position& box, bool) override {
+    const auto side = [&](const html::border& border, int x, int y, int width, int height) {
+      if (border.width > 0 && border.style > html::border_style_hidden) {
+        newRect(sheet_, x, y, width, height, toColor(border.color));
+      }
+    };
+    side(borders.top, box.x, box.y, box.width, borders.top.width);
+    side(borders.bottom, box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width);
+    side(borders.left, box.x, box.y, borders.left.width, box.height);
+    side(borders.right, box.right() - borders.right.width, box.y, borders.right.width, box.height);
+  }
+
+  void load_image(const char* source, const char* base, bool) override { pictureAt(source, base); }
+
+  void get_image_size(const char* source, const char* base, html::size& size) override {
+    const auto picture = pictureAt(source, base);
+    size.width = picture ? static_cast<int>(picture->size().width) : 0;
+    size.height = picture ? static_cast<int>(picture->size().height) : 0;
+  }
+
+  void import_css(std::string& text, const std::string& url, std::string& base) override {
+    base = resolve(url, base.c_str());
+    // A sheet that imports itself is read once.
+    if (imported_.insert(base).second) text = resourceAt(base).bytes;
+  }
+
+  void get_client_rect(html::position& client) const override {
+    client = {0, 0, static_cast<int>(view_.width), static_cast<int>(view_.height)};
+  }
+
+  void get_media_features(html::media_features& media) const override {
+    media.type = html::media_type_screen;
+    media.width = media.device_width = static_cast<int>(view_.width);
+    media.height = media.device_height = static_cast<int>(view_.height);
+    media.color = 8;
+    media.resolution = 96;
+  }
+
+  void on_anchor_click(const char* url, const html::element::ptr&) override { clicked = resolve(url, nullptr); }
+  void set_base_url(const char* url) override { base_ = resolveUrl(url_, url ? url : ""); }
+  void get_language(std::string& language, std::string&) const override { language = "ja"; }
+  int pt_to_px(int points) const override { return points * 4 / 3; }
+  int get_default_font_size() const override { return kDefaultFontSize; }
+  const char* get_default_font_name() const override { return "sans-serif"; }
+  html::element::ptr create_element(const char*, const html::string_map&, const html::document::ptr&) override {
+    return nullptr;
+  }
+  void delete_font(html::uint_ptr) override {}
+  void set_caption(const char*) override {}
+  void link(const html::document::ptr&, const html::element::ptr&) override {}
+  void set_cursor(const char*) override {}
+  void transform_text(std::string&, html::text_transform) override {}
+  void set_clip(const html::position&, const html::border_radiuses&, bool, bool) override {}
+  void del_clip() override {}
+
+  struct Resource {
+    std::string bytes;
+    std::shared_ptr<const Picture> picture;
+  };
+
+  std::map<std::string, Resource> resources;
+  std::vector<std::string> wanted;
+  std::optional<std::string> clicked;
+  html::document::ptr document;
+
+ private:
+  struct Face {
+    double size;
+    bool bold, underlined;
+  };
+
+  struct Run {
+    std::string text;
+    html::uint_ptr font = 0;
+    Color color;
+    html::position place;
+  };
+
+  Face faceOf(html::uint_ptr font) const { return font == 0 ? Face{kDefaultFontSize} : faces_.at(font - 1); }
+
+  TextSpec specFor(std::string text, html::uint_ptr font) const {
+    return {.text = std::move(text), .size = faceOf(font).size, .bold = faceOf(font).bold};
+  }
+
+  void endRun() {
+    const Run run = std::exchange(run_, {});
+    if (run.text.find_first_not_of(' ') == std::string::npos) return;
+    sheet_->add<Text>(specFor(run.text, run.font)).anchored(0, 0).at(run.place.x, run.place.y)->fill = run.color;
+    if (faceOf(run.font).underlined)
+      newRect(sheet_, run.place.x, run.place.bottom() - 1, run.place.width, 0.7, run.color);
+  }
+
+  std::string resolve(const std::string& link, const char* base) const {
+    return resolveUrl(base && *base ? base : base_, link);
+  }
+
+  /// Empty until it is supplied.
+  Resource resourceAt(const std::string& url) {
+    if (const auto known = resources.find(url); known != resources.end()) return known->second;
+    if (resources.size() < kMaxResources && Url::parse(url).isWeb()) {
+      resources[url] = {};
+      wanted.push_back(url);
+    }
+    return {};
+  }
+
+  std::shared_ptr<const Picture> pictureAt(const std::string& source, const char* base) {
+    return source.empty() ? nullptr : resourceAt(resolve(source, base)).picture;
+  }
+
+  Fonts& fonts_;
+  Size view_;
+  std::string url_, base_, source_;
+  html::context context_;
+  std::vector<Face> faces_;
+  std::set<std::string> imported_;
+  Ref<Group> sheet_;
+  Run run_;
+};
+
+WebPage::WebPage(Fonts& fonts, Size view, std::string url, std::string html)
+    : impl_(std::make_unique<Impl>(fonts, view, std::move(url), std::move(html))) {}
+
+WebPage::~WebPage() { impl_->document.reset(); }
+
+void WebPage::paint(Parent sheet) { impl_->paint(sheet); }
+std::vector<std::string> WebPage::takeWanted() { return std::exchange(impl_->wanted, {}); }
+double WebPage::height() const { return impl_->document ? impl_->document->height() : 0; }
+
+void WebPage::supply(const std::string& url, std::string bytes) {
+  auto picture = Picture::fromBytes(url, bytes);
+  impl_->resources[url] = {picture ? "" : std::move(bytes), picture};
+}
+
+std::optional<std::string> WebPage::linkAt(Point p) {
+  if (!impl_->document) return {};
+  const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+  html::position::vector changed;
+  impl_->document->on_lbutton_down(x, y, x, y, changed);
+  impl_->document->on_lbutton_up(x, y, x, y, changed);
+  return std::exchange(impl_->clicked, std::nullopt);
+}
+
+}  // namespace tulvex

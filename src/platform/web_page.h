@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/node.h"
+
+namespace tulvex {
+
+/// One HTML page, laid out for a view and turned into display nodes. It fetches nothing itself.
+class WebPage {
+ public:
+  WebPage(Fonts& fonts, Size view, std::string url, std::string html);
+  ~WebPage();
+
+  /// Lays the page out with what has been supplied so far, and draws it from the group's origin.
+  void paint(Parent sheet);
+  /// The web addresses of the pictures and style sheets met since the last call.
+  std::vector<std::string> takeWanted();
+  void supply(const std::string& url, std::string bytes);
+
+  double height() const;
+  /// The full address of the link at that point of the page.
+  std::optional<std::string> linkAt(Point p);
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tulvex
