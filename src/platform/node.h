@@ -54,6 +54,7 @@ class Node {
   bool isVisible = true;
   bool isHitTestable = false;  ///< Takes input even while invisible or at alpha 0.
   std::optional<Mask> mask;
+  std::optional<Point> restScale;  ///< The scales to come back to, for a node whose own are always in motion.
 
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
@@ -98,6 +99,14 @@ class Node {
   /// A count of 0 repeats until cancelled.
   Job every(double ms, Action action, int count = 0);
   Job eachFrame(Action action);
+
+  /// Wraps a callback that comes from elsewhere (a reply, an alert) so that it runs only while this node is live.
+  template <class Callback>
+  auto ifLive(Callback callback) {
+    return [self = Ref<Node>(this), callback = std::move(callback)](auto&&... args) {
+      if (self) callback(std::forward<decltype(args)>(args)...);
+    };
+  }
 
   void onTouch(TouchListener listener) { touchListeners_.push_back(std::move(listener)); }
   /// A tap follows a touch that hardly moved, and travels apart from it: consuming touches does not stop taps.

@@ -1,0 +1,175 @@
+#include "core/json.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "core/text.h"
+
+namespace tulvex {
+
+using Value = nlohmann::ordered_json;
+
+/// The bridge between the opaque handle and the library's value.
+struct Json::Access {
+  static const Value& of(const Json& json) {
+    static const Value null;
+    return json.value_ ? *static_cast<const Value*>(json.value_.get()) : null;
+  }
+  static Json own(Value value) {
+    Json json;
+    json.value_ = std::make_shared<const Value>(std::move(value));
+    return json;
+  }
+  /// A part of `whole` that shares its ownership.
+  static Json part(const Json& whole, const Value& value) {
+    Json json;
+    json.value_ = std::shared_ptr<const void>(whole.value_, &value);
+    return json;
+  }
+  /// The list or map that a text holds; any other value as it is.
+  static Json unwrapped(const Json& json) {
+    if (!of(json).is_string()) return json;
+    const Json inner = parse(of(json).get_ref<const std::string&>());
+    return of(inner).is_structured() ? inner : json;
+  }
+};
+
+namespace {
+
+// Copying and writing a value recurse, so absurd nesting is refused at the door.
+constexpr int kMaxDepth = 64;
+
+template <class T>
+T required(std::optional<T> value, const char* kind) {
+  if (!value) throw Unusable(std::string("expected ") + kind);
+  return std::move(*value);
+}
+
+bool nestsTooDeeply(std::string_view text) {
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
+    const char c = text[i];
+    if (c == '\\') ++i;
+    if (c == '"') quoted = !quoted;
+    if (!quoted) depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+  }
+  return depth > kMaxDepth;
+}
+
+}  // namespace
+
+Json Json::parse(std::string_view text) {
+  if (nestsTooDeeply(text)) return {};
+  Value value = Value::parse(text, nullptr, false);
+  return value.is_discarded() ? Json{} : Access::own(std::move(value));
+}
+
+bool Json::present() const { return !Access::of(*this).is_null(); }
+bool Json::isNumber() const { return Access::of(*this).is_number(); }
+bool Json::isText() const { return Access::of(*this).is_string(); }
+bool Json::isContainer() const { return Access::of(Access::unwrapped(*this)).is_structured(); }
+
+Json Json::container() const {
+  Json whole = Access::unwrapped(*this);
+  if (!Access::of(whole).is_structured()) throw Unusable("expected a list or a map");
+  return whole;
+}
+
+Json Json::operator[](std::string_view key) const {
+  const Json whole = Access::unwrapped(*this);
+  const Value& value = Access::of(whole);
+  if (value.is_object()) {
+    const auto found = value.find(std::string(key));
+    if (found != value.end()) return Access::part(whole, *found);
+  } else if (value.is_array()) {
+    const int64_t position = toInteger(key).value_or(0);
+    if (position >= 1 && position <= static_cast<int64_t>(value.size()))
+      return Access::part(whole, value[position - 1]);
+  }
+  return {};
+}
+
+std::vector<Json::Entry> Json::entries() const {
+  const Json whole = Access::unwrapped(*this);
+  const Value& value = Access::of(whole);
+  std::vector<Entry> result;
+  if (!value.is_structured()) return result;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    result.emplace_back(value.is_object() ? it.key() : std::to_string(result.size() + 1), Access::part(whole, *it));
+  }
+  if (value.is_object()) {
+    std::ranges::stable_sort(result, {}, [](const Entry& entry) {
+      return toInteger(entry.first).value_or(std::numeric_limits<int64_t>::max());
+    });
+  }
+  return result;
+}
+
+std::vector<Json> Json::items() const {
+  std::vector<Json> result;
+  for (Entry& entry : entries()) result.push_back(std::move(entry.second));
+  return result;
+}
+
+std::optional<double> Json::maybeDouble() const {
+  const Value& value = Access::of(*this);
+  if (value.is_number()) return value.get<double>();
+  return value.is_string() ? toNumber(value.get_ref<const std::string&>()) : std::nullopt;
+}
+
+std::optional<int64_t> Json::maybeInt64() const {
+  const auto text = maybeText();
+  return text ? toInteger(*text) : std::nullopt;
+}
+
+std::optional<int> Json::maybeInt() const {
+  const auto value = maybeInt64();
+  if (!value || *value != static_cast<int>(*value)) return {};
+  return static_cast<int>(*value);
+}
+
+std::optional<std::string> Json::maybeText() const {
+  const Value& value = Access::of(*this);
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_float()) return numberText(value.get<double>());
+  if (value.is_number()) return value.dump();
+  return {};
+}
+
+double Json::toDouble() const { return required(maybeDouble(), "a number"); }
+int64_t Json::toInt64() const { return required(maybeInt64(), "a whole number"); }
+int Json::toInt() const { return required(maybeInt(), "a whole number"); }
+std::string Json::toText() const { return required(maybeText(), "a text"); }
+
+bool Json::toBool() const {
+  const Value& value = Access::of(*this);
+  return value.is_boolean() ? value.get<bool>() : toText("") == "true" || toDouble(0) != 0;
+}
+
+Json::Json(bool value) : Json(Access::own(value)) {}
+Json::Json(int64_t value) : Json(Access::own(value)) {}
+Json::Json(const std::string& value) : Json(Access::own(value)) {}
+Json::Json(double value)
+    : Json(value == std::trunc(value) && std::abs(value) < 0x1p53 ? Access::own(static_cast<int64_t>(value))
+                                                                  : Access::own(value)) {}
+
+Json Json::object(const std::vector<Entry>& entries) {
+  Value value = Value::object();
+  for (const auto& [key, item] : entries) {
+    if (item.value_) value[key] = Access::of(item);
+  }
+  return Access::own(std::move(value));
+}
+
+Json Json::array(const std::vector<Json>& items) {
+  Value value = Value::array();
+  for (const Json& item : items) value.push_back(Access::of(item));
+  return Access::own(std::move(value));
+}
+
+std::string Json::dump() const { return Access::of(*this).dump(-1, ' ', false, Value::error_handler_t::replace); }
+
+}  // namespace tulvex
