@@ -22,7 +22,7 @@ struct Hint {
 /// listener calls `dismiss`.
 class Spotlight : public Group {
  public:
-  using Group::Group;
+  explicit Spotlight(Group& parent) : Group(parent) {}
 
   /// Does nothing while a hint is up.
   void set(const Hint& hint);

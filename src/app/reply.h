@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "core/json.h"
+
+namespace tulvex {
+
+struct HttpResponse;
+
+/// What came back from the server. It reads as its JSON, which is absent for a bare word.
+struct Reply : Json {
+  explicit Reply(const HttpResponse& http);
+
+  bool isError;  ///< No reply arrived at all.
+  /// It arrived with a status of success and is not somebody's HTML page.
+  bool delivered;
+  std::string response;
+
+  /// Whether the word occurs anywhere but in the free text (a name, post or description) of a JSON reply.
+  bool holds(std::string_view word) const;
+  /// Not delivered, or holding "error".
+  bool failed() const { return !delivered || holds("error"); }
+};
+
+/// The outcome of a request: a value, a refusal in one of the words that the call listed, or a failure.
+template <class T>
+struct Answer {
+  std::optional<T> value;
+  std::string word;  ///< The refusal.
+
+  explicit operator bool() const { return value.has_value(); }
+  const T& operator*() const { return value.value(); }
+  const T* operator->() const { return &value.value(); }
+  bool is(std::string_view refusal) const { return word == refusal; }
+  /// Neither a value nor a refusal: no reply, "error", or an unusable one.
+  bool failed() const { return !value && word.empty(); }
+};
+
+/// The value of a reply that has nothing to tell but its success.
+struct Accepted {};
+
+/// Takes any reply that is not empty.
+Accepted readAccepted(const Reply& reply);
+
+}  // namespace tulvex

@@ -1,0 +1,164 @@
+#include "app/server.h"
+
+#include <fmt/core.h>
+
+#include "app/app.h"
+#include "core/text.h"
+#include "ui/windows.h"
+
+namespace tulvex {
+namespace {
+
+constexpr int kAttempts = 10;
+constexpr int kSqlAttempts = 5;
+constexpr int kTries = 6;
+
+HttpRequest formPost(std::string url, std::string body) {
+  return {.url = std::move(url),
+          .body = std::move(body),
+          .headers = {"Content-Type: application/x-www-form-urlencoded", "Accept-Language: en-US"}};
+}
+
+template <class Term>
+std::string joinTerms(const Server::Fields& fields, std::string_view separator, Term term) {
+  std::vector<std::string> terms;
+  for (const auto& [column, value] : fields) terms.push_back(term(column, value));
+  return join(terms, separator);
+}
+
+std::string equals(const std::string& column, const std::string& value) {
+  return fmt::format("`{}`={}", column, value);
+}
+
+std::string matches(const std::string& column, const std::string& value) {
+  if (!value.empty() && isHanAlphaNum(value)) return equals(column, value);
+  return fmt::format("`{}` LIKE '{}'", column, replaceAll(replaceAll(value, "\\", "\\\\"), "'", "\\'"));
+}
+
+int64_t readTime(const Reply& reply) {
+  const auto time = toInteger(reply.response);
+  if (!time || *time <= 0) throw Unusable("expected a time");
+  return *time;
+}
+
+}  // namespace
+
+Query Server::query(std::string_view key, std::string_view command) const {
+  return Query(key, command).add("mid", accountId());
+}
+
+int64_t Server::accountId() const { return app_.player.AID; }
+
+std::string Server::address(std::string_view endpoint) const { return app_.settings.url_php + std::string(endpoint); }
+
+std::string Server::firstHeld(const Reply& reply, const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    if (reply.holds(word)) return word;
+  }
+  return "";
+}
+
+std::string Server::withChosenHost(std::string url) const {
+  std::string host = app_.settings.url_main_name;
+  if (const std::string& chosen = app_.login.SERVER_MAIN_NAME; !chosen.empty()) {
+    url = replaceAll(url, host, chosen);
+    host = chosen;
+  }
+  const auto& spread = app_.login.APPMASTERS.loadserver;
+  if (spread.empty()) return url;
+  return replaceAll(url, host, spread[app_.platform.random.between(0, static_cast<int>(spread.size()) - 1)]);
+}
+
+void Server::send(const HttpRequest& request, OnReply onDone, int attemptsLeft) {
+  app_.platform.http->send(request, [this, request, onDone, attemptsLeft](const HttpResponse& response) {
+    if (!onDone) return;
+    if (response.isError && attemptsLeft > 1) return send(request, onDone, attemptsLeft - 1);
+    onDone(Reply(response));
+  });
+}
+
+void Server::getDBdata(const std::string& url, const std::string& queryText, OnReply onDone) {
+  const std::string& device = app_.player.UDID;
+  const std::string body = device.empty() ? escape(queryText) : escape(queryText) + "=" + device;
+  send(formPost(withChosenHost(url), body), std::move(onDone), kAttempts);
+}
+
+void Server::retryGetDBdata(const std::string& url, const std::string& queryText,
+                            std::function<bool(const Reply&)> onData, std::function<void()> onFailure, int tryNumber) {
+  app_.gm.loading.playFunc();
+  getDBdata(url, queryText, [=, this](const Reply& reply) {
+    if ((reply.isError || reply.holds("error")) && tryNumber < kTries) {
+      return retryGetDBdata(url, queryText, onData, onFailure, tryNumber + 1);
+    }
+    app_.gm.loading.stopFunc();
+    if (!reply.failed() && onData(reply)) return;
+    app_.print("A request failed: " + url);
+    showNetworkToast(app_);
+    if (onFailure) onFailure();
+  });
+}
+
+std::string Server::getServerURL(const std::string& table) const {
+  const auto& servers = app_.login.APPMASTERS.server;
+  const auto name = servers.find(table);
+  if (name == servers.end()) return app_.settings.url_main;
+  const auto url = app_.settings.urls.find("url_" + name->second);
+  return url == app_.settings.urls.end() ? app_.settings.url_main : url->second;
+}
+
+void Server::loadDB(const std::string& table, const std::string& type, const Selection& options, OnReply onDone) {
+  Query query("type", type);
+  query.add("findCase", "load").add("table", table).add("key", joinTerms(options.condition, " AND ", matches));
+  query.add("limit", options.limit).add("offset", options.offset).add("order", options.order);
+  getDBdata(app_.settings.url_main, query.text(), std::move(onDone));
+}
+
+void Server::saveDB(const std::string& table, const Fields& keys, const Fields& values, OnReply onDone, bool autoTime) {
+  const auto assigns = [](const std::string& column, const std::string& value) { return column + "=" + value; };
+  Query query("findCase", "save");
+  query.add("table", table).add("key", joinTerms(keys, " AND ", equals));
+  query.add("values", joinTerms(values, ";", assigns)).add("autoTime", autoTime ? "true" : "false");
+  getDBdata(getServerURL(table), query.text(), std::move(onDone));
+}
+
+void Server::getDBcount(const std::string& table, OnReply onDone) {
+  const Query query = Query("type", "all").add("findCase", "count").add("table", table);
+  getDBdata(getServerURL(table), query.text(), std::move(onDone));
+}
+
+void Server::loadDBrankfb(const std::string& table, const Ranking& options, OnReply onDone) {
+  Query query("type", "all");
+  query.add("findCase", "rankfb").add("table", table).add("key", options.key).add("val", options.val);
+  query.add("timefield", options.timefield).add("time", options.time);
+  query.add("limit", options.limit).add("order", options.order);
+  getDBdata(getServerURL(table), query.text(), std::move(onDone));
+}
+
+void Server::getDBtime(Done<int64_t> done) {
+  getDBdata(app_.settings.url_main, "getTime", answering<int64_t>({}, readTime, std::move(done)));
+}
+
+void Server::getDBsql(const std::string& sqlText, OnReply onDone) {
+  const std::string& host = app_.login.SERVER_SQL_NAME;
+  const std::string url = host.empty() ? app_.settings.url_main_sql : "http://" + host + "/qxvphp/dbiosql.php";
+  send(formPost(url, "sql=" + escape(sqlText) + "&val=" + escape(app_.player.UDID)), std::move(onDone), kSqlAttempts);
+}
+
+void NetworkErrorMessage(App& app) {
+  app.alert({.title = app.getTextData(2),
+             .message = app.getTextData(3),
+             .buttons = {app.getTextData(25)},
+             .onClose = [&app](int) { app.gm.setView("mode_title"); }});
+}
+
+void showNetworkToast(App& app) {
+  app.gm.loading.stopFunc();
+  makeNoticeWindow(app.ui, "[[ネットワークエラー]]\n通信状態をお確かめの上、再度お試しください", {260, 50});
+}
+
+std::string getServerErrorMessage() {
+  return "ネットワークエラー\nネットワーク状況の良い場所でプレイしてください。\n頻発する場合は端末の再起動などもお試し"
+         "下さい。";
+}
+
+}  // namespace tulvex

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/query.h"
+#include "app/reply.h"
+
+namespace tulvex {
+
+class App;
+struct HttpRequest;
+
+using OnReply = std::function<void(const Reply&)>;
+/// Told of every outcome.
+template <class T>
+using Done = std::function<void(const Answer<T>&)>;
+/// Told only of a success.
+template <class T>
+using Then = std::function<void(const T&)>;
+
+/// One command to a feature endpoint.
+struct Call {
+  std::string endpoint;  ///< Such as "gacha.php".
+  Query query;
+  /// The refusals to look for, in this order and before "error" (which may be one of them).
+  std::vector<std::string> words;
+};
+
+/// Sends requests to the game server. Nothing cancels one: its callback runs even after the scene has been left.
+/// `read` turns a `Reply` (or its `Json`) into the typed value and throws `Unusable`, as the getters do, when it
+/// cannot.
+class Server {
+ public:
+  explicit Server(App& app) : app_(app) {}
+
+  /// The usual start of a query: the command, then the account.
+  Query query(std::string_view key, std::string_view command) const;
+  int64_t accountId() const;
+  std::string address(std::string_view endpoint) const;
+
+  /// Asks once. The overlay and what to do about a failure are the caller's.
+  template <class T, class Read>
+  void ask(Call call, Read read, Done<T> done) {
+    getDBdata(address(call.endpoint), call.query.text(), answering<T>(std::move(call.words), read, std::move(done)));
+  }
+
+  /// Asks under the loading overlay, up to six times while the reply is "error". A failure ends in the network toast,
+  /// after which `onFailure` may tidy up.
+  template <class T, class Read>
+  void fetch(const Call& call, Read read, Then<T> then, std::function<void()> onFailure = {}) {
+    const auto use = [read, then](const Reply& reply) {
+      const std::optional<T> value = tryRead(reply, read);
+      if (value && then) then(*value);
+      return value.has_value();
+    };
+    retryGetDBdata(address(call.endpoint), call.query.text(), use, std::move(onFailure));
+  }
+
+  /// Turns a typed callback into one for raw replies, as `ask` does.
+  template <class T, class Read>
+  static OnReply answering(std::vector<std::string> words, Read read, Done<T> done) {
+    return [words = std::move(words), read, done = std::move(done)](const Reply& reply) {
+      Answer<T> answer{.word = firstHeld(reply, words)};
+      if (answer.word.empty() && !reply.failed()) answer.value = tryRead(reply, read);
+      if (done) done(answer);
+    };
+  }
+
+  /// Posts a query; a transport failure is resent at once, ten attempts in all. Without a callback it is sent once.
+  void getDBdata(const std::string& url, const std::string& queryText, OnReply onDone = {});
+  /// `onData` returns whether it could use the reply.
+  void retryGetDBdata(const std::string& url, const std::string& queryText, std::function<bool(const Reply&)> onData,
+                      std::function<void()> onFailure = {}, int tryNumber = 1);
+
+  // The table gateway.
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  struct Selection {
+    Fields condition;
+    int limit = 1;
+    int offset = 0;
+    std::string order = "id ASC";
+  };
+  struct Ranking {
+    std::string key, val, timefield, time, limit, order;
+  };
+  std::string getServerURL(const std::string& table) const;
+  /// The reply is the row, or "NoData".
+  void loadDB(const std::string& table, const std::string& type, const Selection& options, OnReply onDone);
+  /// The key {"id", ""} asks for a new row. The reply is "INSERT" or "UPDATE".
+  void saveDB(const std::string& table, const Fields& keys, const Fields& values, OnReply onDone, bool autoTime = true);
+  void getDBcount(const std::string& table, OnReply onDone);
+  void loadDBrankfb(const std::string& table, const Ranking& options, OnReply onDone);
+  /// The server's time in UNIX seconds.
+  void getDBtime(Done<int64_t> done);
+
+  /// The SQL gateway: five attempts. The text may hold numbers only as its values.
+  void getDBsql(const std::string& sqlText, OnReply onDone = {});
+
+ private:
+  static std::string firstHeld(const Reply& reply, const std::vector<std::string>& words);
+  std::string withChosenHost(std::string url) const;
+  void send(const HttpRequest& request, OnReply onDone, int attemptsLeft);
+
+  App& app_;
+};
+
+/// The alert that leads back to the title scene.
+void NetworkErrorMessage(App& app);
+/// Hides the overlay and tells of the failure in a toast; the scene stays.
+void showNetworkToast(App& app);
+std::string getServerErrorMessage();
+
+}  // namespace tulvex
