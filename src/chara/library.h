@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "chara/chara_data.h"
+
+namespace tulvex {
+class Files;
+}
+
+namespace tulvex::chara {
+
+/// Loads a character's data at the first request and keeps it, unchanged, for the run. It must outlive its figures.
+class Library {
+ public:
+  /// Gives the text of a shipped file such as "data/chara/10001/c_data.json".
+  using Reader = std::function<std::optional<std::string>(const std::string& path)>;
+
+  explicit Library(const Files& files);
+  explicit Library(Reader read) : read_(std::move(read)) {}
+
+  /// Missing or broken data is logged and gives a blank figure: see `CharaData::refusal`.
+  const CharaData& character(int motionId);
+  /// Empty lists where the id has none.
+  const VoiceLists& voices(int voiceId);
+
+ private:
+  Reader read_;
+  std::map<int, CharaData> characters_;
+  std::map<int, VoiceLists> voices_;
+};
+
+}  // namespace tulvex::chara
