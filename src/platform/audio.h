@@ -14,7 +14,7 @@ using Channel = int;
 struct Playback {
   int loops = 0;  ///< Repeats after the first time; -1 is without end.
   double volume = 1;
-  bool stream = false;                    ///< Music: read while it plays instead of kept in memory.
+  bool stream = false;                    ///< Music, which finds a channel however many effects play.
   std::function<void(bool ended)> onEnd;  ///< From `update`: true when it ran out, false when it was stopped.
 };
 
@@ -30,6 +30,8 @@ class Audio {
   virtual void setVolume(Channel channel, double volume) = 0;
   virtual double volume(Channel channel) const = 0;
   virtual bool isPlaying(Channel channel) const = 0;
+  /// Holds every sound where it is, while the app is suspended.
+  virtual void setPaused(bool) {}
   /// Called each frame with the time that has passed.
   virtual void update(double ms) = 0;
 

@@ -1,0 +1,100 @@
+#include "platform/render/textures.h"
+
+#include <algorithm>
+
+namespace tulvex {
+namespace {
+
+constexpr int kMaxHalvings = 3;
+constexpr int64_t kKeptFrames = 1200;
+constexpr int64_t kSweepFrames = 60;
+constexpr size_t kBudgetBytes = size_t{160} << 20;
+
+Bitmap halved(const Bitmap& from) {
+  if (from.pixels.empty()) return {};
+  Bitmap to{(from.width + 1) / 2, (from.height + 1) / 2};
+  to.pixels.resize(size_t{4} * to.width * to.height);
+  uint8_t* out = to.pixels.data();
+  for (int y = 0; y < from.height; y += 2) {
+    const uint8_t* upper = &from.pixels[size_t{4} * from.width * y];
+    const uint8_t* lower = y + 1 < from.height ? upper + 4 * from.width : upper;
+    for (int x = 0; x < from.width; x += 2) {
+      const int next = x + 1 < from.width ? 4 : 0;
+      for (int i = 4 * x; i < 4 * x + 4; ++i)
+        *out++ = (upper[i] + upper[i + next] + lower[i] + lower[i + next] + 2) / 4;
+    }
+  }
+  return to;
+}
+
+bool isOpaque(const Bitmap& bitmap) {
+  const uint8_t* pixels = bitmap.pixels.data();
+  for (size_t i = 3, end = bitmap.pixels.size(); i < end; i += 4) {
+    if (pixels[i] != 255) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Textures::Textures() {
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
+  white_ = upload({1, 1, {255, 255, 255, 255}});
+}
+
+const Texture& Textures::picture(const std::shared_ptr<const Picture>& picture, double scale) {
+  int halvings = 0;
+  for (; scale <= 0.5 && halvings < kMaxHalvings; scale *= 2) ++halvings;
+  const auto [entry, isNew] = pictures_.try_emplace({picture.get(), halvings});
+  if (isNew) {
+    Bitmap bitmap = picture->decode();
+    while (halvings-- > 0) bitmap = halved(bitmap);
+    entry->second = {upload(std::move(bitmap)), picture};
+  }
+  entry->second.lastUsed = frame_;
+  return entry->second;
+}
+
+const Texture& Textures::text(Fonts& fonts, const TextSpec& spec, double scale) {
+  const auto key = std::tie(spec.text, spec.size, spec.boxWidth, spec.boxHeight, spec.align, spec.bold, scale);
+  auto entry = texts_.find(key);
+  if (entry == texts_.end()) entry = texts_.emplace(key, upload(fonts.rasterise(spec, scale))).first;
+  entry->second.lastUsed = frame_;
+  return entry->second;
+}
+
+Texture Textures::upload(Bitmap bitmap) {
+  if (bitmap.pixels.empty()) return {};
+  Texture texture{0, bitmap.width, bitmap.height, isOpaque(bitmap)};
+  while (std::max(bitmap.width, bitmap.height) > maxSide_) bitmap = halved(bitmap);
+  glGenTextures(1, &texture.id);
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+  bytes_ += size_t{4} * texture.width * texture.height;
+  return texture;
+}
+
+void Textures::endFrame() {
+  if (frame_ % kSweepFrames == 0) dropUnusedFor(kKeptFrames);
+  for (int64_t frames = kKeptFrames / 2; bytes_ > kBudgetBytes && frames > 0; frames /= 2) dropUnusedFor(frames);
+  ++frame_;
+}
+
+void Textures::dropUnusedFor(int64_t frames) {
+  const auto dropped = [&](const auto& entry) {
+    const Texture& texture = entry.second;
+    if (frame_ - texture.lastUsed < frames) return false;
+    glDeleteTextures(1, &texture.id);
+    bytes_ -= size_t{4} * texture.width * texture.height;
+    return true;
+  };
+  std::erase_if(pictures_, dropped);
+  std::erase_if(texts_, dropped);
+}
+
+}  // namespace tulvex
