@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/mixer.h"
+
+namespace tulvex {
+namespace {
+
+using testing::ElementsAre;
+
+/// A tenth of a second of a constant half level, in mono at 22,050 Hz.
+class Sounds : public testing::Test {
+ protected:
+  Sounds() {
+    constexpr uint32_t kFrames = 2205;
+    std::ofstream out(file, std::ios::binary);
+    const auto put = [&](std::initializer_list<uint32_t> words) {
+      for (const uint32_t word : words) out.write(reinterpret_cast<const char*>(&word), 4);
+    };
+    out << "RIFF", put({36 + 2 * kFrames});
+    out << "WAVEfmt ", put({16, 0x10001, 22050, 44100, 0x100002});
+    out << "data", put({2 * kFrames});
+    for (uint32_t i = 0; i < kFrames; ++i) out.write("\x00\x40", 2);
+  }
+  ~Sounds() override { std::filesystem::remove(file); }
+
+  Playback noting(std::string name, int loops = 0) {
+    return {.loops = loops,
+            .onEnd = [this, name](bool ended) { log.push_back(name + (ended ? " ended" : " stopped")); }};
+  }
+
+  std::string file = testing::TempDir() + "tulvex-" + std::to_string(getpid()) + ".wav";
+  std::vector<std::string> log;
+};
+
+TEST_F(Sounds, EndsAreToldApartFromStopsAndComeOnlyFromUpdate) {
+  const auto audio = makeSilentAudio();
+  audio->play(file, noting("twice", 1));
+  audio->stop(audio->play(file, noting("cut")));
+  audio->fadeOut(audio->play(file, noting("faded", -1)), 500);
+  EXPECT_EQ(audio->play("nowhere.wav", noting("missing")), 0);
+  EXPECT_THAT(audio->missing, ElementsAre("nowhere.wav"));
+  EXPECT_THAT(log, ElementsAre());
+  audio->update(190);
+  EXPECT_THAT(log, ElementsAre("cut stopped"));
+  audio->update(20);
+  audio->update(300);
+  EXPECT_THAT(log, ElementsAre("cut stopped", "twice ended", "faded stopped"));
+}
+
+TEST_F(Sounds, TwoStreamsMixAtTheirOwnVolumesAndLoopWithoutAGap) {
+  Mixer mixer;
+  mixer.play(file, {.loops = -1, .volume = 0.2, .stream = true});
+  mixer.setVolume(mixer.play(file, {.stream = true}), 0.6);
+  std::vector<float> samples(2 * Mixer::kRate / 4);
+  mixer.mix(samples);
+  EXPECT_NEAR(samples[2 * 4400], 0.4, 1e-3);
+  EXPECT_THAT(std::vector(samples.begin() + 2 * 4420, samples.end()), testing::Each(testing::FloatNear(0.1F, 1e-3F)));
+}
+
+}  // namespace
+}  // namespace tulvex

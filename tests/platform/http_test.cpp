@@ -1,0 +1,81 @@
+#include "platform/http.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tulvex {
+namespace {
+
+constexpr const char* kOk = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+
+/// The client against a bare socket, served from the test's own thread.
+class Wire : public testing::Test {
+ protected:
+  void SetUp() override {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listener, 8);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    base = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  }
+  ~Wire() override {
+    close(peer);
+    close(listener);
+  }
+
+  /// Answers whatever arrives with those bytes.
+  HttpResponse exchange(HttpRequest request, const std::string& reply, bool hangUp = false) {
+    HttpResponse response;
+    request.url = base + request.url;
+    http->send(request, [&](const HttpResponse& arrived) { response = arrived; });
+    while (http->pending() > 0) {
+      http->poll(5);
+      if (peer < 0) peer = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
+      char bytes[2048];
+      const ssize_t size = recv(peer, bytes, sizeof bytes, 0);
+      if (size <= 0) continue;
+      received.emplace_back(bytes, size);
+      send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+      if (hangUp) close(std::exchange(peer, -1));
+    }
+    return response;
+  }
+
+  int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), peer = -1;
+  std::string base;
+  std::vector<std::string> received;
+  std::unique_ptr<Http> http = makeHttpClient();
+};
+
+TEST_F(Wire, ARequestOnAKeptConnectionThatDiesIsNotSentAgain) {
+  EXPECT_EQ(exchange({.url = "/a b%20c"}, kOk).body, "ok");
+  EXPECT_THAT(received[0], testing::StartsWith("GET /a%20b%20c HTTP"));
+  EXPECT_TRUE(exchange({.url = "/buy", .body = "x=1"}, "", true).isError);
+  EXPECT_EQ(received.size(), 2U);
+}
+
+TEST_F(Wire, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
+  const std::string folder = testing::TempDir() + "tulvex-http-" + std::to_string(getpid());
+  const HttpRequest download{.url = "/f", .saveTo = folder + "/f"};
+  EXPECT_TRUE(exchange(download, kOk).ok());
+  EXPECT_EQ(exchange(download, "HTTP/1.1 404 No\r\nContent-Length: 4\r\n\r\ngone").status, 404);
+  EXPECT_TRUE(exchange(download, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut", true).isError);
+  std::string content;
+  std::ifstream(download.saveTo) >> content;
+  EXPECT_EQ(content, "ok");
+  EXPECT_EQ(std::filesystem::remove_all(folder), 2U);
+}
+
+TEST_F(Wire, RedirectsAreReportedOnRequestAndNeverLeadToAFile) {
+  const std::string redirect = "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n";
+  EXPECT_EQ(exchange({.url = "/", .followRedirects = false}, redirect).location, "file:///etc/passwd");
+  EXPECT_TRUE(exchange({.url = "/"}, redirect).isError);
+}
+
+}  // namespace
+}  // namespace tulvex

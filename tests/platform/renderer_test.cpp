@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/clip.h"
+#include "platform/render/textures.h"
+#include "platform/screen.h"
+#include "platform/stage.h"
+
+namespace tulvex {
+namespace {
+
+constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255};
+
+class Drawing : public testing::Test {
+ protected:
+  void shoot() { shot = screen.capture(*stage.root, {0, 0, 100, 100}, 2); }
+
+  testing::AssertionResult shows(Point p, Color expected) const {
+    const uint8_t* pixel = &shot.pixels[4 * static_cast<size_t>(p.y * 2 * shot.width + p.x * 2)];
+    if (std::abs(pixel[0] - expected.r) + std::abs(pixel[1] - expected.g) + std::abs(pixel[2] - expected.b) <= 5) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "it is " << +pixel[0] << ", " << +pixel[1] << ", " << +pixel[2];
+  }
+
+  Screen screen;
+  Stage stage;
+  Ref<Group> group = stage.content->addGroup();
+  Bitmap shot;
+};
+
+TEST_F(Drawing, ShapesStrokesAlphaAndBlends) {
+  newRect(group, 0, 0, 40, 20, kRed);
+  newRect(group->addGroup().withAlpha(0.5), 0, 0, 10, 10, kBlue).withAlpha(0.5);
+  newRect(group, 20, 0, 10, 10, kBlue)->blend = Blend::Add;
+  auto ring = newCircle(group, 75, 25, 20, kRed).scaled(-1, 1);
+  ring->stroke = kBlue;
+  ring->strokeWidth = 4;
+  newPolygon(group, 20, 70, {{0, 0}, {20, 30}, {40, 0}, {40, 40}, {0, 40}}, kRed);
+  newLine(group, {{60, 60}, {90, 90}}, 4, kBlue);
+  shoot();
+  EXPECT_TRUE(shows({5, 5}, {191, 0, 64}));
+  EXPECT_TRUE(shows({25, 5}, {255, 0, 255}));
+  EXPECT_TRUE(shows({75, 25}, kRed));
+  EXPECT_TRUE(shows({75, 4}, kBlue));
+  EXPECT_TRUE(shows({57, 7}, kBlack));
+  EXPECT_TRUE(shows({20, 65}, kBlack));
+  EXPECT_TRUE(shows({3, 70}, kRed));
+  EXPECT_TRUE(shows({75, 75}, kBlue));
+}
+
+TEST_F(Drawing, NestedScaledMasksShowWhatAllOfThemShow) {
+  const auto leftHalf = Picture::fromBitmap("half", {2, 1, {255, 255, 255, 255, 0, 0, 0, 255}});
+  group.scaled(2)->mask = clipTo({0, 10, 50, 20});
+  newRect(group, 0, 0, 50, 50, kRed)->mask = Mask{leftHalf, 0, 0, 20, 50};
+  newRect(stage.content, 0, 90, 10, 10, kBlue);
+  shoot();
+  EXPECT_TRUE(shows({20, 40}, kRed));
+  for (const Point hidden : {Point{5, 40}, {80, 40}, {20, 10}, {20, 70}}) EXPECT_TRUE(shows(hidden, kBlack));
+  EXPECT_TRUE(shows({5, 95}, kBlue));
+}
+
+TEST_F(Drawing, EffectsRecolourAPicture) {
+  auto image = group->add<Image>(Picture::fromBitmap("dot", {1, 1, {100, 50, 0, 255}})).scaled(50);
+  const std::pair<Effect, Color> cases[] = {
+      {Effect::grayscale(), {59, 59, 59}},
+      {Effect::desaturate(0.5), {80, 55, 30}},
+      {Effect::monotone(0, 1, 0), {0, 59, 0}},
+      {Effect::duotone({0, 0, 1, 1}, {1, 0, 0, 1}), {59, 0, 196}},
+      {Effect::exposure(1), {200, 100, 0}},
+      {Effect::brightness(0.2), {151, 101, 51}},
+      {Effect::colorPolynomial({{{0, 0, 1, 0}, {1, -1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}}), {39, 205, 0}},
+  };
+  for (const auto& [effect, expected] : cases) {
+    image->effect = effect;
+    shoot();
+    EXPECT_TRUE(shows({5, 5}, expected)) << static_cast<int>(effect.kind);
+  }
+}
+
+TEST_F(Drawing, SavedPicturesOpenAgainWithTheirSizeAndColours) {
+  for (const char* name : {"tulvex-shot.png", "tulvex-shot.jpg"}) {
+    const std::string file = testing::TempDir() + std::to_string(getpid()) + name;
+    newRect(group, 0, 0, 60, 20, kRed);
+    ASSERT_TRUE(savePicture(screen.capture(*group, {0, 0, 60, 40}, 1), file));
+    group->clear();
+    auto image = group->add<Image>(Picture::open(name, file)).at(30, 20);
+    EXPECT_EQ(image->width(), 60);
+    EXPECT_EQ(image->height(), 40);
+    shoot();
+    EXPECT_TRUE(shows({30, 5}, kRed));
+    EXPECT_TRUE(shows({30, 35}, kBlack));
+    std::filesystem::remove(file);
+  }
+}
+
+TEST_F(Drawing, WrappedJapaneseIsInkedInsideItsMeasuredBox) {
+  auto text = group->add<Text>(TextSpec{"国国国国国国\xFF", 12, 50}).at(50, 50);
+  EXPECT_NEAR(text->height(), 2 * 12 * kLineHeight, 0.01);
+  shoot();
+  int inside = 0, outside = 0;
+  for (int i = 0; i < 200 * 200; ++i) {
+    if (shot.pixels[4 * i] > 128) ++(text->bounds().contains({i % 200 / 2.0, i / 200 / 2.0}) ? inside : outside);
+  }
+  EXPECT_GT(inside, 800);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST(Textures, MemoryStaysFlatUnderAnEverChangingText) {
+  const Screen context;
+  Textures textures;
+  Fonts fonts;
+  size_t early = 0;
+  for (int frame = 0; frame <= 4800; ++frame) {
+    if (frame % 10 == 0) textures.text(fonts, {std::to_string(frame), 12, 40, 16}, 1);
+    textures.endFrame();
+    if (frame == 2400) early = textures.bytes();
+  }
+  EXPECT_EQ(textures.bytes(), early);
+}
+
+}  // namespace
+}  // namespace tulvex
