@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/app.h"
+#include "platform/desktop.h"
+#include "scenes/scenes.h"
+
+int main(int argc, char** argv) {
+  using namespace tulvex;
+
+  std::string documents, server, settingsFile = TULVEX_DATA_DIR "/settings.json";
+  bool simulator = false;
+  CLI::App options("Tulvex");
+  options.add_option("--documents", documents, "The folder for the player's files")->required();
+  options.add_option("--server", server, "HOST:PORT in place of the build's own");
+  options.add_option("--settings", settingsFile, "Another build's settings");
+  options.add_flag("--simulator", simulator, "Behave as in the simulator");
+  CLI11_PARSE(options, argc, argv);
+
+  try {
+    Settings settings = Settings::load(settingsFile, server);
+    Platform platform;
+    Desktop desktop(platform, "Tulvex");
+    platform.system.isSimulator = simulator;
+    App app(platform, std::move(settings), Files(documents, {TULVEX_DATA_DIR, TULVEX_CONTENT_DIR "/resources"}));
+    registerScenes(app);
+    app.start();
+    desktop.run();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,138 @@
+#include "tools/script.h"
+
+#include <fmt/core.h>
+
+#include "core/text.h"
+#include "tools/monkey.h"
+#include "tools/step.h"
+
+namespace tulvex::tools {
+namespace {
+
+/// In game time. A wait may span a whole battle.
+constexpr double kWaitSeconds = 400;
+constexpr double kTargetSeconds = 10;
+
+void require(bool condition, const char* otherwise) {
+  if (!condition) throw std::runtime_error(otherwise);
+}
+
+/// Runs the steps of one script.
+class Interpreter {
+ public:
+  Interpreter(Client& client, std::string folder) : client_(client), folder_(std::move(folder)) {}
+
+  void run(Step& step) {
+    const std::string verb = step.word();
+    if (verb == "tap") {
+      client_.tap(reach(step.target()));
+    } else if (verb == "hold") {
+      const Point place = reach(step.target());
+      client_.tap(place, step.number());
+    } else if (verb == "drag") {
+      const Point from = step.point();
+      client_.drag(from, step.point());
+    } else if (verb == "type") {
+      type(step.word());
+    } else if (verb == "back") {
+      client_.platform.onBackKey();
+      client_.step();
+    } else if (verb == "suspend" || verb == "resume") {
+      client_.platform.onSystem(verb == "suspend" ? SystemEvent::Suspend : SystemEvent::Resume);
+    } else if (verb == "include") {
+      include(step.word());
+    } else if (verb == "wait") {
+      wait(step);
+    } else if (verb == "expect") {
+      const bool wanted = !step.take("no");
+      require(step.target().locate(client_).has_value() == wanted, wanted ? "it does not show" : "it shows");
+    } else if (verb == "shot") {
+      client_.screenshot(step.word());
+    } else if (verb == "clock") {
+      client_.sandbox.advance(step.number() * 1000);
+      client_.step();
+    } else if (verb == "open") {
+      open(step.word());
+    } else if (verb == "dump") {
+      fmt::print("{}", dump(client_));
+    } else if (verb == "monkey") {
+      const auto seed = static_cast<uint64_t>(step.number());
+      monkey(client_, seed, static_cast<int>(step.number()));
+    } else {
+      throw std::runtime_error("there is no such step");
+    }
+    require(step.done(), "the step has words left over");
+  }
+
+ private:
+  void waitFor(const std::function<bool()>& condition, double seconds = kWaitSeconds) {
+    require(client_.stepUntil(condition, seconds), "it did not come about");
+  }
+
+  /// Like a player, lets a scene change end and the target appear before touching it.
+  Point reach(const Target& target) {
+    const auto there = [&] { return client_.app.gm.isSettled() && target.locate(client_); };
+    require(client_.stepUntil(there, kTargetSeconds), "the target does not show");
+    return *target.locate(client_);
+  }
+
+  void wait(Step& step) {
+    if (step.atNumber()) return client_.step(static_cast<int>(step.number()));
+    if (step.take("idle")) return waitFor([this] { return client_.idle(); });
+    if (step.take("scene")) {
+      const SceneManager& gm = client_.app.gm;
+      return waitFor([&gm, name = step.word()] { return gm.currentName() == name && gm.isSettled(); });
+    }
+    const bool wanted = !step.take("no");
+    waitFor([&, target = step.target()] { return target.locate(client_).has_value() == wanted; });
+  }
+
+  void type(const std::string& text) {
+    Keyboard& keyboard = client_.platform.stage.keyboard;
+    require(keyboard.field() != nullptr, "no text field has the keyboard");
+    keyboard.type(text);
+    client_.step();
+  }
+
+  void open(const std::string& scene) {
+    waitFor([this] { return client_.app.gm.isSettled(); });
+    require(client_.app.gm.setView(scene), "there is no such scene");
+    waitFor([this] { return client_.idle(); });
+  }
+
+  void include(const std::string& file) {
+    const auto script = readFile(folder_ + "/" + file);
+    require(script.has_value(), "the file cannot be read");
+    play(client_, *script, folder_);
+  }
+
+  Client& client_;
+  std::string folder_;
+};
+
+}  // namespace
+
+void play(Client& client, const std::string& script, const std::string& folder) {
+  Interpreter interpreter(client, folder);
+  for (int number = 1; const std::string& line : splitLines(script)) {
+    try {
+      if (Step step(line); !step.done()) interpreter.run(step);
+    } catch (const ScriptFailure& inner) {
+      throw ScriptFailure(fmt::format("line {}: {}\n{}", number, line, inner.what()));
+    } catch (const std::exception& error) {
+      throw ScriptFailure(fmt::format("line {}: {}: {}\n{}", number, line, error.what(), dump(client)));
+    }
+    ++number;
+  }
+}
+
+std::string dump(const Client& client) {
+  std::string text = "scene " + client.app.gm.currentName() + "\n";
+  for (const Sight& sight : look(client.platform.stage)) {
+    const std::string name = sight.isText ? '"' + replaceAll(sight.name, "\n", "\\n") + '"' : sight.name;
+    text += fmt::format("{:4.0f} {:4.0f}  {}\n", sight.center.x, sight.center.y, name);
+  }
+  return text;
+}
+
+}  // namespace tulvex::tools
