@@ -1,0 +1,107 @@
+#include "devserver/dev_server.h"
+#include "tests/support/game.h"
+
+namespace tulvex::tests {
+namespace {
+
+struct Numbered {
+  int number = 0;
+};
+
+/// Writes what happens to it into a log.
+struct LoggingScene : Scene {
+  LoggingScene(Group& camera, App& owner, std::string& into) : Scene(camera, owner), log(into) {}
+  void init(const Post& post) override { log += "init" + std::to_string(post.get<Numbered>().number) + " "; }
+  void touch(const Touch& touch) override { log += touch.released() ? "touch " : ""; }
+  void final() override { log += "final "; }
+  std::string& log;
+};
+
+struct Log {
+  std::string log;
+};
+
+struct Scenes : Log, BareClient {
+  Scenes() {
+    for (const char* name : {"a", "b", "mode_home", "mode_title", "mode_title_server"}) {
+      gm.extend(name, [this](Group& camera, App& owner) { return camera.add<LoggingScene>(owner, log); });
+    }
+    gm.setView("a");
+    client.step(15);
+    log.clear();
+  }
+  SceneManager& gm = app.gm;
+};
+
+TEST_F(Scenes, AWhiteChangeSwapsOnFrameEightAndEndsOnFifteen) {
+  const Ref<Scene> old = gm.nowView;
+  EXPECT_TRUE(gm.setView("a", Numbered{7}));
+  EXPECT_TRUE(gm.setView("b"));
+  client.step(7);
+  EXPECT_EQ(log, "");
+  EXPECT_FALSE(gm.setView("a"));
+  client.step();
+  EXPECT_EQ(log, "final init7 ");
+  EXPECT_FALSE(old);
+  client.step(6);
+  EXPECT_TRUE(gm.isChanging());
+  client.step();
+  EXPECT_TRUE(gm.isSettled());
+  EXPECT_EQ(gm.currentName(), "b");
+  EXPECT_EQ(gm.fade.alpha(), 0);
+}
+
+TEST_F(Scenes, ASlideRefusesInputUntilTheNewSceneIsIn) {
+  gm.setView("b", {}, Transition::Left);
+  client.step(10);
+  EXPECT_GT(gm.camera->x, 90);
+  client.tap(kScreenCenter);
+  EXPECT_LT(gm.camera->x, 0);
+  EXPECT_FALSE(gm.setView("a"));
+  client.step(17);
+  client.tap(kScreenCenter);
+  EXPECT_EQ(log, "final init0 touch ");
+}
+
+TEST_F(Scenes, TheWatchdogAsksEveryThirtySecondsUnlessAnAlertIsOpen) {
+  const auto asked = [&](double seconds) { return client.stepUntil([&] { return shows(client, "待つ"); }, seconds); };
+  gm.loading.playFunc();
+  app.purchaseRunning = true;
+  EXPECT_FALSE(asked(35));
+  app.purchaseRunning = false;
+  EXPECT_FALSE(asked(29));
+  EXPECT_TRUE(asked(2));
+  tools::play(client, "tap \"待つ\"");
+  EXPECT_TRUE(asked(31));
+  tools::play(client, "tap \"サーバー選択へ\"\nwait scene mode_title_server");
+}
+
+TEST_F(Scenes, TheBackKeyGoesHomeThenToTheTitleThenOut) {
+  gm.BACKMODEDATA.emplace();
+  tools::play(client, "back\nwait 20");
+  EXPECT_EQ(gm.currentName(), "a");
+  gm.BACKKEYFLAG = true;
+  tools::play(client, "back\nwait scene mode_home");
+  gm.BUTTONCASE = "home";
+  tools::play(client, "back\ntap \"いいえ\"\nback\ntap \"はい\"\nwait scene mode_title");
+  EXPECT_FALSE(app.ALERT());
+  gm.BUTTONCASE = "title";
+  tools::play(client, "back\ntap \"はい\"");
+  EXPECT_TRUE(client.platform.exitRequested);
+}
+
+TEST_F(Scenes, OneResumeLiftsAnyNumberOfSuspendsAndSetsTheClock) {
+  tools::play(client, "suspend\nsuspend\ntap 160 240");
+  EXPECT_EQ(log, "");
+  tools::play(client, "resume\ntap 160 240");
+  EXPECT_EQ(log, "touch ");
+  EXPECT_NEAR(app.clock.TimeMaster, sandbox.now(), 1);
+
+  app.clock.TimeMaster = 5;
+  sandbox.server().intercept([](const auto&) { return dev::Interception{dev::Interception::Answer, 200, "soon"}; });
+  tools::play(client, "resume\nwait idle");
+  EXPECT_EQ(app.clock.TimeMaster, 5);
+}
+
+}  // namespace
+}  // namespace tulvex::tests

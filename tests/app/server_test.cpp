@@ -1,0 +1,110 @@
+#include "devserver/dev_server.h"
+#include "tests/support/game.h"
+
+namespace tulvex::tests {
+namespace {
+
+using dev::Interception;
+
+struct Seen {
+  std::vector<dev::Exchange> seen;
+};
+
+struct Requests : Seen, BareClient {
+  Requests() {
+    app.player.UDID = "ABC-1";
+    app.player.AID = 12;
+  }
+
+  /// Treats every request so, and gives how many arrive for what `send` starts.
+  size_t attempts(Interception treatment, const Action& send) {
+    seen.clear();
+    sandbox.server().intercept([this, treatment](const dev::Exchange& exchange) {
+      seen.push_back(exchange);
+      return treatment;
+    });
+    send();
+    client.step();
+    sandbox.server().intercept({});
+    return seen.size();
+  }
+
+  Call check() const { return {"home.php", app.server.query("t", "check"), {"long"}}; }
+  static int readGem(const Json& reply) { return reply["gem"].toInt(); }
+  static Interception answer(std::string body, int status = 200) { return {Interception::Answer, status, body}; }
+};
+
+TEST_F(Requests, TheWholeQueryIsTheNameOfOneField) {
+  attempts(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); });
+  EXPECT_EQ(seen.at(0).body, "t%40check%26mid%4012=ABC-1");
+  EXPECT_EQ(seen[0].headers["Content-Length"], "26");
+  EXPECT_EQ(seen[0].headers["Content-Type"], "application/x-www-form-urlencoded");
+  EXPECT_EQ(seen[0].headers["Accept-Language"], "en-US");
+
+  attempts(answer("{}"), [&] {
+    app.server.loadDB("ids", "first", {.condition = {{"id", "5"}, {"oudid", "A'\\"}}}, {});
+  });
+  EXPECT_EQ(seen.at(0).query,
+            R"(type@first&findCase@load&table@ids&key@`id`=5 AND `oudid` LIKE 'A\'\\'&limit@1&offset@0&order@id ASC)");
+  attempts(answer("{}"), [&] { app.server.saveDB("ids", {{"id", ""}}, {{"oudid", "ABC-1"}}, {}, false); });
+  EXPECT_EQ(seen.at(0).query, "findCase@save&table@ids&key@`id`=&values@oudid=ABC-1&autoTime@false");
+  attempts(answer("{}"), [&] { app.server.getDBsql("SELECT 1;"); });
+  EXPECT_EQ(seen.at(0).body, "sql=SELECT+1%3B&val=ABC%2D1");
+}
+
+TEST_F(Requests, OnlyTransportFailuresAndErrorsAreResent) {
+  const Interception drop{Interception::DropBefore};
+  int failures = 0;
+  const auto count = [&](const Reply& reply) { failures += reply.isError; };
+  const auto fetch = [&] {
+    app.server.fetch<int>(
+        check(), readGem, [](int) { FAIL(); }, [&] { ++failures; });
+  };
+  EXPECT_EQ(attempts(drop, [&] { app.server.getDBdata(app.settings.url_main, "getTime", count); }), 10u);
+  EXPECT_EQ(attempts(drop, [&] { app.server.getDBsql("SELECT 1;", count); }), 5u);
+  EXPECT_EQ(attempts(drop, [&] { app.server.getDBdata(app.settings.url_main, "getTime"); }), 1u);
+  EXPECT_EQ(attempts(drop, fetch), 60u);
+  EXPECT_EQ(attempts(answer("lv error"), fetch), 6u);
+  EXPECT_EQ(attempts(answer("error", 500), fetch), 1u);
+  EXPECT_EQ(attempts(answer("NoData"), fetch), 1u);
+  EXPECT_EQ(failures, 6);
+  EXPECT_TRUE(shows(client, "ネットワークエラー"));
+  EXPECT_FALSE(app.gm.loading.shown());
+}
+
+TEST_F(Requests, WordsCountEverywhereButInFreeText) {
+  const std::pair<Interception, const char*> cases[] = {
+      {answer(R"({"gem":3,"name":"terror","list":[{"message":"so long"}]})"), "3"},
+      {answer(R"({"gem":3,"party":"[{\"guildName\":\"error\"}]"})"), "3"},
+      {answer(R"({"gem":3,"status":"error"})"), "failed"},
+      {answer(R"({"gem":3,"error":1})"), "failed"},
+      {answer(R"({"gem":3})", 503), "failed"},
+      {answer("<html>request too long</html>"), "failed"},
+      {answer(""), "failed"},
+      {answer("too long error"), "long"},
+  };
+  for (const auto& [treatment, wanted] : cases) {
+    std::string got;
+    attempts(treatment, [&] {
+      app.server.ask<int>(check(), readGem, [&](const Answer<int>& gem) {
+        got = gem ? std::to_string(*gem) : gem.failed() ? "failed" : gem.word;
+      });
+    });
+    EXPECT_EQ(got, wanted) << treatment.body;
+  }
+}
+
+TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {
+  const std::string port = std::to_string(sandbox.server().port());
+  const auto hostUsed = [&] {
+    attempts(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); });
+    return seen.at(0).headers["Host"];
+  };
+  app.login.SERVER_MAIN_NAME = "localhost:" + port;
+  EXPECT_EQ(hostUsed(), "localhost:" + port);
+  app.login.APPMASTERS.loadserver = {"127.0.0.1:" + port};
+  EXPECT_EQ(hostUsed(), "127.0.0.1:" + port);
+}
+
+}  // namespace
+}  // namespace tulvex::tests

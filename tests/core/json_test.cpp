@@ -1,0 +1,40 @@
+#include "core/json.h"
+
+#include <gtest/gtest.h>
+
+namespace tulvex {
+namespace {
+
+std::vector<int> numbers(const Json& list) {
+  return list.list([](const Json& item) { return item.toInt(); });
+}
+
+TEST(Json, TakesEveryFormOfAList) {
+  for (const char* text : {R"({"a":[7,8,9]})", R"({"a":{"10":9,"2":"8","1":7.0}})", R"({"a":"[7,\"8\",9]"})"}) {
+    EXPECT_EQ(numbers(Json::parse(text)["a"]), (std::vector{7, 8, 9})) << text;
+  }
+  EXPECT_EQ(Json::parse("[7,8]")["2"].toInt(), 8);
+  EXPECT_FALSE(Json::parse("[]")["name"]["deeper"].present());
+}
+
+TEST(Json, WhatIsMissingOrOfTheWrongKindIsUnusable) {
+  const auto gem = [](const Json& reply) { return reply["gem"].toInt(); };
+  const std::string bottomless(100'000, '[');
+  for (const char* text : {"", "NoData", "<html>", "{}", R"({"gem":null})", R"({"gem":"many"})", R"({"gem":[1]})",
+                           R"({"gem":1e12})", R"({"gem":5)", bottomless.c_str()}) {
+    EXPECT_FALSE(tryRead(Json::parse(text), gem)) << text;
+  }
+  EXPECT_EQ(tryRead(Json::parse(R"({"gem":"5"})"), gem), 5);
+}
+
+TEST(Json, NumbersSurviveWriting) {
+  const double third = 1.0 / 3;
+  const int64_t big = (int64_t{1} << 60) + 1;
+  const Json back = Json::parse(Json::object({{"third", third}, {"big", big}}).dump());
+  EXPECT_EQ(back["third"].toDouble(), third);
+  EXPECT_EQ(back["big"].toInt64(), big);
+  EXPECT_EQ(Json::object({{"z", 2.0}, {"gone", Json{}}, {"a", "x"}}).dump(), R"({"z":2,"a":"x"})");
+}
+
+}  // namespace
+}  // namespace tulvex

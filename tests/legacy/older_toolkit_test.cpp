@@ -1,0 +1,78 @@
+#include "legacy/older_toolkit.h"
+
+#include "legacy/movie_clip.h"
+#include "legacy/older_files.h"
+#include "legacy/pex.h"
+#include "legacy/sprite_sheets.h"
+#include "tests/support/game.h"
+
+namespace tulvex::tests {
+namespace {
+
+using namespace legacy;
+using OlderToolkit = BareClient;
+
+TEST_F(OlderToolkit, AMovieClipPlaysItsPassesInEitherDirection) {
+  auto clip = layer->add<MovieClip>(numberedPictures("image/font/lv", 1, 4));
+  const auto frames = [&](int count) {
+    std::string seen;
+    for (; count > 0; --count, client.step()) seen += std::to_string(clip->currentFrame());
+    return seen;
+  };
+  clip->play({{.startFrame = 3, .endFrame = 1, .loop = 2}});
+  EXPECT_EQ(frames(8), "34134111");
+  clip->setLabels({{"rest", 2}});
+  clip->stopAtFrame("rest");
+  clip->stopAtFrame("unknown");
+  EXPECT_EQ(frames(2), "22");
+  clip->reverse({{.loop = 1, .remove = true}});
+  EXPECT_EQ(frames(4), "4321");
+  EXPECT_FALSE(clip);
+}
+
+TEST_F(OlderToolkit, ASpritePlaysItsPartOfASheetOnce) {
+  SpriteInfo sheets;
+  EXPECT_FALSE(sheets.newSprite(layer, "image/mask/mask_100.png", "run", {}));
+  sheets.newSpriteSet(app.stage, "image/mask/mask_100.png", 50, 50, 1, 9);
+  auto sprite =
+      sheets.newSprite(layer, "image/mask/mask_100.png", "run", {.first = 2, .count = 9, .time = 300, .loops = 1});
+  std::string events;
+  sprite->handlers = {{"next", [&] { events += "next "; }}, {"end", [&] { events += "end"; }}};
+  sprite->play();
+  client.step(60);
+  EXPECT_EQ(events, "next next end");
+  EXPECT_EQ(sprite->width(), 50);
+}
+
+TEST_F(OlderToolkit, AnEmitterFileBecomesNamedNumbers) {
+  ResourceFiles(sandbox.home()).dataSave("fire.pex", R"(<?xml version="1.0"?><particleEmitterConfig>
+    <texture name="fire_1.png"/><gravity x="-1.5" y="2"></gravity><startColor red="0.5"/>
+    <particleLifeSpan value="0"/></particleEmitterConfig>)");
+  const Files files(sandbox.home(), {sandbox.home()});
+  const auto emitter = pex::load(files, "fire.pex").value();
+  EXPECT_EQ(emitter.textureFileName, "fire_1.png");
+  EXPECT_EQ(emitter.values, (std::map<std::string, double>{{"gravityx", -1.5},
+                                                           {"gravityy", 2},
+                                                           {"startColorRed", 0.5},
+                                                           {"particleLifeSpan", 1},
+                                                           {"particleLifespan", 1}}));
+  EXPECT_FALSE(pex::load(files, "none.pex"));
+}
+
+TEST_F(OlderToolkit, ALoopOfStatesReturnsToItsStart) {
+  auto node = layer->addGroup().at(5, 0);
+  roopMotion(node, 100, {{.x = 10}, {.x = 20}});
+  for (const double x : {10, 20, 5, 10}) {
+    client.step(6);
+    EXPECT_EQ(node->x, x);
+  }
+}
+
+TEST_F(OlderToolkit, ASectorRunsClockwiseFromTheTop) {
+  const auto chart = makePieChart(layer, 450, 10);
+  EXPECT_TRUE(chart->children()[0]->covers({3, -3}));
+  EXPECT_FALSE(chart->children()[0]->covers({-3, -3}));
+}
+
+}  // namespace
+}  // namespace tulvex::tests
