@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include "app/local_tables.h"
+#include "app/masters.h"
 #include "app/scene_manager.h"
 #include "app/server.h"
 #include "app/server_clock.h"
@@ -33,6 +35,8 @@ class App {
   Ui ui;
   Player player;
   Login login;
+  LocalTables local{files, player};
+  Masters masters{files, player};
   ServerClock clock{*this};
   Server server{*this};
   SceneManager gm;

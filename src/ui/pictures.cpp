@@ -32,6 +32,11 @@ Ref<Image> setImage(Parent parent, const std::string& path, double x, double y, 
   return setImage(parent, path).at(x, y).scaled(scale);
 }
 
+Ref<Image> setImageOfWidth(Parent parent, const std::string& path, double width) {
+  const Ref<Image> image = setImage(parent, path);
+  return image->width() > 0 ? image.scaled(width / image->width()) : image;
+}
+
 bool setImageCheck(Stage& stage, const std::string& path) { return stage.pictures.find(path) != nullptr; }
 
 void setMask(const Ref<Node>& node, const std::string& path, Point center, double xScale, double yScale) {

@@ -12,6 +12,8 @@ std::shared_ptr<const Picture> loadPicture(Stage& stage, const std::string& path
 Ref<Image> setImage(Parent parent, const std::string& path);
 /// The usual case: art is painted at twice its size, so this shows it at (x, y) and half scale.
 Ref<Image> setImage(Parent parent, const std::string& path, double x, double y, double scale = 0.5);
+/// Scaled evenly to that width.
+Ref<Image> setImageOfWidth(Parent parent, const std::string& path, double width);
 bool setImageCheck(Stage& stage, const std::string& path);
 
 /// Masks the node with a picture centred at that point of its own coordinates.

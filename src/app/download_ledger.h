@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace tulvex {
+
+class Files;
+class Json;
+
+inline constexpr int kMusicGroup = 7;
+inline constexpr int kMasterGroup = 12;
+
+/// A file that the server offers.
+struct ListedFile {
+  int64_t id = 0;
+  std::string directory, name;
+  int type = 0;
+  int64_t modified = 0;
+
+  std::string path() const { return directory + name; }
+  bool isDatabase() const { return type == 1; }
+  int group() const { return type == 1 || type == 2 ? kMasterGroup : type; }
+  /// False when it would land outside the documents, or on what the device alone knows.
+  bool isAllowed() const;
+};
+
+ListedFile readListedFile(const Json& row);
+
+/// What has been downloaded, for the length of one run. A group's stamp is the newest file of its last complete run;
+/// the marks of single files are saved along the way, so that a run that is cut off resumes.
+class DownloadLedger {
+ public:
+  explicit DownloadLedger(const Files& files);
+
+  int64_t stamp(int group) const;
+  bool isCurrent(const ListedFile& file) const;
+  void markDownloaded(const ListedFile& file);
+  /// Takes note of a file of the run's list, whose group's stamp will pass it.
+  void noteListed(const ListedFile& file);
+  void saveMarks() const;
+  void saveStamps() const;
+
+  static void reset(const Files& files, int group);
+  static void resetAll(const Files& files);
+
+ private:
+  struct Book {
+    int64_t stamp = 0;
+    int64_t newest = 0;
+    std::map<int64_t, int64_t> marks;  ///< File id to the `modified` of the copy on disk.
+  };
+
+  void saveMarks(int group) const;
+
+  const Files& files_;
+  std::map<int, Book> books_;
+  int untilSave_ = 0;
+};
+
+}  // namespace tulvex

@@ -1,0 +1,37 @@
+#include "legacy/anomaly_report.h"
+
+#include <fmt/core.h>
+
+#include "app/app.h"
+
+namespace tulvex::legacy {
+namespace {
+
+/// Gives the account that this device is bound to, or minus the present one when it has none. A failure gives nothing.
+void lookUpAccount(App& app, const std::function<void(int64_t)>& then) {
+  const auto read = [](const Json& row) { return row["id"].toInt64(); };
+  app.server.loadDB("ids", "first", {.condition = {{"oudid", app.player.UDID}}},
+                    Server::answering<int64_t>({"NoData"}, read, [&app, then](const Answer<int64_t>& account) {
+                      if (!account.failed()) then(account ? *account : -app.player.AID);
+                    }));
+}
+
+}  // namespace
+
+void blackLog(App& app, int anomalyCase) {
+  lookUpAccount(app, [&app, anomalyCase](int64_t account) {
+    app.server.getDBsql(
+        fmt::format("INSERT INTO `black` ( `id` ,`mid` ,`case` ,`created` ) VALUES (NULL , {} , {} , {});", account,
+                    anomalyCase, app.clock.TimeMaster),
+        [&app](const Reply& reply) { app.print(reply.failed() ? "An anomaly report failed" : "Reported an anomaly"); });
+  });
+}
+
+void udidCheckFunc(App& app, int anomalyCase, Action onOk) {
+  lookUpAccount(app, [&app, anomalyCase, onOk = std::move(onOk)](int64_t account) {
+    if (account != app.player.AID) return blackLog(app, anomalyCase);
+    if (onOk) onOk();
+  });
+}
+
+}  // namespace tulvex::legacy
