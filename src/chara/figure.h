@@ -39,6 +39,8 @@ class Figure : public Group {
   /// Blends into the motion, unless it is the one playing. `onEnd` runs once, on the last frame of a motion that does
   /// not loop, and by default goes back to idle. A motion that `onEnd` starts gets no end callback of its own.
   void changeMotion(Motion name, Action onEnd = {});
+  /// Makes the next change start its motion afresh, even if that is the one playing.
+  void forgetMotion() { nowAnim_.reset(); }
   /// Unset until the first change. Idle where the character lacks the motion asked for.
   std::optional<Motion> nowAnim() const { return nowAnim_; }
   /// The frame last played: below 1 while blending in, and 0 between two passes of a loop.
