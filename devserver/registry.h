@@ -57,12 +57,15 @@ class Registry {
   void onNewAccount(std::function<void(World&, Account&)> seed) { accountSeeders_.push_back(std::move(seed)); }
   /// Runs once for a new world, when the computer players exist and no player does.
   void onNewWorld(std::function<void(World&)> seed) { worldSeeders_.push_back(std::move(seed)); }
+  /// Lets a feature put its own part into the home status: a notice mark, the news id, the rare merchant.
+  void onHomeStatus(std::function<void(Call&, Json& status)> amend) { homeAmenders_.push_back(std::move(amend)); }
 
   Reply answerCommand(const std::string& endpoint, Call& call) const;
   Reply answerSql(const std::string& statement, Call& call) const;
   Reply answerGet(const std::string& path, Call& call) const;
   const auto& accountSeeders() const { return accountSeeders_; }
   const auto& worldSeeders() const { return worldSeeders_; }
+  const auto& homeAmenders() const { return homeAmenders_; }
 
  private:
   struct Route {
@@ -80,6 +83,7 @@ class Registry {
   Patterns pages_;
   std::vector<std::function<void(World&, Account&)>> accountSeeders_;
   std::vector<std::function<void(World&)>> worldSeeders_;
+  std::vector<std::function<void(Call&, Json&)>> homeAmenders_;
 };
 
 inline constexpr const char* kTableGateway = "dbio.php";

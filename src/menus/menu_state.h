@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/drawables.h"
+#include "ui/spotlight.h"
+
+namespace tulvex {
+
+/// What the files behind menu.h share.
+struct MenuState {
+  bool isSet = false;  ///< The last request was to build the menu, not to remove it.
+  Ref<Spotlight> tuto;
+  Ref<Text> myMoney, myGem, myStamina;
+  Ref<Image> sign_daily, sign_quest, sign_hero;
+  Ref<Image> top_back;
+  Job TimeFnc;  ///< The stamina clock.
+  Ref<Text> timeobj;
+  bool staminaAsked = false;
+};
+
+}  // namespace tulvex

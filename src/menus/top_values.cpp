@@ -1,0 +1,79 @@
+// The header's values and the stamina clock.
+#include "api/status.h"
+#include "app/app.h"
+#include "menus/menu.h"
+#include "menus/menu_state.h"
+#include "ui/toolkit.h"
+
+namespace tulvex {
+namespace {
+
+constexpr int kStaminaStepSeconds = 360;
+/// A little under a second, so that the countdown never skips one.
+constexpr double kTickMs = 990;
+
+void pulsate(const Ref<Text>& text) {
+  text->cancelTweens();
+  text->to({.time = 500, .scale = 1.3, .ease = Ease::OutCubic, .onComplete = [text] {
+              text->to({.time = 500, .scale = 1, .ease = Ease::OutCubic});
+            }});
+}
+
+void askForStamina(App& app) {
+  app.state<MenuState>().staminaAsked = true;
+  api::staminaStep(app.server, app.clock.TimeMaster, [&app](const Answer<api::StaminaStep>& step) {
+    app.state<MenuState>().staminaAsked = false;
+    if (step) {
+      app.player.STAMINA = step->stamina;
+      app.player.STAMINA_TIME = step->staminaTime;
+      if (step->recovered) drawTopValue(app, {TopValue::Stamina});
+    }
+    app.clock.SuspendtimeCheckFnc();
+  });
+}
+
+void TimeFnction(App& app) {
+  MenuState& menu = app.state<MenuState>();
+  const int64_t remaining = app.player.STAMINA_TIME + kStaminaStepSeconds - app.clock.TimeMaster;
+  if (remaining <= 0 && !menu.staminaAsked) askForStamina(app);
+  del(menu.timeobj);
+  if (app.player.STAMINA >= app.player.STAMINA_MAX || !menu.isSet) return;
+  menu.timeobj = drawText(app.gm.front_ui, "あと" + makeCountDown(remaining), {.size = 10, .outline = Outline::None}).rightAt(310, 30);
+}
+
+void restartStaminaClock(App& app) {
+  Job& clock = app.state<MenuState>().TimeFnc;
+  clock.cancel();
+  clock = app.stage.root->every(kTickMs, [&app] { TimeFnction(app); });
+  TimeFnction(app);
+}
+
+}  // namespace
+
+void drawTopValue(App& app, const std::vector<TopValue>& pulse) {
+  const MenuState& menu = app.state<MenuState>();
+  if (!menu.myMoney) return;
+  menu.myMoney->setText(std::to_string(app.player.MONEY));
+  menu.myGem->setText(std::to_string(app.player.GEM));
+  menu.myStamina->setText(fmt::format("{}/{}", app.player.STAMINA, app.player.STAMINA_MAX));
+  for (const TopValue value : pulse) {
+    pulsate(value == TopValue::Money ? menu.myMoney : value == TopValue::Gem ? menu.myGem : menu.myStamina);
+  }
+}
+
+void setTopValue(App& app, Redraw redraw) {
+  api::mainStatus(app.server, [&app, redraw](const api::MainStatus& status) {
+    Player& player = app.player;
+    std::vector<TopValue> changed;
+    if (std::exchange(player.MONEY, status.money) != status.money) changed.push_back(TopValue::Money);
+    if (std::exchange(player.GEM, status.gem) != status.gem) changed.push_back(TopValue::Gem);
+    if (std::exchange(player.STAMINA, status.stamina) != status.stamina) changed.push_back(TopValue::Stamina);
+    player.STAMINA_MAX = status.staminaMax;
+    player.STAMINA_TIME = status.staminaTime;
+    restartStaminaClock(app);
+    if (redraw == Redraw::Still) drawTopValue(app);
+    if (redraw == Redraw::PulseChanged) drawTopValue(app, changed);
+  });
+}
+
+}  // namespace tulvex
