@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "tools/monkey.h"
+#include "tools/start_up.h"
 #include "tools/step.h"
 
 namespace tulvex::tools {
@@ -51,6 +52,8 @@ class Interpreter {
     } else if (verb == "clock") {
       client_.sandbox.advance(step.number() * 1000);
       client_.step();
+    } else if (verb == "home") {
+      goHome(client_);
     } else if (verb == "open") {
       open(step.word());
     } else if (verb == "dump") {

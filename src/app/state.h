@@ -33,6 +33,12 @@ struct AppRecord {
   std::vector<std::string> loadserver;        ///< Hosts among which requests are spread.
   std::string fileDLurl, tokenurl;
   std::string supurl, menqurl, infourl, comurl, enqurl;
+  std::string credit;  ///< The credits' sections, as JSON.
+  double ver = 0;      ///< The newest version of the app.
+  std::string updateMessage;
+  std::string url;  ///< The app's page in the store.
+  bool open = true;  ///< False during maintenance.
+  std::string closeMessage;
 };
 
 /// The server that this run has logged into.

@@ -15,11 +15,9 @@ enum class MenuCase { Set, Del };
 /// change is running. Both empty `front_ui`, `button_ui` and `back_ui`.
 void makeMenu(App& app, MenuCase menuCase);
 
-/// The tabs that can bear a notice badge.
-enum class Badge { Daily, Quest, Hero };
-void setBadge(App& app, Badge badge, bool shown);
-/// Shows the hero tab's badge when some hero can be equipped, promoted or recruited.
-void refreshHeroBadge(App& app);
+/// The two lists of missions, whose tabs bear a badge while a reward waits. (The hero tab's is `equipCheckFunc`'s.)
+enum class MissionTab { Quest, Daily };
+void setBadge(App& app, MissionTab tab, bool shown);
 
 /// The spotlight that lies under the header and tabs; a tap on a tab dismisses it. Unset while there is no menu.
 Ref<Spotlight> menuSpotlight(App& app);

@@ -10,7 +10,7 @@ struct MenuState {
   bool isSet = false;  ///< The last request was to build the menu, not to remove it.
   Ref<Spotlight> tuto;
   Ref<Text> myMoney, myGem, myStamina;
-  Ref<Image> sign_daily, sign_quest, sign_hero;
+  Ref<Image> sign_daily, sign_quest;
   Ref<Image> top_back;
   Job TimeFnc;  ///< The stamina clock.
   Ref<Text> timeobj;

@@ -1,0 +1,114 @@
+#include "api/account.h"
+
+#include "core/text.h"
+
+namespace tulvex::api {
+namespace {
+
+std::string suffixOf(DeviceCase store) {
+  switch (store) {
+    case DeviceCase::iOS: return "iOS";
+    case DeviceCase::Google: return "Google";
+    case DeviceCase::amazon: return "amazon";
+    case DeviceCase::ausp: break;
+  }
+  return "ausp";
+}
+
+AppRecord readAppRecord(const Json& reply, const std::string& store) {
+  const Json row = reply.container();
+  const auto text = [&](const std::string& field) { return row[field].toText(""); };
+  AppRecord record{.loadserver = row["loadserver"].list([](const Json& host) { return host.toText(); }),
+                   .fileDLurl = row["fileDLurl"].toText(),
+                   .tokenurl = text("tokenurl"),
+                   .supurl = text("supurl"),
+                   .menqurl = text("menqurl"),
+                   .infourl = text("infourl"),
+                   .comurl = text("comurl"),
+                   .enqurl = text("enqurl"),
+                   .credit = text("credit"),
+                   .ver = row["ver" + store].toDouble(0),
+                   .updateMessage = text("updateMessage" + store),
+                   .url = text("url" + store),
+                   .open = row["open" + store].maybeDouble() != 0,
+                   .closeMessage = text("closeMessage" + store)};
+  for (const auto& [table, name] : row["server"].entries()) record.server[table] = name.toText();
+  return record;
+}
+
+PlayerData readPlayerData(const Json& reply) {
+  return {.name = reply["name"].toText(),
+          .lv = reply["lv"].toInt(),
+          .avatar = reply["avatar"].toInt(0),
+          .exp = reply["exp"].toInt(),
+          .nextexp = reply["nextexp"].toInt(),
+          .unitlv = reply["unitlv"].toInt(),
+          .guildId = reply["guildId"].toInt64(0),
+          .guildName = reply["guildName"].toText(""),
+          .vipLevel = reply["vipLevel"].toInt(0),
+          .campState = reply["campState"].toInt(0)};
+}
+
+template <class Row>
+auto rowsBy(Row (*read)(const Json&)) {
+  return [read](const Reply& reply) {
+    if (reply.response.empty()) throw Unusable("the reply is empty");
+    return reply.list(read);
+  };
+}
+
+}  // namespace
+
+void findAccount(Server& server, const std::string& deviceId, Done<int64_t> done) {
+  const auto readId = [](const Json& row) { return row["id"].toInt64(); };
+  server.loadDB("ids", "first", {.condition = {{"oudid", deviceId}}}, Server::answering({"NoData"}, readId, std::move(done)));
+}
+
+void registerDevice(Server& server, const std::string& deviceId, Done<Accepted> done) {
+  const auto readInserted = [](const Reply& reply) {
+    if (!reply.holds("INSERT")) throw Unusable("no row was made");
+    return Accepted{};
+  };
+  server.saveDB("ids", {{"id", ""}}, {{"oudid", deviceId}}, Server::answering({}, readInserted, std::move(done)), false);
+}
+
+void appRecord(Server& server, DeviceCase store, Done<AppRecord> done) {
+  const auto read = [store](const Json& reply) { return readAppRecord(reply, suffixOf(store)); };
+  server.loadDB("appMasters", "first", {.condition = {{"id", "1"}}}, Server::answering({}, read, std::move(done)));
+}
+
+void initAccount(Server& server, Done<Accepted> done) {
+  server.ask({"init.php", server.query("proc", "init")}, readAccepted, std::move(done));
+}
+
+void playerData(Server& server, Then<PlayerData> then) {
+  server.fetch({"getPlayerData.php", server.query("proc", "pdata")}, readPlayerData, std::move(then));
+}
+
+void allItems(Server& server, Then<std::vector<ItemRow>> then) {
+  server.fetch({"item.php", server.query("proc", "allqty")}, rowsBy(readItemRow), std::move(then));
+}
+
+void allHeroes(Server& server, Done<std::vector<HeroRow>> done) {
+  server.ask({"heropage.php", server.query("proc", "allhero")}, rowsBy(readHeroRow), std::move(done));
+}
+
+void allSouls(Server& server, Then<std::vector<SoulRow>> then) {
+  server.fetch({"item.php", server.query("proc", "ds")}, rowsBy(readSoulRow), std::move(then));
+}
+
+void chooseName(Server& server, const std::string& name, Done<std::string> done) {
+  const auto readName = [](const Json& reply) { return reply["afterName"].toText(); };
+  server.ask({"init.php", server.query("proc", "changeName").add("name", name), {"none", "name", "long"}}, readName, std::move(done));
+}
+
+void saveFirstParty(Server& server, const std::vector<int>& heroes, Done<Accepted> done) {
+  const Query query = server.query("proc", "save").add("type", "campaign").add("data", join(heroes, ","));
+  server.ask({"party.php", query}, readAccepted, std::move(done));
+}
+
+void finishOpeningStory(Server& server, Done<Accepted> done) {
+  server.ask({"new_campaign.php", server.query("t", "advend").add("adv", 1)}, readAccepted, std::move(done));
+}
+
+}  // namespace tulvex::api

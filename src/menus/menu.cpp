@@ -1,0 +1,139 @@
+#include "menus/menu.h"
+
+#include "api/status.h"
+#include "app/app.h"
+#include "menus/hero_tab_badge.h"
+#include "menus/menu_state.h"
+#include "ui/toolkit.h"
+
+namespace tulvex {
+namespace {
+
+constexpr double kHeaderY = 17.5, kFooterY = 452.5;
+constexpr double kIconScale = 0.3125;
+constexpr int kFirstEquipmentStep = 1;
+
+/// A tab opens the scene "mode_" + key.
+struct Tab {
+  std::string_view key, label;
+};
+constexpr Tab kTabs[] = {{"home", "ホーム"}, {"hero", "仲間"}, {"inventory", "インベントリ"}, {"quest", "ミッション"}, {"daily", "デイリーミッション"}};
+
+Ref<Image> headerPicture(App& app, const std::string& name, double x, double scale = 0.5) {
+  return setImage(app.gm.front_ui, "image/ui/" + name + ".png", x, kHeaderY, scale);
+}
+
+Ref<Text> headerValue(App& app, double right) {
+  return drawText(app.gm.front_ui, "", {.size = 10, .outline = Outline::None}).rightAt(right, kHeaderY);
+}
+
+void drawGold(App& app) {
+  headerPicture(app, "top_menu/frame_gold", 90);
+  headerPicture(app, "top_menu/button_plus", 53, 0.45);
+  app.state<MenuState>().myMoney = headerValue(app, 117.5);
+  headerPicture(app, "general/icon_gold", 127.5, kIconScale);
+}
+
+void drawDiamonds(App& app) {
+  headerPicture(app, "top_menu/frame_gem", 185);
+  headerPicture(app, "top_menu/button_plus", 150, 0.45);
+  app.state<MenuState>().myGem = headerValue(app, 208);
+  auto diamond = newAnim(app.gm.front_ui, numberedPictures("image/ui/general/anim/diamond_", 1, 10));
+  diamond.at(218, kHeaderY).scaled(kIconScale);
+  diamond->fps = 4;
+  diamond->frame = 0;
+  diamond->transSimpleAnimationFunc();
+}
+
+void drawStamina(App& app) {
+  headerPicture(app, "top_menu/frame_stamina", 273.5).scaled(0.54, 0.5);
+  headerPicture(app, "top_menu/button_plus", 242, 0.45);
+  newRect(app.gm.front_ui, 230, 5.5, 32, 28, kInvisible);  // a larger target than the plus
+  app.state<MenuState>().myStamina = headerValue(app, 298);
+  headerPicture(app, "general/icon_stamina", 306, kIconScale);
+}
+
+void openTab(App& app, const std::string& key) {
+  menuSpotlight(app)->dismiss();
+  if (app.gm.isChanging() || app.gm.BUTTONCASE == key) return;
+  if (app.gm.setView("mode_" + key)) app.gm.BUTTONCASE = key;
+}
+
+void drawFooter(App& app) {
+  Parent layer = app.gm.front_ui;
+  setImage(layer, "image/ui/bottom_menu/footer.png", 160, kFooterY)->blockInput();
+  if (app.gm.BUTTONCASE.empty()) app.gm.BUTTONCASE = "home";
+  double x = 38;
+  for (const Tab& tab : kTabs) {
+    const std::string key(tab.key);
+    auto picture = app.gm.BOTTOM_BUTTON[key] = setImage(layer, "image/ui/bottom_menu/" + key + ".png", x, kFooterY, 0.390625);
+    Push(app.ui, picture, [&app, key] { openTab(app, key); });
+    flexibleLengthText(layer, tab.label, {.color = {255, 220, 20, 255}, .outline = Outline::Full}, 13).at(x, kFooterY + 20);
+    x += 61;
+  }
+}
+
+Ref<Image> pictureOf(App& app, MissionTab tab) { return app.gm.BOTTOM_BUTTON[tab == MissionTab::Daily ? "daily" : "quest"]; }
+
+void askForBadge(App& app, MissionTab tab, const std::string& endpoint) {
+  api::rewardWaiting(app.server, endpoint, pictureOf(app, tab)->ifLive([&app, tab](const Answer<bool>& waiting) {
+    if (waiting && *waiting) setBadge(app, tab, true);
+  }));
+}
+
+void hintAtFirstEquipment(App& app) {
+  if (!app.local.isTutorialArmed(kFirstEquipmentStep)) return;
+  const Ref<Spotlight> tuto = menuSpotlight(app);
+  tuto->toFront();
+  tuto->after(1000, [&app, tuto] {
+    // By now the player may have found the tab unaided.
+    if (app.gm.BUTTONCASE == "hero") return;
+    const Ref<Image> tab = app.gm.BOTTOM_BUTTON["hero"];
+    tuto->set({.text = "敵に倒されないように\n装備を整えましょう。", .hole = {tab->x, tab->y}, .holeScale = {1.2, 1.2},
+               .message = {160, 340}, .textSize = 14});
+  });
+}
+
+void emptyLayers(SceneManager& gm) {
+  for (Parent layer : {gm.front_ui, gm.button_ui, gm.back_ui}) layer->clear();
+}
+
+void buildMenu(App& app) {
+  emptyLayers(app.gm);
+  app.state<MenuState>().tuto = tutoInit(app.gm.front_ui);
+  headerPicture(app, "top_menu/header", 160)->blockInput();
+  drawGold(app);
+  drawDiamonds(app);
+  drawStamina(app);
+  drawTopValue(app);
+  drawFooter(app);
+  askForBadge(app, MissionTab::Daily, "dailyevent.php");
+  askForBadge(app, MissionTab::Quest, "quest.php");
+  equipCheckFunc(app);
+  setTopValue(app, Redraw::Still);
+  hintAtFirstEquipment(app);
+}
+
+}  // namespace
+
+void makeMenu(App& app, MenuCase menuCase) {
+  MenuState& menu = app.state<MenuState>();
+  menu.isSet = menuCase == MenuCase::Set;
+  if (menu.isSet) return buildMenu(app);
+  if (app.gm.isChanging()) return;
+  emptyLayers(app.gm);
+  menu.TimeFnc.cancel();
+}
+
+void setBadge(App& app, MissionTab tab, bool shown) {
+  MenuState& menu = app.state<MenuState>();
+  Ref<Image>& badge = tab == MissionTab::Daily ? menu.sign_daily : menu.sign_quest;
+  del(badge);
+  if (const Ref<Image> picture = pictureOf(app, tab); picture && shown) {
+    badge = setImage(app.gm.front_ui, "image/ui/general/notice.png", picture->x + 18, picture->y - 18);
+  }
+}
+
+Ref<Spotlight> menuSpotlight(App& app) { return app.state<MenuState>().tuto; }
+
+}  // namespace tulvex
