@@ -15,10 +15,10 @@ struct FacilityGate {
   bool admits(const Account& account) const { return account.level >= level && account.stars.size() >= stages; }
 };
 
-inline constexpr FacilityGate kFacilityGates[]{
-    {.name = "gacha", .stages = 2},   {.name = "shop", .stages = 3},       {.name = "arena", .level = 5},
-    {.name = "ranking", .level = 5},  {.name = "eqImprove", .stages = 6},  {.name = "trial", .stages = 8},
-    {.name = "timeRift", .stages = 8}, {.name = "guild", .level = 10},     {.name = "crusade", .level = 12},
-    {.name = "grandArena", .level = 15}};
+inline constexpr FacilityGate kFacilityGates[]{{.name = "gacha", .stages = 2},     {.name = "shop", .stages = 3},
+                                               {.name = "arena", .level = 5},      {.name = "ranking", .level = 5},
+                                               {.name = "eqImprove", .stages = 6}, {.name = "trial", .stages = 8},
+                                               {.name = "timeRift", .stages = 8},  {.name = "guild", .level = 10},
+                                               {.name = "crusade", .level = 12},   {.name = "grandArena", .level = 15}};
 
 }  // namespace tulvex::dev

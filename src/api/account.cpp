@@ -61,7 +61,8 @@ auto rowsBy(Row (*read)(const Json&)) {
 
 void findAccount(Server& server, const std::string& deviceId, Done<int64_t> done) {
   const auto readId = [](const Json& row) { return row["id"].toInt64(); };
-  server.loadDB("ids", "first", {.condition = {{"oudid", deviceId}}}, Server::answering({"NoData"}, readId, std::move(done)));
+  server.loadDB("ids", "first", {.condition = {{"oudid", deviceId}}},
+                Server::answering({"NoData"}, readId, std::move(done)));
 }
 
 void registerDevice(Server& server, const std::string& deviceId, Done<Accepted> done) {
@@ -69,7 +70,8 @@ void registerDevice(Server& server, const std::string& deviceId, Done<Accepted> 
     if (!reply.holds("INSERT")) throw Unusable("no row was made");
     return Accepted{};
   };
-  server.saveDB("ids", {{"id", ""}}, {{"oudid", deviceId}}, Server::answering({}, readInserted, std::move(done)), false);
+  server.saveDB("ids", {{"id", ""}}, {{"oudid", deviceId}}, Server::answering({}, readInserted, std::move(done)),
+                false);
 }
 
 void appRecord(Server& server, DeviceCase store, Done<AppRecord> done) {
@@ -99,7 +101,8 @@ void allSouls(Server& server, Then<std::vector<SoulRow>> then) {
 
 void chooseName(Server& server, const std::string& name, Done<std::string> done) {
   const auto readName = [](const Json& reply) { return reply["afterName"].toText(); };
-  server.ask({"init.php", server.query("proc", "changeName").add("name", name), {"none", "name", "long"}}, readName, std::move(done));
+  server.ask({"init.php", server.query("proc", "changeName").add("name", name), {"none", "name", "long"}}, readName,
+             std::move(done));
 }
 
 void saveFirstParty(Server& server, const std::vector<int>& heroes, Done<Accepted> done) {

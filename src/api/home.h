@@ -11,7 +11,7 @@ struct FacilityStatus {
   enum class State { Open, Closed, Hidden };
 
   State state = State::Open;
-  bool flagged = false;  ///< Listed with its flag set; only then can it bear a notice mark.
+  bool flagged = false;   ///< Listed with its flag set; only then can it bear a notice mark.
   std::optional<int> lv;  ///< The team level that opens it; unset when the campaign does.
   std::optional<std::string> ngtxt;
 };
@@ -26,9 +26,9 @@ struct Banner {
 /// What the home screen shows of the player's progress, and what waits for the player.
 struct HomeStatus {
   std::map<std::string, FacilityStatus> list;
-  std::optional<int> news;  ///< The id of the news that opens by itself.
+  std::optional<int> news;                                         ///< The id of the news that opens by itself.
   bool mail = false, arena = false, gacha = false, login = false;  ///< The notice marks.
-  std::optional<std::string> enquete;  ///< The questionnaire's title.
+  std::optional<std::string> enquete;                              ///< The questionnaire's title.
   std::vector<Banner> banner;
   std::vector<std::string> tips;
 

@@ -36,7 +36,7 @@ struct AppRecord {
   std::string credit;  ///< The credits' sections, as JSON.
   double ver = 0;      ///< The newest version of the app.
   std::string updateMessage;
-  std::string url;  ///< The app's page in the store.
+  std::string url;   ///< The app's page in the store.
   bool open = true;  ///< False during maintenance.
   std::string closeMessage;
 };

@@ -15,7 +15,8 @@ constexpr double kIntroMs = 500;
 /// A window that grows out of a shade and cannot be closed until it has had time to be seen.
 class Popup : public Group {
  public:
-  Popup(Group& layer, App& app, double height, double readyMs, Action onClose) : Group(layer), app_(app), onClose_(std::move(onClose)) {
+  Popup(Group& layer, App& app, double height, double readyMs, Action onClose)
+      : Group(layer), app_(app), onClose_(std::move(onClose)) {
     auto shade = makeShade(this);
     shade->onTap([this] { close(); });
     window = makeGeneralWindow(this, 0, 0, 280, height).at(kScreenCenter);
@@ -78,9 +79,12 @@ std::optional<News> fixedNews(const std::string& key) {
   struct Opening {
     std::string_view key, picture, name;
   };
-  constexpr Opening kOpenings[] = {{"gacha", "chest", "ガチャ"},          {"arena", "arena", "闘技場"},
-                                   {"trial", "trial", "試練の間"},        {"eqimp", "eqimp", "装備強化"},
-                                   {"timerift", "timerift", "特殊ゲート"}, {"crusade", "expedition", "討伐の旅"},
+  constexpr Opening kOpenings[] = {{"gacha", "chest", "ガチャ"},
+                                   {"arena", "arena", "闘技場"},
+                                   {"trial", "trial", "試練の間"},
+                                   {"eqimp", "eqimp", "装備強化"},
+                                   {"timerift", "timerift", "特殊ゲート"},
+                                   {"crusade", "expedition", "討伐の旅"},
                                    {"grandarena", "grandarena", "大闘技場"}};
   if (key == "rareshop") return News{"image/ui/home/rareshop.png", "行商人がやってきました"};
   if (key == "firstDS") return News{"image/ui/dragonsoul/dsimg.png", "ドラゴンソウルが\n使用可能になりました！"};
@@ -102,7 +106,8 @@ News stageNews(const Masters& masters, int no, const std::string& before, const 
 
 News soulNews(const Masters& masters, int no, int level, const std::string& words) {
   const int look = level >= 5 ? 3 : level >= 2 ? 2 : 1;
-  return {fmt::format("image/document/soul/{}_{}.png", no, look), "ドラゴンソウル\n「" + masters.itemName(no) + "」\n" + words};
+  return {fmt::format("image/document/soul/{}_{}.png", no, look),
+          "ドラゴンソウル\n「" + masters.itemName(no) + "」\n" + words};
 }
 
 News newsOf(const Masters& masters, const std::string& key) {
@@ -175,7 +180,9 @@ void announceInTurn(App& app, std::vector<std::string> keys, Action onDone) {
     if (onDone) onDone();
     return;
   }
-  makeRareShopView(app, keys.front(), [&app, rest = std::vector(keys.begin() + 1, keys.end()), onDone] { announceInTurn(app, rest, onDone); });
+  makeRareShopView(app, keys.front(), [&app, rest = std::vector(keys.begin() + 1, keys.end()), onDone] {
+    announceInTurn(app, rest, onDone);
+  });
 }
 
 }  // namespace tulvex

@@ -17,7 +17,11 @@ constexpr int kFirstEquipmentStep = 1;
 struct Tab {
   std::string_view key, label;
 };
-constexpr Tab kTabs[] = {{"home", "ホーム"}, {"hero", "仲間"}, {"inventory", "インベントリ"}, {"quest", "ミッション"}, {"daily", "デイリーミッション"}};
+constexpr Tab kTabs[] = {{"home", "ホーム"},
+                         {"hero", "仲間"},
+                         {"inventory", "インベントリ"},
+                         {"quest", "ミッション"},
+                         {"daily", "デイリーミッション"}};
 
 Ref<Image> headerPicture(App& app, const std::string& name, double x, double scale = 0.5) {
   return setImage(app.gm.front_ui, "image/ui/" + name + ".png", x, kHeaderY, scale);
@@ -66,14 +70,18 @@ void drawFooter(App& app) {
   double x = 38;
   for (const Tab& tab : kTabs) {
     const std::string key(tab.key);
-    auto picture = app.gm.BOTTOM_BUTTON[key] = setImage(layer, "image/ui/bottom_menu/" + key + ".png", x, kFooterY, 0.390625);
+    auto picture = app.gm.BOTTOM_BUTTON[key] =
+        setImage(layer, "image/ui/bottom_menu/" + key + ".png", x, kFooterY, 0.390625);
     Push(app.ui, picture, [&app, key] { openTab(app, key); });
-    flexibleLengthText(layer, tab.label, {.color = {255, 220, 20, 255}, .outline = Outline::Full}, 13).at(x, kFooterY + 20);
+    flexibleLengthText(layer, tab.label, {.color = {255, 220, 20, 255}, .outline = Outline::Full}, 13)
+        .at(x, kFooterY + 20);
     x += 61;
   }
 }
 
-Ref<Image> pictureOf(App& app, MissionTab tab) { return app.gm.BOTTOM_BUTTON[tab == MissionTab::Daily ? "daily" : "quest"]; }
+Ref<Image> pictureOf(App& app, MissionTab tab) {
+  return app.gm.BOTTOM_BUTTON[tab == MissionTab::Daily ? "daily" : "quest"];
+}
 
 void askForBadge(App& app, MissionTab tab, const std::string& endpoint) {
   api::rewardWaiting(app.server, endpoint, pictureOf(app, tab)->ifLive([&app, tab](const Answer<bool>& waiting) {
@@ -89,8 +97,11 @@ void hintAtFirstEquipment(App& app) {
     // By now the player may have found the tab unaided.
     if (app.gm.BUTTONCASE == "hero") return;
     const Ref<Image> tab = app.gm.BOTTOM_BUTTON["hero"];
-    tuto->set({.text = "敵に倒されないように\n装備を整えましょう。", .hole = {tab->x, tab->y}, .holeScale = {1.2, 1.2},
-               .message = {160, 340}, .textSize = 14});
+    tuto->set({.text = "敵に倒されないように\n装備を整えましょう。",
+               .hole = {tab->x, tab->y},
+               .holeScale = {1.2, 1.2},
+               .message = {160, 340},
+               .textSize = 14});
   });
 }
 

@@ -59,7 +59,8 @@ void StaminaReminders::schedule(int hour, const std::string& words) {
 }
 
 void StaminaReminders::cancel(int hour) {
-  for (const Notifications::Handle handle : std::exchange(NOTIFICATION[hour], {})) app_.platform.notifications.cancel(handle);
+  for (const Notifications::Handle handle : std::exchange(NOTIFICATION[hour], {}))
+    app_.platform.notifications.cancel(handle);
 }
 
 }  // namespace tulvex

@@ -32,11 +32,13 @@ double playMacro(const Ref<Image>& picture, const std::string& macro) {
     return 200;
   }
   if (macro == "turn") {
-    picture->every(300, [picture] { picture->xScale *= -1; }, 2);
+    picture->every(
+        300, [picture] { picture->xScale *= -1; }, 2);
     return 600;
   }
   if (macro == "shake") {
-    for (int move = 0; move < 8; ++move) picture->to({.time = 50, .delay = 50.0 * move, .x = picture->x - (move % 2 ? 0 : 10)});
+    for (int move = 0; move < 8; ++move)
+      picture->to({.time = 50, .delay = 50.0 * move, .x = picture->x - (move % 2 ? 0 : 10)});
     return 400;
   }
   if (macro == "rev") picture->xScale *= -1;
@@ -83,7 +85,8 @@ class StoryPlayer : public Group {
     messageWindowB->strokeWidth = 2;
     tailGroup = window_->addGroup();
     setImage(window_, "image/ui/adv/window.png", 160, 430);
-    mGText = drawText(window_, "", {.size = 13, .outline = Outline::None, .boxWidth = 300, .boxHeight = 100}).at(160, 430);
+    mGText =
+        drawText(window_, "", {.size = 13, .outline = Outline::None, .boxWidth = 300, .boxHeight = 100}).at(160, 430);
   }
 
   void start() {
@@ -129,7 +132,8 @@ class StoryPlayer : public Group {
   }
 
   void showPicture(const StoryStep::NewImage& entry) {
-    auto picture = setImage(entry.name == "bg" ? bgGroup : imgGroup, "image/document/" + entry.file + ".png").stretched(160, 480);
+    auto picture =
+        setImage(entry.name == "bg" ? bgGroup : imgGroup, "image/document/" + entry.file + ".png").stretched(160, 480);
     if (const Ref<Image> old = shown(entry.name)) {
       picture.at(old->x, old->y);
       if (!entry.params) picture.scaled(old->xScale, old->yScale).withAlpha(old->alpha);

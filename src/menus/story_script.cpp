@@ -26,12 +26,15 @@ std::optional<Tween> readParams(const Json& entry) {
                .alpha = params["alpha"].maybeDouble()};
 }
 
-StoryStep::NewImage readImage(const Json& entry) { return {nameOf(entry), entry["file"].toText(""), readParams(entry)}; }
+StoryStep::NewImage readImage(const Json& entry) {
+  return {nameOf(entry), entry["file"].toText(""), readParams(entry)};
+}
 
 StoryStep::Tint readTint(const Json& entry) {
   std::vector<Json> parts = entry["params"].items();
   parts.resize(4);
-  return {nameOf(entry), {parts[0].toDouble(255), parts[1].toDouble(255), parts[2].toDouble(255), parts[3].toDouble(255)}};
+  return {nameOf(entry),
+          {parts[0].toDouble(255), parts[1].toDouble(255), parts[2].toDouble(255), parts[3].toDouble(255)}};
 }
 
 StoryStep::Motion readMotion(const Json& entry) {

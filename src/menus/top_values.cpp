@@ -38,7 +38,8 @@ void TimeFnction(App& app) {
   if (remaining <= 0 && !menu.staminaAsked) askForStamina(app);
   del(menu.timeobj);
   if (app.player.STAMINA >= app.player.STAMINA_MAX || !menu.isSet) return;
-  menu.timeobj = drawText(app.gm.front_ui, "あと" + makeCountDown(remaining), {.size = 10, .outline = Outline::None}).rightAt(310, 30);
+  menu.timeobj = drawText(app.gm.front_ui, "あと" + makeCountDown(remaining), {.size = 10, .outline = Outline::None})
+                     .rightAt(310, 30);
 }
 
 void restartStaminaClock(App& app) {

@@ -49,17 +49,23 @@ void treasure(Canvas& c) {
 /// A round wall of arches around a sandy floor.
 void ring(Canvas& c, Box b, Color stone, int storeys) {
   const double rim = b.w * 0.14;
-  const Path wall = Path().move({b.x, b.y + rim}).line({b.x, b.bottom() - rim * 0.7})
-                        .quad({b.center().x, b.bottom() + rim * 0.7}, {b.right(), b.bottom() - rim * 0.7}).line({b.right(), b.y + rim}).close();
+  const Path wall = Path()
+                        .move({b.x, b.y + rim})
+                        .line({b.x, b.bottom() - rim * 0.7})
+                        .quad({b.center().x, b.bottom() + rim * 0.7}, {b.right(), b.bottom() - rim * 0.7})
+                        .line({b.right(), b.y + rim})
+                        .close();
   masonry(c, wall, b, stone, 12);
   c.shape(ellipse(Box{b.x, b.y, b.w, 2 * rim}), stone.lighter(0.4), stone.darker(0.7));
-  c.shape(ellipse(Box{b.x, b.y, b.w, 2 * rim}.inset(10, 6)), vertical({{0.35, stone.darker(0.45)}, {0.4, kSand}}), stone.darker(0.6), 1.5);
+  c.shape(ellipse(Box{b.x, b.y, b.w, 2 * rim}.inset(10, 6)), vertical({{0.35, stone.darker(0.45)}, {0.4, kSand}}),
+          stone.darker(0.6), 1.5);
   const double storey = (b.h - 2 * rim) / storeys;
   for (int level = 0; level < storeys; ++level) {
     for (int i = -3; i <= 3; ++i) {
       const double turn = i * 0.4, width = b.w * 0.11 * std::cos(turn);
       const double top = b.y + rim + rim * std::cos(turn) + storey * (level + 0.15);
-      c.fill(archway({b.center().x + b.w * 0.48 * std::sin(turn) - width / 2, top, width, storey * 0.7}), stone.darker(0.72));
+      c.fill(archway({b.center().x + b.w * 0.48 * std::sin(turn) - width / 2, top, width, storey * 0.7}),
+             stone.darker(0.72));
     }
   }
 }
@@ -131,8 +137,14 @@ void trial(Canvas& c, double phase) {
 void camp(Canvas& c) {
   const Box b = plot(c);
   pennant(c, b.at(0.5, 0.3), 34, kRed);
-  c.shape(Path().move(b.at(0.5, 0.26)).quad(b.at(0.7, 0.55), b.at(0.92, 0.62)).line(b.at(0.97, 1)).line(b.at(0.03, 1))
-              .line(b.at(0.08, 0.62)).quad(b.at(0.3, 0.55), b.at(0.5, 0.26)).close(),
+  c.shape(Path()
+              .move(b.at(0.5, 0.26))
+              .quad(b.at(0.7, 0.55), b.at(0.92, 0.62))
+              .line(b.at(0.97, 1))
+              .line(b.at(0.03, 1))
+              .line(b.at(0.08, 0.62))
+              .quad(b.at(0.3, 0.55), b.at(0.5, 0.26))
+              .close(),
           horizontal(kCream, kSand));
   awning(c, b.part(0.07, 0.58, 0.86, 0.1), kOrange);
   c.shape(polygon({b.at(0.5, 0.68), b.at(0.66, 1), b.at(0.34, 1)}), kWood.darker(0.5));
@@ -177,13 +189,18 @@ void gate(Canvas& c, double phase) {
 void flag(Canvas& c, int frame) {
   const double ripple = (frame < 10 ? 7 : 3) * std::sin(2 * kPi * frame / 10);
   c.line({24, 48}, {24, 8}, kInk, 2.5);
-  c.shape(Path().move({24, 8}).curve({36, 8 - ripple}, {48, 8 + ripple}, {62, 17 - ripple / 2})
-              .curve({48, 26 + ripple}, {36, 26 - ripple}, {24, 28}).close(), kRed, kInk, 1.5);
+  c.shape(Path()
+              .move({24, 8})
+              .curve({36, 8 - ripple}, {48, 8 + ripple}, {62, 17 - ripple / 2})
+              .curve({48, 26 + ripple}, {36, 26 - ripple}, {24, 28})
+              .close(),
+          kRed, kInk, 1.5);
 }
 
 void twinkles(Canvas& c, double phase) {
   for (int i = 0; i < 5; ++i) {
-    sparkle(c, polar(c.center() - Point{0, 14}, 48, 150 + 60 * i), 13 * std::max(0.0, std::sin(2 * kPi * (phase + i * 0.4))), kYellow);
+    sparkle(c, polar(c.center() - Point{0, 14}, 48, 150 + 60 * i),
+            13 * std::max(0.0, std::sin(2 * kPi * (phase + i * 0.4))), kYellow);
   }
 }
 

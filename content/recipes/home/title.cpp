@@ -9,7 +9,8 @@ namespace {
 void swordInStone(Canvas& c, Point foot) {
   c.glow(foot - Point{0, 90}, 150, kCream.alpha(0.7));
   c.transformed({foot, 8}, [&] {
-    c.shape(polygon({{-12, -130}, {12, -130}, {10, -20}, {-10, -20}}), linear({0, 0}, {1, 0}, {{0.5, kWhite}, {0.5, kSilver.darker(0.15)}}));
+    c.shape(polygon({{-12, -130}, {12, -130}, {10, -20}, {-10, -20}}),
+            linear({0, 0}, {1, 0}, {{0.5, kWhite}, {0.5, kSilver.darker(0.15)}}));
     c.shape(roundRect({-6, -175, 12, 42}, 3), kRed.darker(0.3));
     c.shape(roundRect({-36, -140, 72, 13}, 6), metal());
     c.shape(circle({0, -180}, 10), metal());
@@ -39,7 +40,8 @@ void titlePicture(Canvas& c) {
 
 void floatingCastle(Canvas& c) {
   const Box b{50, 122, 220, 66};
-  c.shape(polygon({b.at(0, 0), b.at(1, 0), b.at(0.86, 0.5), b.at(0.72, 0.42), b.at(0.52, 1), b.at(0.36, 0.55), b.at(0.2, 0.66)}),
+  c.shape(polygon({b.at(0, 0), b.at(1, 0), b.at(0.86, 0.5), b.at(0.72, 0.42), b.at(0.52, 1), b.at(0.36, 0.55),
+                   b.at(0.2, 0.66)}),
           vertical(kBronze, kSand), kWood);
   c.shape(ellipse({160, 122}, 114, 14), shaded(kLeaf), kGreen.darker(0.3));
   castle(c, {95, 4, 130, 120}, kCream);

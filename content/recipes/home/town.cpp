@@ -19,14 +19,16 @@ void halves(Studio& studio, const char* left, const char* right, void (*paint)(C
   Canvas whole(kTownWidth, kTownHeight);
   paint(whole);
   studio.picture(left, kTownWidth / 2, kTownHeight, [&](Canvas& c) { c.draw(whole, whole.box()); });
-  studio.picture(right, kTownWidth / 2, kTownHeight, [&](Canvas& c) { c.draw(whole, whole.box().moved(-c.width(), 0)); });
+  studio.picture(right, kTownWidth / 2, kTownHeight,
+                 [&](Canvas& c) { c.draw(whole, whole.box().moved(-c.width(), 0)); });
 }
 
 void farShore(Canvas& c) {
   sky(c, {0, 0, kTownWidth, kWaterLine}, Hour::Day, 5);
   mountains(c, {0, kWaterLine - 120, kTownWidth, 120}, rgb(0x7f9fcb), 8, true);
   hills(c, {0, kWaterLine - 26, kTownWidth, 30}, 22, kTeal.lighter(0.3), 3);
-  c.fill(rect({0, kWaterLine, kTownWidth, kTownHeight - kWaterLine}), vertical({{0, kSky.lighter(0.3)}, {0.15, rgb(0x44a4dc)}, {1, kBlue}}));
+  c.fill(rect({0, kWaterLine, kTownWidth, kTownHeight - kWaterLine}),
+         vertical({{0, kSky.lighter(0.3)}, {0.15, rgb(0x44a4dc)}, {1, kBlue}}));
 }
 
 void glints(Canvas& c, double phase) {
@@ -40,9 +42,15 @@ void glints(Canvas& c, double phase) {
 
 void roads(Canvas& c) {
   Path road = Path().move({800, 400}).curve({790, 520}, {830, 600}, {810, 960});
-  road.move({170, 600}).curve({300, 620}, {330, 470}, {540, 460}).curve({700, 450}, {900, 480}, {1000, 462}).quad({1120, 440}, {1220, 480});
+  road.move({170, 600})
+      .curve({300, 620}, {330, 470}, {540, 460})
+      .curve({700, 450}, {900, 480}, {1000, 462})
+      .quad({1120, 440}, {1220, 480});
   road.move({330, 440}).quad({350, 490}, {400, 490});
-  road.move({380, 810}).curve({500, 820}, {520, 660}, {660, 665}).curve({800, 660}, {900, 690}, {1020, 680}).quad({1200, 650}, {1330, 660});
+  road.move({380, 810})
+      .curve({500, 820}, {520, 660}, {660, 665})
+      .curve({800, 660}, {900, 690}, {1020, 680})
+      .quad({1200, 650}, {1330, 660});
   road.move({1060, 680}).quad({1060, 810}, {1170, 810});
   c.stroke(road, kBronze.alpha(0.55), 48);
   c.stroke(road, kSand.lighter(0.35), 41);
@@ -55,15 +63,16 @@ void fountain(Canvas& c, Point at) {
   c.fill(ellipse(at, 39, 14), vertical(kBlue, kSky));
   pillar(c, {at.x - 9, at.y - 30, 18, 32});
   for (const double side : {-1.0, 1.0}) {
-    c.stroke(Path().move(at - Point{0, 32}).quad(at + Point{side * 22, -66}, at + Point{side * 28, -2}), kSky.lighter(0.6), 3.5);
+    c.stroke(Path().move(at - Point{0, 32}).quad(at + Point{side * 22, -66}, at + Point{side * 28, -2}),
+             kSky.lighter(0.6), 3.5);
   }
 }
 
 void woods(Canvas& c) {
-  constexpr Point kTrees[] = {{40, 390}, {430, 335},  {645, 350},  {930, 340},  {1085, 345}, {1130, 365},
-                              {1340, 350}, {1420, 370}, {1540, 360}, {30, 470},   {110, 440},  {1490, 450}, {1580, 500},
-                              {1140, 570}, {50, 640},   {1560, 640}, {130, 740},  {230, 720},  {1330, 800}, {30, 830},
-                              {580, 830},  {990, 850},  {1550, 820}, {210, 880},  {1430, 890}};
+  constexpr Point kTrees[] = {{40, 390},   {430, 335},  {645, 350}, {930, 340}, {1085, 345}, {1130, 365}, {1340, 350},
+                              {1420, 370}, {1540, 360}, {30, 470},  {110, 440}, {1490, 450}, {1580, 500}, {1140, 570},
+                              {50, 640},   {1560, 640}, {130, 740}, {230, 720}, {1330, 800}, {30, 830},   {580, 830},
+                              {990, 850},  {1550, 820}, {210, 880}, {1430, 890}};
   int index = 0;
   for (const Point foot : kTrees) {
     const double height = 40 + foot.y / 11;
@@ -114,8 +123,9 @@ void lightning(Canvas& c, int frame) {
 void messenger(Canvas& c, double phase) {
   const Point body{28, 44 - 14 * std::abs(std::sin(2 * kPi * phase))};
   for (const double side : {-1.0, 1.0}) {
-    c.transformed({body + Point{side * 13, 0}, side * (50 - 80 * std::abs(std::sin(4 * kPi * phase)))},
-                  [&] { c.shape(ellipse({side * 5, 0}, 8, 4.5), kSky); });
+    c.transformed({body + Point{side * 13, 0}, side * (50 - 80 * std::abs(std::sin(4 * kPi * phase)))}, [&] {
+      c.shape(ellipse({side * 5, 0}, 8, 4.5), kSky);
+    });
   }
   c.shape(circle(body, 15), shaded(kCream));
   c.shape(roundRect(boxAround(body - Point{0, 14}, 20, 8), 3), kBlue);
@@ -128,16 +138,20 @@ void meteor(Canvas& c, int frame) {
   sparkle(c, {12, 12}, 8 + 3 * (frame % 2));
 }
 
-void animation(Studio& studio, const char* name, int count, int width, int height, const std::function<void(Canvas&, int)>& paint) {
+void animation(Studio& studio, const char* name, int count, int width, int height,
+               const std::function<void(Canvas&, int)>& paint) {
   for (int frame = 0; frame < count; ++frame) {
-    studio.picture(fmt::format("image/ui/home/anim/{}{}.png", name, frame + 1), width, height, [&](Canvas& c) { paint(c, frame); });
+    studio.picture(fmt::format("image/ui/home/anim/{}{}.png", name, frame + 1), width, height,
+                   [&](Canvas& c) { paint(c, frame); });
   }
 }
 
 const Recipe kTown([](Studio& studio) {
   halves(studio, "image/ui/home/homebg0a.png", "image/ui/home/homebg0b.png", farShore);
   halves(studio, "image/ui/home/home_back_1.png", "image/ui/home/home_back_2.png", island);
-  studio.picture("image/ui/home/homebg1.png", 1000, 300, [](Canvas& c) { sparkles(c, {20, 20, 960, 100}, 40, kWhite.alpha(0.7)); });
+  studio.picture("image/ui/home/homebg1.png", 1000, 300, [](Canvas& c) {
+    sparkles(c, {20, 20, 960, 100}, 40, kWhite.alpha(0.7));
+  });
   studio.picture("image/ui/home/homebg2b.png", 640, 440, [](Canvas& c) { glints(c, 0); });
   animation(studio, "homebg2a_", 15, 400, 460, [](Canvas& c, int frame) { glints(c, frame / 15.0); });
   animation(studio, "homebg2b_", 15, 400, 460, [](Canvas& c, int frame) { glints(c, frame / 15.0 + 0.5); });

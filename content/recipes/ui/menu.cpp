@@ -5,9 +5,7 @@
 namespace tulvex::art {
 namespace {
 
-void valueFrame(Canvas& c) {
-  c.shape(roundRect(c.box().inset(1.5), 16), kNight.darker(0.55), kBronze, 2);
-}
+void valueFrame(Canvas& c) { c.shape(roundRect(c.box().inset(1.5), 16), kNight.darker(0.55), kBronze, 2); }
 
 void returnButton(Canvas& c) {
   button(c, c.box(), kRed);
@@ -22,13 +20,17 @@ void storyWindow(Canvas& c) {
 }
 
 const Recipe kMenu([](Studio& studio) {
-  studio.picture("image/ui/top_menu/header.png", 640, 84, [](Canvas& c) { panel(c, {-10, -10, 660, 94}, kSlate, kGold, 0); });
+  studio.picture("image/ui/top_menu/header.png", 640, 84, [](Canvas& c) {
+    panel(c, {-10, -10, 660, 94}, kSlate, kGold, 0);
+  });
   studio.picture("image/ui/top_menu/frame_gold.png", 164, 34, valueFrame);
   studio.picture("image/ui/top_menu/frame_gem.png", 150, 34, valueFrame);
   studio.picture("image/ui/top_menu/frame_stamina.png", 130, 34, valueFrame);
   studio.picture("image/ui/top_menu/button_plus.png", 44, 44, [](Canvas& c) { roundButton(c, c.box(), kGreen, "+"); });
   studio.picture("image/ui/top_menu/return.png", 76, 54, returnButton);
-  studio.picture("image/ui/bottom_menu/footer.png", 640, 110, [](Canvas& c) { panel(c, {-10, 0, 660, 120}, kSlate, kGold, 0); });
+  studio.picture("image/ui/bottom_menu/footer.png", 640, 110, [](Canvas& c) {
+    panel(c, {-10, 0, 660, 120}, kSlate, kGold, 0);
+  });
   constexpr std::pair<const char*, const char*> kTabs[] = {
       {"home", "🏰"}, {"hero", "⚔️"}, {"inventory", "🎒"}, {"quest", "📜"}, {"daily", "🎯"}};
   for (const auto& tab : kTabs) {

@@ -20,8 +20,10 @@ void awaitMeteor(Parent sky, Random& random) {
     const double x = random.between(0, 350), y = random.between(0, 50);
     auto meteor = sky->addGroup().at(x, y);
     playLoop(meteor, "meteor_", 4, 3).rotated(225)->loop = 2;
-    tweenAway(meteor, {.time = 400, .x = x - 50, .y = y + 50, .alpha = 0, .ease = Ease::OutCubic,
-                       .onComplete = [sky, &random] { awaitMeteor(sky, random); }});
+    tweenAway(meteor,
+              {.time = 400, .x = x - 50, .y = y + 50, .alpha = 0, .ease = Ease::OutCubic, .onComplete = [sky, &random] {
+                 awaitMeteor(sky, random);
+               }});
   });
 }
 
@@ -42,8 +44,9 @@ void drawMailboxCharacter(Parent layer) {
 }
 
 void drawParticles(Parent layer, Random& random) {
-  constexpr Point kPlaces[] = {{480, 150}, {490, 180}, {530, 160}, {540, 80},  {490, 230}, {560, 260}, {490, 280}, {420, 105},
-                               {480, 320}, {510, 330}, {480, 350}, {490, 80},  {400, 80},  {540, 390}, {560, 160}};
+  constexpr Point kPlaces[] = {{480, 150}, {490, 180}, {530, 160}, {540, 80},  {490, 230},
+                               {560, 260}, {490, 280}, {420, 105}, {480, 320}, {510, 330},
+                               {480, 350}, {490, 80},  {400, 80},  {540, 390}, {560, 160}};
   for (const Point place : kPlaces) {
     auto particle = setImage(layer, animPicture("particle"), place.x, place.y, 0.4);
     particle->effect = Effect::colorPolynomial({{{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 1, 1, 1}, {0, 0, 0, 1}}});

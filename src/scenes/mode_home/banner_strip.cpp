@@ -16,7 +16,8 @@ void nudge(const Ref<Node>& arrow, double by) {
 
 }  // namespace
 
-BannerStrip::BannerStrip(Group& parent, const std::vector<Entry>& entries) : Group(parent), count_(std::ssize(entries)) {
+BannerStrip::BannerStrip(Group& parent, const std::vector<Entry>& entries)
+    : Group(parent), count_(std::ssize(entries)) {
   setImage(this, "image/ui/home/banner/banner_bg.png").at(kCenter).stretched(110, 50);
   auto window = addGroup();
   clipTo(window, Box::around(kCenter, {kPitch, 42}));
@@ -52,7 +53,8 @@ void BannerStrip::slideTo(int index) {
   current_ = index;
   banner_right->alpha = current_ + 1 < count_ ? 1 : 0;
   banner_left->alpha = current_ > 0 ? 1 : 0;
-  banner_trans = strip_->to({.time = 500, .x = -current_ * kPitch, .ease = Ease::OutCirc, .onComplete = [this] { hold(); }});
+  banner_trans =
+      strip_->to({.time = 500, .x = -current_ * kPitch, .ease = Ease::OutCirc, .onComplete = [this] { hold(); }});
 }
 
 void BannerStrip::hold() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "app/posts/shop.h"
+#include "app/posts/shop_post.h"
 #include "scenes/mode_home/ambience.h"
 #include "ui/toolkit.h"
 
@@ -33,9 +33,22 @@ struct Facility {
 
 const std::vector<Facility>& map_data() {
   static const std::vector<Facility> facilities{
-      {"campaign", "冒険", "campaign", {200, 170}, 0.4, "mode_map", {{"guild_", 8, {-32, -10}}, {"guild_", 8, {30, -10}}}},
+      {"campaign",
+       "冒険",
+       "campaign",
+       {200, 170},
+       0.4,
+       "mode_map",
+       {{"guild_", 8, {-32, -10}}, {"guild_", 8, {30, -10}}}},
       {"mail", "メールボックス", "mail", {295, 200}, 0.6, "mode_mailbox"},
-      {"gacha", "ガチャ", "chest", {125, 295}, 0.55, "mode_gacha", {{"chesta", 1}, {"chestb", 1, {-8, -30}, true}, {"chest_", 15}}, true},
+      {"gacha",
+       "ガチャ",
+       "chest",
+       {125, 295},
+       0.55,
+       "mode_gacha",
+       {{"chesta", 1}, {"chestb", 1, {-8, -30}, true}, {"chest_", 15}},
+       true},
       {"arena", "闘技場", "arena", {305, 300}, 0.42, "mode_arena"},
       {"shop", "商店", "shop", {70, 190}, 0.5, "mode_shop"},
       {"guild", "ギルド", "guild", {0, 360}, 0.45, "mode_guild", {{"guild_", 8, {28, 10}}, {"guild_", 8, {53, -8}}}},
@@ -50,7 +63,8 @@ const std::vector<Facility>& map_data() {
 }
 
 Ref<Node> drawPart(Parent group, const Part& part) {
-  Ref<Node> node = part.num == 1 ? Ref<Node>(setImage(group, animPicture(part.img))) : playLoop(group, part.img, part.num, 3);
+  Ref<Node> node =
+      part.num == 1 ? Ref<Node>(setImage(group, animPicture(part.img))) : playLoop(group, part.img, part.num, 3);
   node.at(part.offset).scaled(0.5);
   if (part.updown) repeatMotionB(node, {.time = 500, .y = node->y - 5});
   return node;
@@ -74,7 +88,8 @@ double drawBuilding(Parent group, const Facility& facility, bool open) {
 }
 
 bool bearsMark(const std::string& name, const api::HomeStatus& status) {
-  const bool waiting = (name == "mail" && status.mail) || (name == "arena" && status.arena) || (name == "gacha" && status.gacha);
+  const bool waiting =
+      (name == "mail" && status.mail) || (name == "arena" && status.arena) || (name == "gacha" && status.gacha);
   return waiting && status.facility(name).flagged;
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "app/download.h"
-#include "app/posts/shop.h"
+#include "app/posts/shop_post.h"
 #include "menus/message_dialog.h"
 #include "menus/web_pages.h"
 #include "scenes/mode_home/banner_strip.h"

@@ -20,7 +20,10 @@ SignIn::SignIn(Group& parent, App& app) : Group(parent), app_(app) {
   app.local.close();
   app.masters.close();
   app.state<HomeState>() = {};
-  if (identifyDevice()) return findAccount();
+  if (identifyDevice()) {
+    findAccount();
+    return;
+  }
   // An account registered under an id that is not on the disk would be lost at the next start.
   app.alert({.title = app.getTextData(1),
              .message = "端末にデータを保存できませんでした。\n空き容量をお確かめください。",
@@ -44,47 +47,47 @@ void SignIn::findAccount() {
     return;
   }
   api::findAccount(app_.server, app_.player.UDID, ifLive([this](const Answer<int64_t>& account) {
-    if (account.is("NoData")) return registerDevice();
-    if (!account) return;
-    app_.player.AID = *account;
-    loadAppRecord();
-  }));
+                     if (account.is("NoData")) return registerDevice();
+                     if (!account) return;
+                     app_.player.AID = *account;
+                     loadAppRecord();
+                   }));
 }
 
 void SignIn::registerDevice() {
   api::registerDevice(app_.server, app_.player.UDID, ifLive([this](const Answer<Accepted>& inserted) {
-    if (inserted) findAccount();
-  }));
+                        if (inserted) findAccount();
+                      }));
   resetDownloadBookkeeping(app_.files);
 }
 
 void SignIn::loadAppRecord() {
   api::appRecord(app_.server, app_.settings.deviceCase, ifLive([this](const Answer<AppRecord>& record) {
-    if (!record) return NetworkErrorMessage(app_);
-    app_.login.APPMASTERS = *record;
-    initFunc();
-  }));
+                   if (!record) return NetworkErrorMessage(app_);
+                   app_.login.APPMASTERS = *record;
+                   initFunc();
+                 }));
 }
 
 void SignIn::initFunc() {
   api::initAccount(app_.server, ifLive([this](const Answer<Accepted>&) {
-    api::playerData(app_.server, ifLive([this](const api::PlayerData& data) { store(data); }));
-  }));
+                     api::playerData(app_.server, ifLive([this](const api::PlayerData& data) { store(data); }));
+                   }));
   setTopValue(app_, Redraw::No);
   app_.local.open();
   api::allItems(app_.server, ifLive([this](const std::vector<ItemRow>& items) {
-    app_.local.refillItems(items);
-    load_item = true;
-  }));
+                  app_.local.refillItems(items);
+                  load_item = true;
+                }));
   api::allHeroes(app_.server, ifLive([this](const Answer<std::vector<HeroRow>>& heroes) {
-    if (!heroes) return;
-    app_.local.refillHeroes(*heroes);
-    load_hero = true;
-  }));
+                   if (!heroes) return;
+                   app_.local.refillHeroes(*heroes);
+                   load_hero = true;
+                 }));
   api::allSouls(app_.server, ifLive([this](const std::vector<SoulRow>& souls) {
-    app_.local.refillSouls(souls);
-    load_ds = true;
-  }));
+                  app_.local.refillSouls(souls);
+                  load_ds = true;
+                }));
   app_.state<StaminaReminders>().renew();
 }
 

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "app/download.h"
-#include "app/posts/battle.h"
+#include "app/posts/battle_post.h"
 #include "menus/menu.h"
 #include "menus/message_dialog.h"
 #include "menus/stories.h"
@@ -71,7 +71,9 @@ class TitleScene : public Scene {
   }
 
   void offerRedownload() {
-    askYesNo(app, "更新ファイルの\n再ダウンロードを行います\n[!]ゲームの動作に問題が\nある場合にお試し下さい\n[!]再DLには数分かかります",
+    askYesNo(app,
+             "更新ファイルの\n再ダウンロードを行います\n[!]ゲームの動作に問題が\nある場合にお試し下さい\n[!]"
+             "再DLには数分かかります",
              ifLive([this] {
                mode = Mode::Leaving;
                resetDownloadBookkeeping(app.files);
@@ -89,7 +91,8 @@ class TitleScene : public Scene {
       });
     }
     if (!record.open) {
-      return notify(record.closeMessage, "サーバーメンテナンス中です\n今しばらくお待ち下さい", [this] { app.gm.setView("mode_title"); });
+      return notify(record.closeMessage, "サーバーメンテナンス中です\n今しばらくお待ち下さい",
+                    [this] { app.gm.setView("mode_title"); });
     }
     if (signIn_->beginningFlag) return download({kCommonFiles}, Lore::None, [this] { beginAdventure(); });
     std::vector<int> groups{kCommonFiles, kTownFiles};
@@ -108,12 +111,12 @@ class TitleScene : public Scene {
   void download(const std::vector<int>& groups, Lore lore, Action then) {
     app.gm.loading.playFunc();
     networkFileDL(app, groups, lore, ifLive([this, lore, then] {
-      app.gm.loading.playFunc();
-      networkMusicDL(app, lore, ifLive([this, then] {
-        app.gm.loading.stopFunc();
-        then();
-      }));
-    }));
+                    app.gm.loading.playFunc();
+                    networkMusicDL(app, lore, ifLive([this, then] {
+                                     app.gm.loading.stopFunc();
+                                     then();
+                                   }));
+                  }));
   }
 
   void goHome() {
@@ -129,8 +132,8 @@ class TitleScene : public Scene {
       buttonGroup->remove();
     }
     readCheckADV(app, story, ifLive([this] {
-      app.gm.setView("mode_battle", BattlePost{.endScene = "mode_title_name", .mode = BattlePost::Mode::Demo});
-    }));
+                   app.gm.setView("mode_battle", BattlePost{.mode = BattleKind::demo, .endScene = "mode_title_name"});
+                 }));
   }
 
   Mode mode = Mode::Loading;

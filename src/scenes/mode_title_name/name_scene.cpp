@@ -1,6 +1,6 @@
 #include "api/account.h"
 #include "app/app.h"
-#include "app/posts/battle.h"
+#include "app/posts/battle_post.h"
 #include "menus/menu.h"
 #include "menus/stories.h"
 #include "platform/text_field.h"
@@ -69,9 +69,10 @@ class NameScene : public Scene {
     party.heroes = {kPlayerHeroNo, kFirstCompanionNo};
     app.local.saveParty("campaign", party);
     api::saveFirstParty(app.server, party.heroes, [this, visit = visit()](const Answer<Accepted>&) {
-      api::finishOpeningStory(app.server, ifLive([this](const Answer<Accepted>&) {
-        after(500, [this] { app.gm.setView("mode_battle", BattlePost{.endScene = "mode_map", .opening = true}); });
-      }));
+      api::finishOpeningStory(
+          app.server, ifLive([this](const Answer<Accepted>&) {
+            after(500, [this] { app.gm.setView("mode_battle", BattlePost{.endScene = "mode_map", .opening = true}); });
+          }));
     });
   }
 
