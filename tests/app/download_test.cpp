@@ -1,0 +1,249 @@
+#include "app/download.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/download_screen.h"
+#include "core/text.h"
+#include "devserver/dev_server.h"
+#include "tests/support/signed_in.h"
+
+namespace tulvex::tests {
+namespace {
+
+namespace fs = std::filesystem;
+using dev::Interception;
+using testing::UnorderedElementsAre;
+
+constexpr const char* kDevice = "TEST-DEVICE";
+
+/// A server with two masters and whatever files a test offers, and a client of it.
+struct Download : testing::Test {
+  Sandbox scratch{{.server = "unused"}};
+  fs::path served = scratch.home() + "/content/served";
+  dev::DevServer server{{.content = served.parent_path()}};
+  Sandbox sandbox{{.server = server.host()}};
+  Client client{sandbox, {.start = false}};
+  App& app = client.app;
+
+  std::map<std::string, std::string> offered;
+  std::multiset<std::string> fetched;
+  std::vector<std::string> statements;
+  std::function<Interception(const dev::Exchange&)> trouble;
+
+  Download() {
+    for (const char* master : {"masters/heroMasters", "masters/itemMasters"}) {
+      offer(master, readFile(std::string(TULVEX_CONTENT_DIR "/served/") + master).value());
+    }
+    offered.erase("masters/heroMasters");  // the client writes the player's name into its copy
+    signIn(client, server, kDevice);
+    server.intercept([this](const dev::Exchange& request) {
+      if (request.endpoint == "file") fetched.insert(split(split(request.query, "path=").at(1), "&").front());
+      if (request.endpoint == "dbiosql.php") statements.push_back(request.query);
+      return trouble ? trouble(request) : Interception{};
+    });
+  }
+  ~Download() override { server.intercept({}); }
+
+  void offer(const std::string& path, const std::string& bytes) {
+    create_directories((served / path).parent_path());
+    std::ofstream(served / path, std::ios::binary) << (offered[path] = bytes);
+  }
+  void troubleWith(const std::string& part, const Interception& how) {
+    trouble = [=](const dev::Exchange& request) { return contains(request.query, part) ? how : Interception{}; };
+  }
+  /// Whether the run came to its end.
+  bool run() {
+    fetched.clear();
+    const auto done = std::make_shared<bool>(false);
+    networkFileDL(app, {5}, Lore::None, [done] { *done = true; });
+    client.stepUntil([&] { return !isDownloading(app); });
+    return *done;
+  }
+  std::optional<std::string> stored(const std::string& path) { return readFile(app.files.documentPath(path)); }
+  void press(const std::string& label) { client.tap(tools::find(app.stage, true, label).value().center); }
+};
+
+TEST_F(Download, FetchesOnlyWhatChangedOrIsLost) {
+  offer("sound/a.wav", "first");
+  offer("sound/error.wav", "MISS");
+  offer("csv/heroexptable", "lv,exp\n1,30\n");
+  offer("bgm/M1.wav", "music");
+  app.player.NAME = "O\"Neil'";
+  ASSERT_TRUE(run());
+  EXPECT_EQ(statements.back(),
+            "SELECT * FROM `loadfiles` WHERE ((type=5 AND flag=1 AND modified > 0) OR (flag=1 AND type=1) OR "
+            "(flag=1 AND type=2)) LIMIT 0 , 99999;");
+  EXPECT_EQ(stored("sound/error.wav"), "MISS");
+  EXPECT_FALSE(stored("bgm/M1.wav"));
+  EXPECT_EQ(app.masters.heroName(kPlayerHeroNo), "O\"Neil'");
+  EXPECT_EQ(app.masters.heroExp(1), 30);
+  EXPECT_TRUE(app.gm.front_message->empty() && app.platform.idleTimer);
+
+  app.masters.close();
+  ASSERT_TRUE(run());
+  EXPECT_THAT(fetched, testing::IsEmpty());
+  EXPECT_TRUE(app.masters.getITEMMASTER(kSkipTicketNo));
+
+  offer("sound/a.wav", "second");
+  last_write_time(served / "sound/a.wav", fs::file_time_type::clock::now() - std::chrono::years(1));
+  fs::remove(app.files.documentPath("masters/itemMasters"));
+  app.files.dataSaveSys("masters/heroMasters", "damaged, and no database any more");
+  ASSERT_TRUE(run());
+  EXPECT_THAT(fetched, UnorderedElementsAre("sound/a.wav", "masters/itemMasters", "masters/heroMasters"));
+  EXPECT_EQ(stored("sound/a.wav"), "second");
+}
+
+TEST_F(Download, ABadTransferIsNeverStoredAndIsTriedTenTimes) {
+  offer("sound/a.wav", "old");
+  ASSERT_TRUE(run());
+  offer("sound/a.wav", "the new bytes");
+  offer("sound/b.wav", "others");
+  for (const Interception& how : {Interception{Interception::DropBefore}, Interception{Interception::CutShort},
+                                  Interception{Interception::Answer, 503, "busy"}}) {
+    troubleWith("sound/", how);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(std::max(fetched.count("sound/a.wav"), fetched.count("sound/b.wav")), 10u);
+    EXPECT_EQ(stored("sound/a.wav"), "old");
+    press("ＯＫ");
+    EXPECT_FALSE(app.ALERT()) << "one alert for both files";
+    EXPECT_FALSE(shows(client, "ダウンロード中"));
+    client.step(30);
+  }
+}
+
+TEST_F(Download, FailuresCountForEachFile) {
+  for (int i = 0; i < 30; ++i) offer(fmt::format("sound/{}.wav", i), std::to_string(i));
+  std::map<std::string, int> attempts;
+  trouble = [&](const dev::Exchange& request) {
+    return Interception{request.endpoint == "file" && ++attempts[request.query] < 10 ? Interception::CutShort
+                                                                                    : Interception::Pass};
+  };
+  ASSERT_TRUE(run());
+  for (const auto& [path, bytes] : offered) EXPECT_TRUE(stored(path) == bytes) << path;
+}
+
+TEST_F(Download, AnUnusableListOrTokenEndsInTheNetworkAlert) {
+  struct Case {
+    std::string part;
+    Interception how;
+    int attempts;
+  };
+  for (const Case& test : {Case{"SELECT", {Interception::DropBefore}, 5},
+                           Case{"SELECT", {Interception::Answer, 200, "<html>portal</html>"}, 1},
+                           Case{"SELECT", {Interception::Answer, 200, R"([{"name":"a"}])"}, 1},
+                           Case{"/token", {Interception::Answer, 500, "oops"}, 4}}) {
+    int attempts = 0;
+    trouble = [&](const dev::Exchange& request) {
+      if (!contains(request.query, test.part)) return Interception{};
+      ++attempts;
+      return test.how;
+    };
+    EXPECT_FALSE(run());
+    EXPECT_EQ(attempts, test.attempts);
+    EXPECT_TRUE(app.ALERT() && fetched.empty() && app.gm.front_message->empty());
+    EXPECT_EQ(stored("loadfilesTime12"), "0");
+  }
+}
+
+TEST_F(Download, AListCannotReachTheDeviceOwnFiles) {
+  app.files.dataSaveSys("uuid", "mine");
+  const std::vector<std::pair<std::string, std::string>> paths{
+      {"", "uuid"}, {"./", "idata"},      {"localdb//", "parties"}, {"localdb/", "advChecks-journal"},
+      {"../", "x"}, {"a/", "../../away"}, {scratch.home() + "/", "x"}, {"sound/", "fine.wav"}};
+  std::vector<Json> rows;
+  for (const auto& [directory, name] : paths) {
+    rows.push_back(Json::object(
+        {{"id", std::ssize(rows)}, {"directory", directory}, {"name", name}, {"type", 5}, {"modified", 1}}));
+  }
+  trouble = [&](const dev::Exchange& request) {
+    return Interception{Interception::Answer, 200, request.endpoint == "dbiosql.php" ? Json::array(rows).dump() : "x"};
+  };
+  ASSERT_TRUE(run());
+  EXPECT_THAT(fetched, UnorderedElementsAre("sound/fine.wav"));
+  EXPECT_EQ(stored("uuid"), "mine");
+}
+
+TEST_F(Download, MusicWaitsForTheRunBeforeItAndAsksUntilAccepted) {
+  offer("bgm/M1.wav", "music");
+  std::string order;
+  networkFileDL(app, {5}, Lore::None, [&] { order += "files "; });
+  networkMusicDL(app, Lore::None, [&] { order += "declined "; });
+  networkMusicDL(app, Lore::None, [&] { order += "accepted"; });
+  for (const int button : {28, 29}) {
+    ASSERT_TRUE(client.stepUntil([&] { return app.ALERT(); }));
+    EXPECT_FALSE(stored("bgm/M1.wav"));
+    press(app.getTextData(button));
+  }
+  EXPECT_EQ(order, "files declined accepted");
+  EXPECT_EQ(stored("bgm/M1.wav"), "music");
+}
+
+/// The process that the next test kills.
+TEST(DownloadVictim, DISABLED_Runs) {
+  Sandbox sandbox{{.home = getenv("TULVEX_VICTIM_HOME"), .server = getenv("TULVEX_VICTIM_SERVER")}};
+  Client client{sandbox, {.start = false}};
+  client.app.player.UDID = kDevice;
+  client.app.login.APPMASTERS = {.fileDLurl = "http://" + sandbox.host() + "/file?path=",
+                                 .tokenurl = "http://" + sandbox.host() + "/token"};
+  networkFileDL(client.app, {5});
+  client.step(600);
+}
+
+TEST_F(Download, AKilledClientFinishesOnItsNextStart) {
+  constexpr size_t kFiles = 120;
+  for (size_t i = 0; i < kFiles; ++i) offer(fmt::format("sound/{}.wav", i), std::string(1 + i % 4 * 300'000, 'a' + i % 26));
+  setenv("TULVEX_VICTIM_HOME", sandbox.home().c_str(), 1);
+  setenv("TULVEX_VICTIM_SERVER", server.host().c_str(), 1);
+  const char* command[]{"/proc/self/exe", "--gtest_filter=DownloadVictim.*", "--gtest_also_run_disabled_tests", nullptr};
+
+  for (const int fatalRequest : {1, 2, 3, 14, 19, 26, 37}) {
+    std::atomic<pid_t> victim = 0;
+    server.intercept([&victim, left = fatalRequest](const dev::Exchange&) mutable {
+      victim.wait(0);
+      if (--left == 0) kill(victim, SIGKILL);
+      return Interception{};
+    });
+    pid_t started = 0;
+    ASSERT_EQ(posix_spawn(&started, command[0], nullptr, nullptr, const_cast<char**>(command), environ), 0);
+    victim = started;
+    victim.notify_all();
+    int status = 0;
+    waitpid(started, &status, 0);
+    server.intercept({});
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    for (const auto& [path, bytes] : offered) ASSERT_TRUE(stored(path).value_or(bytes) == bytes) << path;
+  }
+
+  std::atomic<size_t> requests = 0;
+  server.intercept([&](const dev::Exchange&) { return ++requests, Interception{}; });
+  EXPECT_TRUE(run());
+  server.intercept({});
+  EXPECT_LT(requests, kFiles) << "it resumes, and does not start over";
+  for (const auto& [path, bytes] : offered) EXPECT_TRUE(stored(path) == bytes) << path;
+}
+
+TEST_F(BareClient, TheDownloadScreenTellsItsLoreAndNeverReadsAHundred) {
+  const auto screen = layer->add<DownloadScreen>(client.platform.random, Lore::InOrder);
+  for (const auto& [handedOver, count, text] : {std::tuple{0, 0, "0"}, {1, 1, "0"}, {20, 20, "95"}, {6, 11, "45.5"},
+                                                {5000, 5000, "99.9"}}) {
+    screen->showProgress(handedOver, count);
+    EXPECT_EQ(tools::find(app.stage, true, "100%").value().name, std::string(text) + " / 100%");
+  }
+  client.step(7 * 60);
+  EXPECT_TRUE(shows(client, "はるか昔"));
+  client.step(2 * 60);
+  EXPECT_TRUE(shows(client, "火と水"));
+  client.tap(kScreenCenter);
+  client.step(60);
+  EXPECT_TRUE(shows(client, "最も古き竜"));
+}
+
+}  // namespace
+}  // namespace tulvex::tests
