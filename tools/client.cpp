@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "devserver/veteran_device.h"
 #include "platform/screen.h"
 #include "scenes/scenes.h"
 
@@ -56,6 +57,7 @@ Client::Client(Sandbox& in, const ClientOptions& options)
   platform.capture = [this](const Node& node) {
     return screen().capture(node, node.contentBounds(), kScreenshotScale);
   };
+  if (sandbox.isVeteran()) dev::prepareVeteranDevice(sandbox.home() + "/" + options.folder);
   registerScenes(app);
   if (options.start) app.start();
 }

@@ -25,6 +25,7 @@ class Sandbox {
   ~Sandbox();
 
   const std::string& home() const { return options_.home; }
+  bool isVeteran() const { return options_.veteran; }
   const std::string& host() const { return host_; }
   /// Include "devserver/dev_server.h" to use it.
   dev::DevServer& server() { return *server_; }
