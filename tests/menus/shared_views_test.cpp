@@ -1,9 +1,4 @@
-#include <fmt/core.h>
-#include <gmock/gmock.h>
-
 #include "app/download.h"
-#include "app/download_screen.h"
-#include "ui/toolkit.h"
 #include "devserver/dev_server.h"
 #include "devserver/features/pages.h"
 #include "legacy/anomaly_report.h"
@@ -129,22 +124,6 @@ TEST_F(SharedViews, AnAccountThatIsNotTheDevicesIsReported) {
     EXPECT_EQ(passed, 1);
     EXPECT_EQ(reports, round);
   }
-}
-
-TEST_F(SharedViews, Look) {
-  downloadArt();
-  app.gm.fade.setFade(0,0,1); client.step(20);
-  newRect(layer,0,0,320,480,{60,60,80,255});
-  int x=0; for (int no : {10101,21301,30002,70031,50000}) makeItemThum(layer, app, no, {.qty=123,.stars=x==0?3:0}).at(40+60*x,60), ++x;
-  x=0; for (int no : {10001,10031,20001,10022,10008}) {auto t=makeHeroThum(layer, app, no, HeroBadge{50,x+1,x*3+1,x+1}).at(40+60*x,130); if(x++==4)t->changeEffect();}
-  makeAvatar(layer,0,{.lv=12,.vip=true}).at(60,220); makeAvatar(layer,10003,{.mirrored=true,.lv=5}).at(140,220);
-  client.screenshot("/tmp/world/1.png");
-  makeHelpView(app,"arena"); client.step(); client.screenshot("/tmp/world/2.png"); client.tap({160,450});
-  app.login.APPMASTERS.supurl = "http://" + sandbox.host() + "/pages/support";
-  supportFunc(app, app.gm.web_view); client.step(40); client.screenshot("/tmp/world/3.png"); tapOn(false,"batsu.png");
-  app.login.APPMASTERS.menqurl = "http://" + sandbox.host() + "/pages/questionnaire";
-  minienqueteFunc(app, app.gm.web_view); client.step(40); client.screenshot("/tmp/world/4.png"); tapOn(false,"batsu.png");
-  layer->add<DownloadScreen>(client.platform.random, Lore::Random)->showProgress(6,11); client.step(40); client.screenshot("/tmp/world/5.png");
 }
 
 }  // namespace
