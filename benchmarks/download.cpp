@@ -58,7 +58,8 @@ void measureDownload() {
   const tools::Sandbox scratch({.server = "unused"});
   const fs::path home = scratch.home();
   create_directories(home / "served/art");
-  for (int i = 0; i < kFiles; ++i) std::ofstream(home / "served/art" / std::to_string(i)) << std::string(kFileBytes, 'x');
+  for (int i = 0; i < kFiles; ++i)
+    std::ofstream(home / "served/art" / std::to_string(i)) << std::string(kFileBytes, 'x');
   dev::DevServer server({.content = home});
   server.addPlayer("BENCH");
   const std::string site = "http://" + server.host();

@@ -11,9 +11,11 @@ struct Secret {
   std::string_view lead;
   std::string_view ends;
 };
-constexpr Secret kSecrets[]{{"`oudid` LIKE '", "'&"}, {"`oudid`=", " &"},   {"oudid=", ";&"},   {"`pass` LIKE '", "'&"},
-                            {"`pass`=", " &"},        {"pass=", ";&"},      {"token=", "&"},    {"receipt=", ";&"},
-                            {"receipt@", "&"},        {"signature=", ";&"}, {"signature@", "&"}};
+constexpr Secret kSecrets[]{
+    {"`oudid` LIKE '", "'&"}, {"`oudid`=", " &"}, {"oudid=", ";&"}, {"`pass` LIKE '", "'&"}, {"`pass`=", " &"},
+    {"pass=", ";&"},          {"token=", "&"},    {"data=", ";&"},  {"sig=", ";&"},  // a purchase's receipt and its
+                                                                                     // signature
+};
 constexpr std::string_view kMask = "***";
 
 }  // namespace

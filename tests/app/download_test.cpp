@@ -123,7 +123,7 @@ TEST_F(Download, FailuresCountForEachFile) {
   std::map<std::string, int> attempts;
   trouble = [&](const dev::Exchange& request) {
     return Interception{request.endpoint == "file" && ++attempts[request.query] < 10 ? Interception::CutShort
-                                                                                    : Interception::Pass};
+                                                                                     : Interception::Pass};
   };
   ASSERT_TRUE(run());
   for (const auto& [path, bytes] : offered) EXPECT_TRUE(stored(path) == bytes) << path;
@@ -155,7 +155,7 @@ TEST_F(Download, AnUnusableListOrTokenEndsInTheNetworkAlert) {
 TEST_F(Download, AListCannotReachTheDeviceOwnFiles) {
   app.files.dataSaveSys("uuid", "mine");
   const std::vector<std::pair<std::string, std::string>> paths{
-      {"", "uuid"}, {"./", "idata"},      {"localdb//", "parties"}, {"localdb/", "advChecks-journal"},
+      {"", "uuid"}, {"./", "idata"},      {"localdb//", "parties"},    {"localdb/", "advChecks-journal"},
       {"../", "x"}, {"a/", "../../away"}, {scratch.home() + "/", "x"}, {"sound/", "fine.wav"}};
   std::vector<Json> rows;
   for (const auto& [directory, name] : paths) {
@@ -198,10 +198,12 @@ TEST(DownloadVictim, DISABLED_Runs) {
 
 TEST_F(Download, AKilledClientFinishesOnItsNextStart) {
   constexpr size_t kFiles = 120;
-  for (size_t i = 0; i < kFiles; ++i) offer(fmt::format("sound/{}.wav", i), std::string(1 + i % 4 * 300'000, 'a' + i % 26));
+  for (size_t i = 0; i < kFiles; ++i)
+    offer(fmt::format("sound/{}.wav", i), std::string(1 + i % 4 * 300'000, 'a' + i % 26));
   setenv("TULVEX_VICTIM_HOME", sandbox.home().c_str(), 1);
   setenv("TULVEX_VICTIM_SERVER", server.host().c_str(), 1);
-  const char* command[]{"/proc/self/exe", "--gtest_filter=DownloadVictim.*", "--gtest_also_run_disabled_tests", nullptr};
+  const char* command[]{"/proc/self/exe", "--gtest_filter=DownloadVictim.*", "--gtest_also_run_disabled_tests",
+                        nullptr};
 
   for (const int fatalRequest : {1, 2, 3, 14, 19, 26, 37}) {
     std::atomic<pid_t> victim = 0;
@@ -231,8 +233,8 @@ TEST_F(Download, AKilledClientFinishesOnItsNextStart) {
 
 TEST_F(BareClient, TheDownloadScreenTellsItsLoreAndNeverReadsAHundred) {
   const auto screen = layer->add<DownloadScreen>(client.platform.random, Lore::InOrder);
-  for (const auto& [handedOver, count, text] : {std::tuple{0, 0, "0"}, {1, 1, "0"}, {20, 20, "95"}, {6, 11, "45.5"},
-                                                {5000, 5000, "99.9"}}) {
+  for (const auto& [handedOver, count, text] :
+       {std::tuple{0, 0, "0"}, {1, 1, "0"}, {20, 20, "95"}, {6, 11, "45.5"}, {5000, 5000, "99.9"}}) {
     screen->showProgress(handedOver, count);
     EXPECT_EQ(tools::find(app.stage, true, "100%").value().name, std::string(text) + " / 100%");
   }

@@ -40,7 +40,8 @@ TEST_F(DevServerTest, OnlyWellFormedRequestsOfTheOwnerAreAnswered) {
                                   help + escape("&mid@" + bob) + "=ANN", escape("t@gold") + "=ANN", std::string()}) {
     EXPECT_EQ(post("rulehelp.php", body), "error") << body;
   }
-  for (const char* sql : {"DROP TABLE accounts;", "SELECT * FROM `loadfiles` WHERE 1 UNION SELECT 1 LIMIT 0 , 99999;"}) {
+  for (const char* sql :
+       {"DROP TABLE accounts;", "SELECT * FROM `loadfiles` WHERE 1 UNION SELECT 1 LIMIT 0 , 99999;"}) {
     EXPECT_EQ(post("dbiosql.php", "sql=" + escape(sql) + "&val=ANN"), "error") << sql;
   }
   EXPECT_EQ(loadIds("`oudid` LIKE 'ANN'", "BOB"), "error");
@@ -128,6 +129,7 @@ TEST(Trace, MasksSecretsAndKeepsToOneLine) {
       {"key@`oudid` LIKE 'A-1'&limit@1", "key@`oudid` LIKE '***'&limit@1"},
       {"key@`id`=5 AND `pass`=01234&limit@1", "key@`id`=5 AND `pass`=***&limit@1"},
       {"values@oudid=A-1;pass=&autoTime@false", "values@oudid=***;pass=&autoTime@false"},
+      {"values@pid=7;data=%7B1;sig=c2ln&autoTime@true", "values@pid=7;data=***;sig=***&autoTime@true"},
       {"/file?path=a.png&token=f00", "/file?path=a.png&token=***"},
       {"/pages/questionnaire/5*A-1", "/pages/questionnaire/5****"},
       {"t@post&text@a\r\nb", "t@post&text@a  b"}};

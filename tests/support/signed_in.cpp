@@ -16,7 +16,9 @@ using Figures = std::map<std::string, int64_t>;
 
 template <class Hero, class Skills>
 void addHero(Figures& figures, const Hero& hero, const Skills& skills, int power) {
-  const auto set = [&](const std::string& name, int value) { figures[fmt::format("hero {} {}", hero.no, name)] = value; };
+  const auto set = [&](const std::string& name, int value) {
+    figures[fmt::format("hero {} {}", hero.no, name)] = value;
+  };
   set("lv", hero.lv);
   set("exp", hero.exp);
   set("rank", hero.rank);
