@@ -1,0 +1,138 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cast/cast.h"
+#include "chara/puppet.h"
+
+namespace tulvex::figures {
+
+/// A way of moving: a wind-up, a strike and a recovery.
+enum class Style {
+  Slash,
+  Thrust,
+  Smash,
+  Sweep,
+  Punch,
+  Kick,
+  Dash,
+  Throw,
+  Shoot,
+  Loose,
+  Lob,
+  Cast,
+  Raise,
+  Pray,
+  Dance,
+  Brace,
+  Roar
+};
+
+/// The frame of one step of a skill script. The body strikes on those made with `hit`.
+struct Cue {
+  Cue(int at, bool striking = false) : frame(at), strike(striking) {}
+
+  int frame;
+  bool strike;
+};
+inline Cue hit(int frame) { return {frame, true}; }
+
+/// One sprite of an effect. Places are those of its foot, in half points from the figure's feet.
+struct Track {
+  std::string stem;
+  int from;
+  int to = 0;  ///< the frame that removes it; 0 leaves it to the end
+  Point at{0, 14};
+  std::optional<Point> toward;
+  double scale = 1;  ///< negative mirrors
+  double turn = 0;
+  double period = 40;
+  /// Shows stills in place of a flip-book: the pictures from the first number to the second, in even steps.
+  std::optional<std::pair<int, int>> stills;
+};
+
+/// The effect timeline beside an action.
+struct Show {
+  int end = 1;
+  int keys = 0;   ///< how many key frames it has; 0 for as many as its tracks need
+  int idMax = 0;  ///< 0 for one above its tracks
+  std::vector<Track> tracks;
+  bool listed = true;  ///< false for one that is stored but never started
+};
+
+struct Action {
+  Style style = Style::Slash;
+  int length = 0;  ///< 0 where an enemy repeats its first skill
+  std::vector<Cue> cues;
+  Show show;
+};
+
+/// A picture switch or, with a period, a flip-book in the idle motion.
+struct IdlePicture {
+  std::string part;
+  int frame;
+  int first;
+  int last = 0;
+  int period = 0;
+};
+
+/// A part that shows one of the character's sprites. An arrow lies on the bow; anything else stands on the base.
+struct Prop {
+  std::string stem;
+  std::optional<Point> at;
+  bool inFront = false;
+};
+
+struct Victory {
+  bool loop = false;
+  std::vector<int> keys{1, 4, 8, 12, 15, 19, 22, 26, 29, 44};
+};
+
+/// The recipe of one character, from which its data files, pictures and voice are made.
+struct Character {
+  int id;
+  Look look;
+  size_t parts;
+  /// Piece label to part name, where the name is not just the part's number and the label.
+  std::map<std::string, std::string> names;
+  std::optional<Prop> prop;
+  std::vector<int> idleKeys{1, 10, 20, 30, 40};
+  std::vector<IdlePicture> idlePictures;
+  /// The sprites in its folder. "stem:n" overrides the number of a sprite's last picture.
+  std::string stems;
+  /// The sprites that stand for its three skills.
+  std::string icons;
+  /// Clip numbers of the special, the two skills and the attack, parted by "/". Empty for a silent character.
+  std::string lines;
+  Action attack, skill1, skill2, special;
+  Victory victory;
+
+  [[nodiscard]] const cast::Member& member() const { return cast::member(id); }
+  [[nodiscard]] std::string folder() const { return "image/document/" + std::string(member().folder) + "/"; }
+  /// Its look's puppet with the prop added.
+  [[nodiscard]] Puppet puppet() const;
+  [[nodiscard]] int lastPicture(const std::string& stem) const;
+  /// The names of `stems`, without overrides.
+  [[nodiscard]] std::vector<std::string> stemNames() const;
+  /// The four actions under their motions' names.
+  [[nodiscard]] std::vector<std::pair<std::string, const Action*>> actions() const;
+};
+
+/// In the order of the cast.
+const std::vector<Character>& characters();
+const Character& character(int id);
+
+std::vector<std::string> wordsOf(const std::string& text, char separator = ' ');
+
+// The recipes, as they are written.
+std::vector<Character> firstHeroes();
+std::vector<Character> laterHeroes();
+std::vector<Character> monsters();
+
+/// The glow in which most skills begin.
+inline Track charge(int from, int to = 0) { return {"charge", from, to}; }
+
+}  // namespace tulvex::figures

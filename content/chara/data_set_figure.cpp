@@ -1,0 +1,115 @@
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "chara/choreography.h"
+#include "chara/cutting.h"
+#include "chara/data_set.h"
+
+namespace tulvex::figures {
+namespace {
+
+using nlohmann::json;
+
+double rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
+
+json layerEntry(art::Studio& studio, const Character& character, const Cutting& cutting, const RigPart& part) {
+  const Piece& piece = cutting.puppet.pieces[part.piece];
+  Point centre;
+  double rotation = 0;
+  if (piece.spriteTurn) {
+    rotation = std::round(cutting.puppet.angleOf(piece, cutting.stance) + *piece.spriteTurn);
+  } else {
+    const PartPictures painted = paintPart(cutting, part);
+    centre = painted.centre;
+    for (size_t number = 0; number < painted.pictures.size(); ++number) {
+      studio.picture(pictureFile(character, part.name, number), painted.pictures[number]);
+    }
+  }
+  return {{"name", part.name},
+          {"groupParams", {{"x", rounded(part.joint.x)}, {"y", rounded(part.joint.y)}, {"p", part.parent}}},
+          {"imgParams", {{"x", rounded(centre.x)}, {"y", rounded(centre.y)}, {"rotation", rotation}, {"xScale", 1}}}};
+}
+
+json properties(Point place, double rotation, double squash) {
+  return {{"x", rounded(place.x)},         {"y", rounded(place.y)},         {"rotation", rounded(rotation)},
+          {"xScale", rounded(1 + squash)}, {"yScale", rounded(1 - squash)}, {"alpha", 1}};
+}
+
+/// Every property of every part.
+json wholePose(const Cutting& cutting, const Pose& pose) {
+  json parts{{"base", properties(Point{pose.x, pose.y} * cutting.puppet.size, pose.spin, pose.squash)}};
+  for (const RigPart& part : cutting.parts) {
+    parts[part.name] = properties(cutting.restPlaceOf(part), cutting.rotationOf(part, pose), 0);
+  }
+  return parts;
+}
+
+/// What a key leaves out eases toward rest without quite getting there, so it lists whatever is off rest in it or in
+/// the key before.
+json movedProperties(const json& pose, const json& before, const json& rest) {
+  json parts = json::object();
+  for (const auto& [part, values] : pose.items()) {
+    for (const auto& [name, value] : values.items()) {
+      if (value != rest[part][name] || before[part][name] != rest[part][name]) parts[part][name] = value;
+    }
+  }
+  return parts;
+}
+
+json motionOf(const Cutting& cutting, const Poses& poses, bool loop) {
+  const json rest = wholePose(cutting, cutting.stance);
+  json motion{{"loop", loop ? 1 : 0}}, before;
+  Mood shown = Mood::Calm;
+  for (const auto& [frame, pose] : poses) {
+    const json whole = wholePose(cutting, pose);
+    json key{{"index", frame}, {"parts", frame == 1 ? whole : movedProperties(whole, before, rest)}};
+    for (const RigPart& part : cutting.parts) {
+      if (frame == 1 || (part.expressive && pose.mood != shown)) {
+        key["img"][part.name]["min"] = part.expressive ? static_cast<int>(pose.mood) : 0;
+      }
+    }
+    motion["keylist"].push_back(frame);
+    motion["keyframe"][std::to_string(frame)] = std::move(key);
+    before = whole;
+    shown = pose.mood;
+  }
+  return motion;
+}
+
+json idleMotion(const Character& character, const Cutting& cutting) {
+  json motion = motionOf(cutting, idling(character, cutting.puppet.hover), true);
+  for (const IdlePicture& shown : character.idlePictures) {
+    json& record = motion["keyframe"].at(std::to_string(shown.frame))["img"][shown.part] = {{"min", shown.first}};
+    if (shown.period > 0) record.update({{"max", shown.last}, {"spd", shown.period}});
+  }
+  return motion;
+}
+
+json motionSet(const Character& character, const Cutting& cutting) {
+  const double hover = cutting.puppet.hover;
+  json motions{{"idle", idleMotion(character, cutting)},
+               {"walk", motionOf(cutting, walking(character.look, hover), true)},
+               {"damage", motionOf(cutting, flinching(character.look, hover), false)},
+               {"die", motionOf(cutting, falling(character.look, hover), false)},
+               {"victory", motionOf(cutting, cheering(character, hover), character.victory.loop)}};
+  for (const auto& [name, action] : character.actions()) {
+    json& motion = motions[name] = motionOf(cutting, acting(character.look, *action, hover), false);
+    // The dragon's actions are all show: no script waits for their cues.
+    if (character.id == cast::kDragon) continue;
+    int step = 0;
+    for (const Cue& cue : action->cues) motion["action"][std::to_string(cue.frame)].push_back(++step);
+  }
+  return motions;
+}
+
+}  // namespace
+
+void makeFigure(art::Studio& studio, const Character& character) {
+  const Cutting cutting(character);
+  json rig{{"path", character.member().folder}};
+  for (const RigPart& part : cutting.parts) rig["layer"].push_back(layerEntry(studio, character, cutting, part));
+  studio.file(dataFile(character, "c_data"), rig.dump());
+  studio.file(dataFile(character, "m_data"), motionSet(character, cutting).dump());
+}
+
+}  // namespace tulvex::figures
