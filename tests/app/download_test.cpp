@@ -23,6 +23,11 @@ using testing::UnorderedElementsAre;
 
 constexpr const char* kDevice = "TEST-DEVICE";
 
+struct BlankScene : Scene {
+  using Scene::Scene;
+  void init(const Post&) override {}
+};
+
 /// A server with two masters and whatever files a test offers, and a client of it.
 struct Download : testing::Test {
   Sandbox scratch{{.server = "unused"}};
@@ -101,6 +106,7 @@ TEST_F(Download, FetchesOnlyWhatChangedOrIsLost) {
 }
 
 TEST_F(Download, ABadTransferIsNeverStoredAndIsTriedTenTimes) {
+  app.gm.extend("mode_title", [](Group& camera, App& owner) { return camera.add<BlankScene>(owner); });
   offer("sound/a.wav", "old");
   ASSERT_TRUE(run());
   offer("sound/a.wav", "the new bytes");
@@ -115,6 +121,7 @@ TEST_F(Download, ABadTransferIsNeverStoredAndIsTriedTenTimes) {
     EXPECT_FALSE(app.ALERT()) << "one alert for both files";
     EXPECT_FALSE(shows(client, "ダウンロード中"));
     client.step(30);
+    EXPECT_EQ(app.gm.currentName(), "mode_title");
   }
 }
 
