@@ -149,7 +149,6 @@ TEST_F(LocalData, TheMastersHoldTogether) {
     if (item.recipe.empty() && !isDragonSoul(no)) app.local.setItemCount(no, 999);
     for (const StagePlace place : item.drop) EXPECT_TRUE(masters.mapPoint(masters.stagesAt(place).at(0).mapno)) << no;
     EXPECT_EQ(isDragonSoul(no), masters.soul(no, 0) && masters.soul(no, 5)) << no;
-    if (isInfoItem(no)) continue;
     EXPECT_TRUE(
         std::filesystem::exists(TULVEX_CONTENT_DIR "/served/image/document/item/" + std::to_string(no) + ".png"))
         << no;

@@ -39,7 +39,7 @@ TEST_F(SharedViews, ThumbnailsFindTheirOwnValues) {
            {[&] { makeItemThum(layer, app, 70031, {.qty = 5}); }, {"lv_5.png"}, {"item/rank_4.png"}},
            {[&] { makeHeroThum(layer, app, 10008); }, {"hero/rank_4.png", "lv5.png", "type_1.png", "thum_star.png"}},
            {[&] { makeHeroThum(layer, app, 10017); }, {"hero/rank_1.png"}, {"type_1.png", "thum_star.png"}},
-           {[&] { makeAvatar(layer, 0, {.lv = 12, .vip = true}); }, {"icon_vip.png"}}}) {
+           {[&] { makeAvatar(layer, 0, {.lv = 12, .vip = true}); }, {"avatar_10031.png", "icon_vip.png"}}}) {
     layer.at(kScreenCenter)->clear();
     test.draw();
     for (const std::string& path : test.shown) EXPECT_TRUE(showsPicture(path)) << path;
