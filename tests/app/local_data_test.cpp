@@ -124,6 +124,14 @@ TEST_F(LocalData, CraftingDrawsOnEachMaterialOnceAndStopsAtACycle) {
   }
 }
 
+TEST_F(VeteranGame, TheVeteranArrivesWithEverythingOwnedAndSeen) {
+  play("home");
+  EXPECT_TRUE(agreesWithServer(client));
+  EXPECT_EQ(app.local.heroes().size(), 32u);
+  EXPECT_TRUE(app.local.isStoryRead(1618));
+  EXPECT_EQ(app.local.tutorialFlag(1000), 1);
+}
+
 TEST(Descriptions, FollowTheItemType) {
   const std::pair<const char*, const char*> cases[]{
       {R"({"no":1,"type":1,"equipLevel":10,"INT":2,"AGI":"3","STR":5,"atk":0})",
