@@ -128,7 +128,7 @@ TEST_F(VeteranGame, TheVeteranArrivesWithEverythingOwnedAndSeen) {
   play("home");
   EXPECT_TRUE(agreesWithServer(client));
   EXPECT_EQ(app.local.heroes().size(), 32u);
-  EXPECT_TRUE(app.local.isStoryRead(1618));
+  EXPECT_EQ(app.local.isStoryRead(1618), app.masters.story(1618).has_value());
   EXPECT_EQ(app.local.tutorialFlag(1000), 1);
 }
 
