@@ -9,6 +9,8 @@ namespace tulvex::figures {
 namespace {
 
 constexpr double kCycle = 2 * art::kPi;
+/// In frames.
+constexpr int kSwing = 3, kLeap = 8, kRecovery = 8;
 
 constexpr Limb kBackLeg{32, 46}, kFrontLeg{-40, -8};
 constexpr Limb kBracedLeg{20, 16}, kBracedFarLeg{-22, -10};
@@ -17,6 +19,8 @@ constexpr Limb kBracedLeg{20, 16}, kBracedFarLeg{-22, -10};
 struct Swing {
   Pose windUp, strike;
   std::optional<Pose> again;
+  /// Where the wind-up is a leap, the pose in which the figure waits for it.
+  std::optional<Pose> crouch;
 };
 
 Swing weaponSwing(Style style) {
@@ -63,7 +67,7 @@ Swing weaponSwing(Style style) {
   slam.lean = 28;
   switch (style) {
     case Style::Thrust: return {drawn, lunge, cut};
-    case Style::Smash: return {leap, slam, rising};
+    case Style::Smash: return {leap, slam, rising, low};
     case Style::Sweep: return {low, rising, cut};
     case Style::Throw: return {overhead, lunge, rising};
     default: return {overhead, cut, rising};
@@ -208,7 +212,8 @@ Swing swingOf(Style style) {
                       : style <= Style::Dash || style >= Style::Brace ? bodySwing(style)
                       : style <= Style::Lob                           ? aimingSwing(style)
                                                                       : spellSwing(style);
-  return {finished(swing.windUp, 1), finished(swing.strike, -1), finished(swing.again.value_or(swing.windUp), 1)};
+  return {finished(swing.windUp, 1), finished(swing.strike, -1), finished(swing.again.value_or(swing.windUp), 1),
+          swing.crouch ? std::optional(finished(*swing.crouch, -1)) : std::nullopt};
 }
 
 /// A held pose is never quite still.
@@ -227,6 +232,17 @@ void hold(Poses& poses, const Pose& pose, int from, int to) {
     poses.emplace(frame, settling ? settled(pose) : pose);
   }
   if (to > from) poses.emplace(to, settled(pose));
+}
+
+void windUp(Poses& poses, const Swing& swing, int from, int strike) {
+  int ready = std::min(from + kRecovery, strike - kSwing);
+  if (const int takeOff = strike - kSwing - kLeap; swing.crouch && takeOff >= ready) {
+    poses.emplace(ready, *swing.crouch);
+    hold(poses, *swing.crouch, ready, takeOff);
+    ready = takeOff + kLeap / 2;
+  }
+  poses.emplace(ready, swing.windUp);
+  hold(poses, swing.windUp, ready, strike - kSwing);
 }
 
 Poses lifted(Poses poses, double hover) {
@@ -284,7 +300,7 @@ Poses idling(const Character& character, double hover) {
     const double phase = kCycle * (frame - 1) / (character.idleKeys.back() - 1);
     const double breath = (1 - std::cos(phase)) / 2, wave = std::sin(phase);
     Pose& pose = poses[frame] = stanceOf(character.look);
-    pose.y = hover > 0 || character.look.plan == Plan::Floater ? -7 * breath : 0;
+    pose.y = hover > 0 ? -7 * breath : 0;
     pose.squash = (character.look.plan == Plan::Slime ? 0.1 : 0.025) * breath;
     pose.lean = 2 * breath;
     pose.nod = 2.5 * breath - wave;
@@ -319,7 +335,7 @@ Poses walking(const Look& look, double hover) {
 }
 
 Poses acting(const Look& look, const Action& action, double hover) {
-  constexpr int kSwingFrames = 3, kRoomToWindUp = 10, kRecovery = 8;
+  constexpr int kRoomToWindUp = 10;
   if (action.length == 1) return lifted({{1, stanceOf(look)}}, hover);
   const Swing swing = swingOf(action.style);
   Poses poses{{1, stanceOf(look)}, {action.length, stanceOf(look)}};
@@ -329,11 +345,7 @@ Poses acting(const Look& look, const Action& action, double hover) {
     if (!cue.strike) continue;
     const bool windsUp = previous == 1 || cue.frame - previous >= kRoomToWindUp;
     alternate = !windsUp && !alternate;
-    if (windsUp) {
-      const int ready = std::min(previous + kRecovery, cue.frame - kSwingFrames);
-      poses.emplace(ready, swing.windUp);
-      hold(poses, swing.windUp, ready, cue.frame - kSwingFrames);
-    }
+    if (windsUp) windUp(poses, swing, previous, cue.frame);
     poses[previous = cue.frame] = alternate ? *swing.again : swing.strike;
   }
   hold(poses, Pose(poses[previous]), previous, action.length - kRecovery);
@@ -347,7 +359,7 @@ Poses flinching(const Look& look, double hover) {
 
 Poses falling(const Look& look, double hover) {
   Poses poses = lifted({{1, stanceOf(look)}, {4, recoiling(look)}}, hover);
-  const bool topples = look.plan == Plan::Humanoid || look.plan == Plan::Floater || hover > 0;
+  const bool topples = look.plan == Plan::Humanoid || hover > 0;
   Pose down = recoiling(look);
   if (topples) {
     down = {.x = 30,

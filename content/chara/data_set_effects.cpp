@@ -88,7 +88,7 @@ void paintSprites(art::Studio& studio, const Character& character) {
     Sprite sprite = spriteOf(stem, character.look.magic);
     sprite.last = character.lastPicture(stem);
     for (int number = 0; number <= sprite.last; ++number) {
-      studio.picture(pictureFile(character, stem, number), sprite.width, sprite.height, [&](art::Canvas& canvas) {
+      smallPicture(studio, pictureFile(character, stem, number), sprite.width, sprite.height, [&](art::Canvas& canvas) {
         Pen pen(canvas);
         pen.at({canvas.center().x, canvas.center().y}, [&] { drawSprite(pen, sprite, number); });
       });

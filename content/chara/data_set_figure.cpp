@@ -22,7 +22,7 @@ json layerEntry(art::Studio& studio, const Character& character, const Cutting& 
     const PartPictures painted = paintPart(cutting, part);
     centre = painted.centre;
     for (size_t number = 0; number < painted.pictures.size(); ++number) {
-      studio.picture(pictureFile(character, part.name, number), painted.pictures[number]);
+      studio.file(pictureFile(character, part.name, number), art::indexedPng(painted.pictures[number]));
     }
   }
   return {{"name", part.name},

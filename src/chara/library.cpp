@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "core/files.h"
 #include "core/json.h"
 #include "core/text.h"
@@ -192,6 +193,8 @@ VoiceLists readVoices(const Folder& folder) {
 }
 
 }  // namespace
+
+Library::Library(const App& app) : Library(app.files) {}
 
 Library::Library(const Files& files) : read_([&files](const std::string& path) { return files.loadResource(path); }) {}
 

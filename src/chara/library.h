@@ -6,6 +6,7 @@
 #include "chara/chara_data.h"
 
 namespace tulvex {
+class App;
 class Files;
 }
 
@@ -17,6 +18,8 @@ class Library {
   /// Gives the text of a shipped file such as "data/chara/10001/c_data.json".
   using Reader = std::function<std::optional<std::string>(const std::string& path)>;
 
+  /// The app's own is `app.state<chara::Library>()`.
+  explicit Library(const App& app);
   explicit Library(const Files& files);
   explicit Library(Reader read) : read_(std::move(read)) {}
 

@@ -1,7 +1,7 @@
 // Thumbnails, avatars, illustrations, cut-ins and skill icons.
 #include <fmt/core.h>
 
-#include "chara/character.h"
+#include "chara/data_set.h"
 #include "chara/portrait.h"
 #include "chara/sprites.h"
 #include "chara/weapons.h"
@@ -70,31 +70,31 @@ void skillIcon(Canvas& c, const Character& hero, const std::string& stem, bool s
 }
 
 void paintHero(art::Studio& studio, const Character& hero) {
-  studio.picture(fmt::format("image/document/illust/il_{}.png", hero.id), 480, 720, [&](Canvas& c) {
-    illustration(c, hero, {255, 640}, 500);
+  smallPicture(studio, fmt::format("image/document/illust/il_{}.png", hero.id), 480, 720, [&](Canvas& c) {
+    illustration(c, hero, {244, 636}, 470);
   });
-  studio.picture(fmt::format("image/document/illust_thum/thum_{}.png", hero.id), 600, 328, [&](Canvas& c) {
+  smallPicture(studio, fmt::format("image/document/illust_thum/thum_{}.png", hero.id), 600, 328, [&](Canvas& c) {
     illustration(c, hero, {320, 420}, 440);
   });
-  studio.picture(fmt::format("image/document/chara_b/{}.png", hero.id), 512, 430, [&](Canvas& c) { cutIn(c, hero); });
-  studio.picture(fmt::format("image/document/chara_catin/{}.png", hero.id), 256, 215,
+  smallPicture(studio, fmt::format("image/document/chara_b/{}.png", hero.id), 512, 430, [&](Canvas& c) { cutIn(c, hero); });
+  smallPicture(studio, fmt::format("image/document/chara_catin/{}.png", hero.id), 256, 215,
                  [&](Canvas& c) { cutIn(c, hero); });
   int number = 0;
   for (const std::string& stem : wordsOf(hero.icons)) {
-    studio.picture(fmt::format("image/document/skill_thum/{}_skill{}.png", hero.id, ++number), 96, 96,
+    smallPicture(studio, fmt::format("image/document/skill_thum/{}_skill{}.png", hero.id, ++number), 96, 96,
                    [&](Canvas& c) { skillIcon(c, hero, stem, number == 1); });
   }
 }
 
 void paintPortraits(art::Studio& studio, const Character& character) {
   if (character.id == cast::kDragon) {
-    return studio.picture("image/document/chara_b/dragon.png", 512, 430, [&](Canvas& c) { cutIn(c, character); });
+    return smallPicture(studio, "image/document/chara_b/dragon.png", 512, 430, [&](Canvas& c) { cutIn(c, character); });
   }
-  studio.picture(fmt::format("image/document/chara_thum/{}.png", character.id), 112, 112,
+  smallPicture(studio, fmt::format("image/document/chara_thum/{}.png", character.id), 112, 112,
                  [&](Canvas& c) { faceOnGround(c, character, c.box(), 8); });
-  studio.picture(fmt::format("image/document/avatar/avatar_{}.png", character.id), 110, 110,
+  smallPicture(studio, fmt::format("image/document/avatar/avatar_{}.png", character.id), 110, 110,
                  [&](Canvas& c) { faceOnGround(c, character, c.box().inset(8), 10); });
-  studio.picture(fmt::format("image/document/chara/{}.png", character.id), 64, 64, [&](Canvas& c) {
+  smallPicture(studio, fmt::format("image/document/chara/{}.png", character.id), 64, 64, [&](Canvas& c) {
     c.clipped(art::circle(c.center(), 28), [&] { paintFace(c, character.id, c.box()); });
   });
   if (character.member().isHero()) paintHero(studio, character);

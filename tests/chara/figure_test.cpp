@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "tests/chara/puppet_show.h"
+
+namespace tulvex::tests {
+namespace {
+
+using chara::Motion;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct FigureTest : PuppetShow {
+  chara::Part& arm() { return figure->rig->part(1); }
+
+  /// The arm's picture now and after each of that many beats.
+  std::vector<std::string> beats(int count, double ms) {
+    std::vector<std::string> shown{fileOf(*arm().image)};
+    for (int i = 0; i < count; ++i) {
+      room.stage.step(ms);
+      shown.push_back(fileOf(*arm().image));
+    }
+    return shown;
+  }
+};
+
+TEST_F(FigureTest, RefusesBrokenDataWithItsIdAndShowsABlankFigure) {
+  const auto rigOf = [](int first, int second) {
+    const auto part = [](const std::string& name, int parent) {
+      return R"({"name": ")" + name + R"(", "imgParams": {"x": 0, "y": 0}, "groupParams": {"x": 0, "y": 0, "p": )" +
+             std::to_string(parent) + "}}";
+    };
+    return R"({"path": "x", "layer": [)" + part("a", first) + "," + part("b", second) + "]}";
+  };
+  const struct {
+    std::string file, text, reason;
+  } cases[] = {{"c_data", rigOf(2, 1), "parent loop"},
+               {"c_data", rigOf(0, 2), "parent loop"},
+               {"c_data", rigOf(0, 3), "bad parent index"},
+               {"c_data", rigOf(-1, 0), "bad parent index"},
+               {"c_data", "", "no rig"},
+               {"m_data", R"({"walk": {"keyframe": {"1": {"index": 1}}}})", "idle"},
+               {"m_data", R"({"idle": {"keyframe": {"1": {"index": 4}}}})", "bad index"}};
+  for (const auto& [file, text, reason] : cases) {
+    chara::Library broken([&](const std::string& path) {
+      return path.ends_with(file + ".json") ? text : files[path.ends_with("c_data.json") ? "c_data" : "m_data"];
+    });
+    EXPECT_THAT(broken.character(77).refusal, testing::AllOf(HasSubstr("77"), HasSubstr(reason)));
+    auto blank = layer->add<chara::Figure>(broken.character(77));
+    blank->changeMotion(Motion::Attack);
+    tick(10);
+    EXPECT_EQ(blank->nowAnim(), Motion::Idle);
+    del(blank);
+  }
+}
+
+TEST_F(FigureTest, APartWithoutPicturesPlaysOnEmpty) {
+  files["c_data"].replace(files["c_data"].find("108_Tank"), 8, "nowhere");
+  build(R"("walk": {"keyframe": {"1": {"index": 1, "img": {"firing": {"min": 1, "max": 3, "spd": 50}}}}})");
+  figure->changeMotion(Motion::Walk);
+  tick(10);
+  EXPECT_THAT(beats(1, 50), ElementsAre("", ""));
+}
+
+TEST_F(FigureTest, EasesBetweenKeysAndTowardRestWhereAKeyIsSilent) {
+  build(R"("attack": {"keyframe": {
+    "1": {"index": 1, "parts": {"firing": {"rotation": 10, "x": 32}, "ball": {"alpha": 0.2}, "stranger": {"x": 1}}},
+    "21": {"index": 21, "parts": {"firing": {"xScale": 1.5}, "ball": {"alpha": 0.6}, "base": {"y": -80, "x": 20}}}}})");
+  figure->addShadow();
+  figure->facing = -1;
+  figure->changeMotion(Motion::Attack, [] {});
+  playTo(11);
+  EXPECT_DOUBLE_EQ(arm().rotation, 5);
+  EXPECT_DOUBLE_EQ(arm().x, 22) << "it rests at 12 within its parent";
+  EXPECT_DOUBLE_EQ(arm().y, -30);
+  EXPECT_DOUBLE_EQ(arm().xScale, 1.25);
+  EXPECT_DOUBLE_EQ(figure->rig->part(2).alpha, 0.4);
+  EXPECT_DOUBLE_EQ(figure->bottomShadow->alpha, 0.4) << "half strength at a lift of 40";
+  EXPECT_DOUBLE_EQ(figure->bottomShadow->x, -4);
+  playTo(30);
+  EXPECT_DOUBLE_EQ(arm().rotation, 0.5) << "the last key leaves what it does not name";
+}
+
+TEST_F(FigureTest, MorphsInForThreeTicksAndThenPlaysAFrameEverySecondTick) {
+  build(R"("attack": {"keyframe": {"1": {"index": 1, "parts": {"firing": {"rotation": 24, "x": 50}}},
+                                   "9": {"index": 9}}})");
+  figure->changeMotion(Motion::Attack);
+  std::vector<int> frames, angles;
+  for (int i = 0; i < 7; ++i) {
+    tick();
+    EXPECT_EQ(arm().x, 50);
+    frames.push_back(figure->frame());
+    angles.push_back(static_cast<int>(arm().rotation + 0.5));
+  }
+  EXPECT_THAT(frames, ElementsAre(-3, -3, -2, 1, 2, 2, 3));
+  EXPECT_THAT(angles, ElementsAre(0, 10, 20, 24, 24, 24, 24));
+
+  figure->motionPlayFlag = false;
+  tick(8);
+  EXPECT_EQ(figure->frame(), 3);
+  figure->motionPlayFlag = true;
+  figure->animSpeed = [] { return 1.5; };
+  tick(4);
+  EXPECT_EQ(figure->frame(), 6);
+}
+
+TEST_F(FigureTest, ALoopPlaysItsFirstKeyAndItsCuesOnEveryPass) {
+  build(R"("walk": {"loop": 1, "action": {"1": [7], "3": [8, 9]}, "keyframe": {
+    "1": {"index": 1, "parts": {"ball": {"x": 5}}}, "3": {"index": 3, "parts": {"ball": {"x": 9}}}}})");
+  std::vector<std::pair<int, double>> heard;
+  figure->motionJudgFunc = [&](Motion, int step) { heard.emplace_back(step, figure->rig->part(2).x); };
+  figure->changeMotion(Motion::Walk);
+  tick(13);
+  EXPECT_EQ(heard, (decltype(heard){{7, 5}, {8, 9}, {9, 9}, {7, 5}, {8, 9}, {9, 9}}));
+}
+
+TEST_F(FigureTest, EndsOnceUnlessACueHasChangedTheMotionOrRemovedTheFigure) {
+  build(R"("attack": {"action": {"3": [1, 2]}, "keyframe": {"1": {"index": 1}, "3": {"index": 3}}})");
+  int ends = 0;
+  figure->changeMotion(Motion::Attack, [&] { ++ends; });
+  figure->changeMotion(Motion::Attack, [&] { ends += 100; });
+  tick(20);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(figure->nowAnim(), Motion::Attack);
+
+  figure->changeMotion(Motion::Die);
+  EXPECT_EQ(figure->nowAnim(), Motion::Idle) << "in place of a motion that it lacks";
+  figure->changeMotion(Motion::Attack);
+  tick(20);
+  EXPECT_EQ(figure->nowAnim(), Motion::Idle) << "by default";
+
+  for (const Action& interrupt : {Action([&] { figure->changeMotion(Motion::Idle); }), Action([&] { figure->remove(); })}) {
+    figure->motionJudgFunc = [&](Motion, int) { interrupt(); };
+    figure->changeMotion(Motion::Attack, [&] { ++ends; });
+    tick(20);
+    EXPECT_EQ(ends, 1);
+  }
+}
+
+TEST_F(FigureTest, AFlipBookRunsThroughOtherMotionsUntilAKeyStopsIt) {
+  build(R"("attack": {"keyframe": {"1": {"index": 1, "img": {"firing": {"min": 2, "max": 0, "spd": 160}}}}},
+           "skill1": {"keyframe": {"1": {"index": 1, "img": {"firing": {"min": 7, "max": 9, "spd": 80}}}}},
+           "damage": {"keyframe": {"1": {"index": 1, "img": {"firing": {"min": 5}}}}})");
+  const auto play = [&](Motion motion) {
+    figure->changeMotion(motion, [] {});
+    tick(4);
+  };
+  play(Motion::Attack);
+  EXPECT_THAT(beats(3, 160), ElementsAre("firing2.png", "firing1.png", "firing.png", "firing2.png"));
+  play(Motion::Skill1);
+  EXPECT_THAT(beats(1, 160), ElementsAre("firing2.png", "firing1.png"));
+  play(Motion::Damage);
+  EXPECT_THAT(beats(1, 160), ElementsAre("firing5.png", "firing5.png"));
+  play(Motion::Idle);
+  EXPECT_EQ(fileOf(*arm().image), "firing.png");
+  play(Motion::Skill1);
+  EXPECT_THAT(beats(3, 80), ElementsAre("firing7.png", "firing8.png", "", "firing7.png"));
+  figure->remove();
+  EXPECT_THAT(beats(1, 80), ElementsAre("firing7.png", "firing7.png"));
+}
+
+}  // namespace
+}  // namespace tulvex::tests

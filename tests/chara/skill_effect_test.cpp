@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "tests/chara/puppet_show.h"
+#include "ui/clip.h"
+
+namespace tulvex::tests {
+namespace {
+
+using chara::Motion;
+using testing::ElementsAre;
+
+struct SkillEffectTest : PuppetShow {
+  Ref<chara::SkillEffect> effect;
+
+  /// Starts an attack whose timeline has these key frames and no `Anim`.
+  void start(const std::string& frames) {
+    files["file"] = R"({"file": {"attack": ["1"], "skill1": ["1"], "skill2": []}})";
+    files["1/imgsetting"] = R"({"path": "image/108_Tank/"})";
+    files["1/skill_data"] = R"({"attack": {"Frame": {)" + frames + "}}}";
+    build(R"("attack": {"keyframe": {"1": {"index": 1, "parts": {"base": {"x": 0}}}, "90": {"index": 90}}})");
+    figure->changeMotion(Motion::Attack);
+    effect = figure->skillEditView(layer, Motion::Attack, {}).at(0);
+    playTo(2);
+    ASSERT_TRUE(effect->empty()) << "it waits for the figure's second frame";
+  }
+
+  Group& track() { return static_cast<Group&>(*effect->children().at(0)); }
+  Clip& clip() { return static_cast<Clip&>(*track().children().at(0)); }
+};
+
+TEST_F(SkillEffectTest, BlendsFromFrameTwoAndEndsOnItsLastKey) {
+  start(R"("1": {"index": 1, "keyObj": {"1": {"x": 154, "y": 8, "baseImg": "firing", "AnimMin": 7, "AnimMax": 7}}},
+           "5": {"index": 5, "keyObj": {"1": {"x": 182, "xScale": 3}, "2": {"delFlag": 1}}},
+           "6": {"index": 6, "keyObj": {"1": {"delFlag": 1}}}, "7": {"index": 7})");
+  for (const auto& [x, scale] : {std::pair{161, 1.5}, {168, 2}, {175, 2.5}, {182, 3}}) {
+    tick(2);
+    ASSERT_EQ(effect->children().size(), 1);
+    EXPECT_DOUBLE_EQ(track().x, x);
+    EXPECT_DOUBLE_EQ(track().y, 8);
+    EXPECT_DOUBLE_EQ(track().xScale, scale);
+  }
+  EXPECT_EQ(fileOf(*clip().image), "firing7.png");
+  EXPECT_EQ(clip().xScale, 1);
+  EXPECT_DOUBLE_EQ(clip().bounds().bottom(), 0) << "it stands on the track's origin";
+  tick(2);
+  EXPECT_TRUE(effect && effect->empty());
+  tick(2);
+  EXPECT_FALSE(effect);
+  EXPECT_THAT(figure->bullet(), testing::IsEmpty());
+}
+
+TEST_F(SkillEffectTest, AFlipBookCountsDownAndStartsOverWhenItsRangeChanges) {
+  start(R"("1": {"index": 1, "keyObj": {"1": {"baseImg": "firing", "AnimMin": 2, "AnimMax": 0, "AnimSpd": 0}}},
+           "6": {"index": 6, "keyObj": {"1": {"baseImg": "charge", "AnimMin": 3, "AnimMax": 4, "AnimSpd": 0}}},
+           "20": {"index": 20})");
+  std::vector<std::string> shown;
+  for (int frame = 2; frame <= 7; ++frame) {
+    tick(2);
+    shown.push_back(fileOf(*clip().image));
+  }
+  EXPECT_THAT(shown, ElementsAre("firing2.png", "firing1.png", "firing.png", "firing2.png", "charge3.png", "charge4.png"));
+  EXPECT_DOUBLE_EQ(clip().xScale, 1 / 0.7);
+}
+
+TEST_F(SkillEffectTest, KeepsItsFiguresPaceAndCanBeHeldOrCutShort) {
+  start(R"("1": {"index": 1, "keyObj": {"1": {"x": 1}}}, "60": {"index": 60, "keyObj": {"1": {"x": 60}}})");
+  figure->animSpeed = [] { return 1.5; };
+  tick(8);
+  EXPECT_DOUBLE_EQ(track().x, 7);
+  effect->motionPlayFlag = false;
+  tick(8);
+  EXPECT_DOUBLE_EQ(track().x, 7);
+
+  EXPECT_THAT(figure->skillEditView(layer, Motion::Skill1, {}), testing::IsEmpty()) << "listed, but has no timeline";
+  figure->skillEditView(layer, Motion::Attack, {});
+  EXPECT_EQ(figure->bullet().size(), 2);
+  figure->removeSkillEffect();
+  EXPECT_EQ(layer->children().size(), 1);
+}
+
+}  // namespace
+}  // namespace tulvex::tests
