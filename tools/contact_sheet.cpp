@@ -22,7 +22,9 @@ constexpr Color kBackdrop{88, 104, 124, 255};
 class Sheet {
  public:
   Sheet(Showroom& room, Size cell, int columns, int count)
-      : room_(room), cell_(cell), columns_(columns),
+      : room_(room),
+        cell_(cell),
+        columns_(columns),
         area_{0, 0, cell.width * columns, cell.height * ((count + columns - 1) / columns)} {
     newRect(room.stage.content, 0, 0, area_.width, area_.height, kBackdrop);
   }

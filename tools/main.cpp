@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   CLI::App options("Plays Tulvex without a window");
   options.add_option("--script", script, "The script to play; - reads standard input");
   std::pair<std::string, int> sheet;
-  options.add_option("--contact-sheet", sheet, "Draw every figure into FILE.png, or the motions of one ID")->type_size(1, 2);
+  options.add_option("--contact-sheet", sheet, "Draw every figure into FILE.png, or the motions of one ID")
+      ->type_size(1, 2);
   options.add_option("--home", world.home, "Keep client/ and server/ in this folder");
   options.add_option("--account", account, "Start as this kind of player")->check(CLI::IsMember({"new", "veteran"}));
   options.add_option("--server", world.server, "Use the server at HOST:PORT and start none");

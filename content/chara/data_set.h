@@ -11,7 +11,8 @@ void makeFigure(art::Studio& studio, const Character& character);
 /// The effect lists, the timelines and the pictures of the sprites.
 void makeEffects(art::Studio& studio, const Character& character);
 
-/// Like `Studio::picture`, in few colours: the characters have thousands of pictures, and every client fetches them all.
+/// Like `Studio::picture`, in few colours: the characters have thousands of pictures, and every client fetches them
+/// all.
 inline void smallPicture(art::Studio& studio, const std::string& path, int width, int height,
                          const std::function<void(art::Canvas&)>& paint) {
   art::Canvas canvas(width, height);

@@ -430,7 +430,7 @@ Puppet floater(const Look& look) {
            {"Rarm", "", {-16, -89}, [](const Pose& pose) { return pose.arm.upper; }, sleeve({-16, -89}, {-16, -68})},
            {"hand", "Rarm", {-16, -68}, {}, hand({-16, -58})}},
       .face = {2, -136},
-.hover = 22};
+      .hover = 22};
 }
 
 }  // namespace tulvex::figures

@@ -85,7 +85,8 @@ std::string encode(const Canvas& canvas, const std::vector<png_byte>& indices, c
 }  // namespace
 
 std::string indexedPng(const Canvas& canvas) {
-  if (const cairo_status_t status = cairo_status(canvas.cairo())) throw std::runtime_error(cairo_status_to_string(status));
+  if (const cairo_status_t status = cairo_status(canvas.cairo()))
+    throw std::runtime_error(cairo_status_to_string(status));
   cairo_surface_t* surface = cairo_get_target(canvas.cairo());
   cairo_surface_flush(surface);
   const std::span pixels(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)),

@@ -8,7 +8,7 @@
 namespace tulvex {
 class App;
 class Files;
-}
+}  // namespace tulvex
 
 namespace tulvex::chara {
 

@@ -21,8 +21,8 @@ struct Sparkle {
   Point at;
   double rotation, scale, startAlpha;
 };
-constexpr Sparkle kSparkles[] = {{{100, 80}, 40, 0.18, 0}, {{280, 75}, 0, 0.1, 1},   {{285, 195}, 15, 0.07, 0},
-                                 {{45, 295}, 38, 0.19, 1}, {{282, 300}, 38, 0.1, 0}, {{120, 400}, 20, 0.1, 1},
+constexpr Sparkle kSparkles[] = {{{100, 80}, 40, 0.18, 0},   {{280, 75}, 0, 0.1, 1},   {{285, 195}, 15, 0.07, 0},
+                                 {{45, 295}, 38, 0.19, 1},   {{282, 300}, 38, 0.1, 0}, {{120, 400}, 20, 0.1, 1},
                                  {{220, 385}, 20, 0.16, 0.5}};
 
 std::string art(const std::string& name) { return "image/ui/stagingHeroes/" + name; }
@@ -95,7 +95,8 @@ class HeroCard : public Group {
     setImage(banner, art("unit_name.png"), 0, 105);
     const HeroMaster* hero = app_.masters.getHEROMASTER(entry_.no);
     const auto write = [&](const std::string& text, double size, double y) {
-      fitWidth(drawText(banner, text, {.size = size, .color = kNameColor, .outline = Outline::Full}).at(0, y), kNameWidth);
+      fitWidth(drawText(banner, text, {.size = size, .color = kNameColor, .outline = Outline::Full}).at(0, y),
+               kNameWidth);
     };
     write(hero ? hero->nickname : "", 12, 89);
     write(hero ? hero->name : "", 16, 104);
@@ -137,7 +138,8 @@ class Presentation : public Group {
  private:
   void reptition(size_t index) {
     if (index < entries_.size()) {
-      add<HeroCard>(app_, entries_[index], [this] { setMusicVolume(musicVolume_); }, [this, index] { reptition(index + 1); });
+      add<HeroCard>(
+          app_, entries_[index], [this] { setMusicVolume(musicVolume_); }, [this, index] { reptition(index + 1); });
       return;
     }
     const Action onEnd = std::exchange(onEnd_, {});

@@ -128,7 +128,8 @@ TEST_F(FigureTest, EndsOnceUnlessACueHasChangedTheMotionOrRemovedTheFigure) {
   tick(20);
   EXPECT_EQ(figure->nowAnim(), Motion::Idle) << "by default";
 
-  for (const Action& interrupt : {Action([&] { figure->changeMotion(Motion::Idle); }), Action([&] { figure->remove(); })}) {
+  for (const Action& interrupt :
+       {Action([&] { figure->changeMotion(Motion::Idle); }), Action([&] { figure->remove(); })}) {
     figure->motionJudgFunc = [&](Motion, int) { interrupt(); };
     figure->changeMotion(Motion::Attack, [&] { ++ends; });
     tick(20);

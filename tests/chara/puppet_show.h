@@ -14,7 +14,8 @@ struct PuppetShow : testing::Test {
   static constexpr auto kRig = R"({"path": "108_Tank", "layer": [
     {"name": "firing", "groupParams": {"x": 10, "y": -93, "p": 2}, "imgParams": {"x": 0, "y": 0}},
     {"name": "ball", "groupParams": {"x": -2, "y": -63, "p": 0}, "imgParams": {"x": 0, "y": 0}}]})";
-  static constexpr auto kIdle = R"("idle": {"loop": 1, "keyframe": {"1": {"index": 1, "parts": {}}, "99": {"index": 99}}})";
+  static constexpr auto kIdle =
+      R"("idle": {"loop": 1, "keyframe": {"1": {"index": 1, "parts": {}}, "99": {"index": 99}}})";
 
   std::map<std::string, std::string> files{{"c_data", kRig}, {"m_data", std::string("{") + kIdle + "}"}};
   chara::Library library{[this](const std::string& path) {

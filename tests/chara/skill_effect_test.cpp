@@ -58,7 +58,8 @@ TEST_F(SkillEffectTest, AFlipBookCountsDownAndStartsOverWhenItsRangeChanges) {
     tick(2);
     shown.push_back(fileOf(*clip().image));
   }
-  EXPECT_THAT(shown, ElementsAre("firing2.png", "firing1.png", "firing.png", "firing2.png", "charge3.png", "charge4.png"));
+  EXPECT_THAT(shown,
+              ElementsAre("firing2.png", "firing1.png", "firing.png", "firing2.png", "charge3.png", "charge4.png"));
   EXPECT_DOUBLE_EQ(clip().xScale, 1 / 0.7);
 }
 

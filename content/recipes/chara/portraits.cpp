@@ -76,13 +76,14 @@ void paintHero(art::Studio& studio, const Character& hero) {
   smallPicture(studio, fmt::format("image/document/illust_thum/thum_{}.png", hero.id), 600, 328, [&](Canvas& c) {
     illustration(c, hero, {320, 420}, 440);
   });
-  smallPicture(studio, fmt::format("image/document/chara_b/{}.png", hero.id), 512, 430, [&](Canvas& c) { cutIn(c, hero); });
+  smallPicture(studio, fmt::format("image/document/chara_b/{}.png", hero.id), 512, 430,
+               [&](Canvas& c) { cutIn(c, hero); });
   smallPicture(studio, fmt::format("image/document/chara_catin/{}.png", hero.id), 256, 215,
-                 [&](Canvas& c) { cutIn(c, hero); });
+               [&](Canvas& c) { cutIn(c, hero); });
   int number = 0;
   for (const std::string& stem : wordsOf(hero.icons)) {
     smallPicture(studio, fmt::format("image/document/skill_thum/{}_skill{}.png", hero.id, ++number), 96, 96,
-                   [&](Canvas& c) { skillIcon(c, hero, stem, number == 1); });
+                 [&](Canvas& c) { skillIcon(c, hero, stem, number == 1); });
   }
 }
 
@@ -91,9 +92,9 @@ void paintPortraits(art::Studio& studio, const Character& character) {
     return smallPicture(studio, "image/document/chara_b/dragon.png", 512, 430, [&](Canvas& c) { cutIn(c, character); });
   }
   smallPicture(studio, fmt::format("image/document/chara_thum/{}.png", character.id), 112, 112,
-                 [&](Canvas& c) { faceOnGround(c, character, c.box(), 8); });
+               [&](Canvas& c) { faceOnGround(c, character, c.box(), 8); });
   smallPicture(studio, fmt::format("image/document/avatar/avatar_{}.png", character.id), 110, 110,
-                 [&](Canvas& c) { faceOnGround(c, character, c.box().inset(8), 10); });
+               [&](Canvas& c) { faceOnGround(c, character, c.box().inset(8), 10); });
   smallPicture(studio, fmt::format("image/document/chara/{}.png", character.id), 64, 64, [&](Canvas& c) {
     c.clipped(art::circle(c.center(), 28), [&] { paintFace(c, character.id, c.box()); });
   });
