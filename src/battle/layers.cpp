@@ -29,6 +29,4 @@ void Layers::resultFunc() const {
   resultLoseEvFunc();
 }
 
-Ref<Shape> makeCover(Parent parent, Color color) { return newRect(parent, -50, -50, 420, 580, color); }
-
 }  // namespace tulvex::battle

@@ -25,7 +25,4 @@ struct Layers {
   void resultFunc() const;
 };
 
-/// A rectangle over the whole screen.
-Ref<Shape> makeCover(Parent parent, Color color = kBlack);
-
 }  // namespace tulvex::battle

@@ -7,6 +7,7 @@
 #include "battle/view/soul_row.h"
 #include "battle/vitals.h"
 #include "ui/motions.h"
+#include "ui/windows.h"
 
 namespace tulvex::battle {
 namespace {
@@ -156,7 +157,7 @@ void Waves::nextWaveFunc() {
   const auto onScreen = [](const Unit* hero) { return hero->aliveFlag && hero->x <= kExitX; };
   if (std::ranges::any_of(battle_.field.team(Side::Player), onScreen)) return;
   battle_.mode = Mode::Waiting;
-  const Ref<Shape> cover = makeCover(battle_.overlay).withAlpha(0);
+  const Ref<Shape> cover = makeCover(battle_.overlay, kBlack).withAlpha(0);
   cover->to({.time = kCoverTime, .alpha = 1, .tag = kBattleTag, .onComplete = [this, cover] {
                waveStartFunc();
                tweenAway(cover, {.time = kCoverTime, .alpha = 0, .tag = kBattleTag});

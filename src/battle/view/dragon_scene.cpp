@@ -1,6 +1,7 @@
 #include "battle/view/dragon_scene.h"
 
 #include "battle/battle.h"
+#include "ui/windows.h"
 
 namespace tulvex::battle {
 namespace {

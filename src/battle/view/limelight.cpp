@@ -4,6 +4,7 @@
 #include "ui/motions.h"
 #include "ui/pictures.h"
 #include "ui/texts.h"
+#include "ui/windows.h"
 
 namespace tulvex::battle {
 namespace {

@@ -1,0 +1,125 @@
+#include "app/posts/battle_post.h"
+#include "devserver/dev_server.h"
+#include "devserver/world.h"
+#include "tests/support/signed_in.h"
+
+namespace tulvex::tests {
+namespace {
+
+using dev::Interception;
+
+struct Requests {
+  std::vector<std::string> queries;
+};
+
+struct BattleScene : Requests, VeteranGame {
+  BattleScene() {
+    play("home");
+    app.local.saveParty("campaign", {.heroes = {10031, 10032}});
+  }
+
+  void enter(BattlePost post = {}) {
+    post.endScene = "mode_home";
+    ASSERT_TRUE(app.gm.setView("mode_battle", post));
+    play("wait scene mode_battle");
+  }
+
+  /// Treats the first `times` requests that hold that text so, and keeps them all.
+  void spoil(std::string part, Interception treatment, size_t times = 1000) {
+    sandbox.server().intercept({});
+    queries.clear();
+    sandbox.server().intercept([=, this](const dev::Exchange& exchange) {
+      if (exchange.query.find(part) == std::string::npos) return Interception{};
+      queries.push_back(exchange.query);
+      return queries.size() <= times ? treatment : Interception{};
+    });
+  }
+
+  static Interception answer(std::string body) { return {Interception::Answer, 200, std::move(body)}; }
+  void fightOnAuto() { play("wait idle\ntap battle/AUTO.png"); }
+  void closeMessage(const std::string& text) { play("wait \"" + text + "\"\ntap 160 240\nwait 20"); }
+};
+
+TEST_F(BattleScene, AWinWhoseRepliesAreLostIsPaidOnce) {
+  const int64_t gold = app.player.MONEY;
+  spoil("t@clear", {Interception::DropAfter}, 25);
+  enter();
+  fightOnAuto();
+  closeMessage("ネットワークエラー");
+  closeMessage("ネットワークエラー");
+  play("wait result/next.png\nwait 40\ntap \"活躍\"\nwait \"与えたダメージ量\"\ntap 160 460\ntap result/next.png\nwait scene mode_home");
+  EXPECT_EQ(queries.size(), 26u);
+  int64_t stageGold = 0;
+  sandbox.server().edit([&](dev::World& world) { stageGold = world.masters().stage(1).gold; });
+  EXPECT_NEAR(app.player.MONEY - gold, stageGold, 10);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+TEST_F(BattleScene, FiveUnusableAnswersToAWinStoreNothingAndLeadToTheTitle) {
+  spoil("t@clear", answer(R"({"money":1})"));
+  enter();
+  fightOnAuto();
+  for (int i = 0; i < 4; ++i) closeMessage("ネットワークエラー");
+  play("wait \"一度タイトルに戻ります\"");
+  EXPECT_EQ(queries.size(), 5u);
+  EXPECT_TRUE(agreesWithServer(client));
+  play("tap 160 240\nwait scene mode_title");
+}
+
+TEST_F(BattleScene, ABattleThatCannotBeFoughtOpensOneAlert) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"proc@param", "error"},
+      {"t@start", R"({"timeOver":1,"timeLimit":90})"},
+      {"t@start", R"({"timeOver":1,"timeLimit":90,"wave":"{\"1\":{}}"})"},
+      {"t@start", R"({"timeOver":1,"timeLimit":90,"wave":"{\"1\":{\"1\":{\"no\":29999}}}"})"},
+  };
+  for (const auto& [part, body] : cases) {
+    spoil(part, answer(body));
+    enter();
+    play("wait 5");
+    EXPECT_EQ(app.stage.native->children().size(), 1u) << body;
+    app.stage.native->clear();
+  }
+
+  spoil("t@start", answer("stamina error"));
+  enter();
+  closeMessage("スタミナが足りません！");
+  play("wait scene mode_home");
+  EXPECT_TRUE(app.gm.BACKKEYFLAG);
+}
+
+TEST_F(BattleScene, ThePauseMenuHoldsTheClockAndCanWithdraw) {
+  enter({.cid = 2});
+  play(R"(wait "01:29"
+          tap battle/pause.png
+          wait 200
+          expect "01:29"
+          tap button_sound.png
+          expect "音楽:OFF"
+          tap button_start.png
+          wait battle_arrow.png
+          tap 160 200
+          wait "WAVE 2/3"
+          wait 30
+          tap battle/pause.png
+          tap button_withdraw.png
+          wait scene mode_home)");
+  EXPECT_EQ(app.sound.volume, 0);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+TEST_F(BattleScene, ADefeatOnTimeIsReportedWithWhatEachFighterHasLeft) {
+  app.local.saveParty("crusade", {.heroes = {10031}});
+  sandbox.server().intercept([this](const dev::Exchange& exchange) {
+    if (exchange.endpoint != "crusade.php") return Interception{};
+    queries.push_back(exchange.query);
+    return answer(R"({"timeOver":1,"timeLimit":1,"wave":{"1":{"1":{"no":10001}}}})");
+  });
+  enter({.mode = BattleKind::crusade, .cid = app.player.AID, .mercenary = Mercenary{app.player.AID, 10002}});
+  play("wait result/TimesUP.png\nwait result/Lose.png\ntap result/next.png\nwait scene mode_home");
+  EXPECT_TRUE(queries.at(1).ends_with("&edata@null&idata@null&clear@1&pt1@10031-100-0&pt2@10002-100-0&en1@10001-100-0"))
+      << queries[1];
+}
+
+}  // namespace
+}  // namespace tulvex::tests
