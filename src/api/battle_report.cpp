@@ -41,7 +41,8 @@ HeroRankUp readHeroRankUp(const Json& record) {
           .useInfo = record["useInfo"].toInt(0),
           .bpower = record["bpower"].toInt(0),
           .apower = record["apower"].maybeInt(),
-          .params = record["params"].list([](const Json& gain) { return std::pair(gain["1"].toText(), gain["2"].toDouble()); })};
+          .params = record["params"].list(
+              [](const Json& gain) { return std::pair(gain["1"].toText(), gain["2"].toDouble()); })};
 }
 
 ClearReply readClearReply(const Json& reply) {

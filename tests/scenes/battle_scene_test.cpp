@@ -47,7 +47,9 @@ TEST_F(BattleScene, AWinWhoseRepliesAreLostIsPaidOnce) {
   fightOnAuto();
   closeMessage("ネットワークエラー");
   closeMessage("ネットワークエラー");
-  play("wait result/next.png\nwait 40\ntap \"活躍\"\nwait \"与えたダメージ量\"\ntap 160 460\ntap result/next.png\nwait scene mode_home");
+  play(
+      "wait result/next.png\nwait 40\ntap \"活躍\"\nwait \"与えたダメージ量\"\ntap 160 460\ntap result/next.png\nwait "
+      "scene mode_home");
   EXPECT_EQ(queries.size(), 26u);
   int64_t stageGold = 0;
   sandbox.server().edit([&](dev::World& world) { stageGold = world.masters().stage(1).gold; });

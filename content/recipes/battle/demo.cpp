@@ -54,7 +54,8 @@ const Recipe kDemo(
     [](Studio& studio) {
       json units;
       for (const int no : kHeroes) units["player"].push_back(fighter(studio, no, std::to_string(no)));
-      for (int place = 1; const int no : kEnemies) units["enemy"].push_back(fighter(studio, no, fmt::format("1_{}", place++)));
+      for (int place = 1; const int no : kEnemies)
+        units["enemy"].push_back(fighter(studio, no, fmt::format("1_{}", place++)));
       studio.file(Shelf::Resources, "data/demo", units.dump());
     },
     {"content/tables"});

@@ -53,7 +53,7 @@ class BattleScene : public Scene {
 
   void startDemo() {
     const auto demo = demoBriefing(app);
-    demo && battle::Fight::canFight(demo->setup.lineup, characters()) ? start(*demo) : skipDemo();
+    demo&& battle::Fight::canFight(demo->setup.lineup, characters()) ? start(*demo) : skipDemo();
   }
 
   void skipDemo() { app.gm.setView("mode_title_name"); }
@@ -89,7 +89,8 @@ class BattleScene : public Scene {
             .heroThumbnail =
                 [this](Parent parent, const battle::CharaParams& record) {
                   const HeroBadge badge = badgeOf(app, record);
-                  return makeHeroThum(parent, app, record.no, HeroBadge{{}, badge.rank, badge.color, attributeOf(app, record.no)});
+                  return makeHeroThum(parent, app, record.no,
+                                      HeroBadge{{}, badge.rank, badge.color, attributeOf(app, record.no)});
                 },
             .itemThumbnail = [this](Parent parent, int item) { return makeItemThum(parent, app, item); }};
   }

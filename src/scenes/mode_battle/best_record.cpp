@@ -16,7 +16,8 @@ struct Line {
   }
   Line& text(std::string_view words) { return put(drawText(popup, words, {.outline = Outline::Full})); }
   Line& figure(int number, double size, Color color, double gap = 0) {
-    return put(drawText(popup, std::to_string(number), {.size = size, .color = color, .outline = Outline::FullWhite}), gap);
+    return put(drawText(popup, std::to_string(number), {.size = size, .color = color, .outline = Outline::FullWhite}),
+               gap);
   }
   Line& picture(const std::string& path, double scale) { return put(setImage(popup, path).scaled(scale)); }
   Line& place(int rank) {
@@ -32,7 +33,9 @@ void showBestRecord(Session& session, const api::BestRecord& best) {
   const auto popup = session.layers.popupGroup->addGroup();
   makeShade(popup);
   makeGeneralWindow(popup, 160, 240, 280, 260);
-  const auto crest = [&](const char* name) { return setImage(popup, fmt::format("image/ui/arena/{}.png", name), 160, 150); };
+  const auto crest = [&](const char* name) {
+    return setImage(popup, fmt::format("image/ui/arena/{}.png", name), 160, 150);
+  };
   repeatMotion(crest("back_light1"), {.time = 1500, .rotation = 360});
   repeatMotion(crest("back_light2"), {.time = 1500, .rotation = -360});
   repeatMotionB(crest("back_light3"), {.time = 1500, .scale = 0.2});
@@ -42,10 +45,15 @@ void showBestRecord(Session& session, const api::BestRecord& best) {
   Line now{popup, 240};
   now.text("現在のランク：").place(best.arank);
   now.text("（").picture("image/ui/arena/up_arrow.png", 0.5).figure(best.up, 13, {255, 0, 0}).text("）");
-  Line{popup, 265}.text("記録更新の報酬：").picture("image/ui/general/icon_gem.png", 0.45).figure(best.getGem, 12, {0, 100, 0}, 5);
-  drawText(popup, "報酬はメールボックスから\n受け取り可能です", {.size = 10, .color = {184, 134, 11}, .outline = Outline::None})
+  Line{popup, 265}
+      .text("記録更新の報酬：")
+      .picture("image/ui/general/icon_gem.png", 0.45)
+      .figure(best.getGem, 12, {0, 100, 0}, 5);
+  drawText(popup, "報酬はメールボックスから\n受け取り可能です",
+           {.size = 10, .color = {184, 134, 11}, .outline = Outline::None})
       .at(160, 300);
-  const auto ok = makeGeneralButton(popup, "image/ui/general/button_120x40.png", 160, 335, "OK", {.fontSize = 13.5, .xScale = 0.65});
+  const auto ok = makeGeneralButton(popup, "image/ui/general/button_120x40.png", 160, 335, "OK",
+                                    {.fontSize = 13.5, .xScale = 0.65});
   onClick(session.app.ui, ok, [popup] { popup->remove(); });
 }
 

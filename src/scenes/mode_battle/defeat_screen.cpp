@@ -18,9 +18,11 @@ constexpr std::array<Advice, 3> kAdvice{{
 void drawAdvice(Parent screen, int index, double x) {
   setImage(screen, "image/ui/result/hint_frame.png", x, 240);
   const auto picture = setImage(screen, fmt::format("image/ui/result/{}.png", index + 1), x, 220);
-  if (picture->width() > 0) picture.scaled(picture->height() > picture->width() ? 50 / picture->height() : 100 / picture->width());
+  if (picture->width() > 0)
+    picture.scaled(picture->height() > picture->width() ? 50 / picture->height() : 100 / picture->width());
   const Advice& advice = kAdvice.at(index);
-  fitWidth(drawText(screen, advice.title, {.size = 13, .color = {220, 250, 150}, .outline = Outline::Full}).at(x, 190), 120);
+  fitWidth(drawText(screen, advice.title, {.size = 13, .color = {220, 250, 150}, .outline = Outline::Full}).at(x, 190),
+           120);
   drawText(screen, advice.text, {.outline = Outline::None, .boxWidth = 110}).anchored(0.5, 0).at(x, 250);
 }
 
@@ -52,7 +54,8 @@ void loseEventResult(Session& session) {
   loseEventCheck(session, [&session] {
     const auto cover = makeShade(session.layers.resultGroup, {30, 0, 0, 230});
     cover->from({.time = 3000, .alpha = 0.01});
-    cover->after(4000, [&session] { session.tellEndStory(10, [&session](bool) { session.endSceneFunc(Leaving::End); }); });
+    cover->after(4000,
+                 [&session] { session.tellEndStory(10, [&session](bool) { session.endSceneFunc(Leaving::End); }); });
   });
 }
 

@@ -13,13 +13,20 @@ constexpr int kFillSteps = 30;
 class HeroRowView : public Group {
  public:
   HeroRowView(Group& parent, App& app, int no, const api::HeroGrowth& growth, Action onFull)
-      : Group(parent), app_(app), no_(no), growth_(growth), left_(growth.getexp), value_(growth.bexp), top_(growth.bmax) {
+      : Group(parent),
+        app_(app),
+        no_(no),
+        growth_(growth),
+        left_(growth.getexp),
+        value_(growth.bexp),
+        top_(growth.bmax) {
     drawThumbnail(growth.bLv);
     gauge_ = makeGauge(this, 50, 5, kBlack, {255, 70, 145}).at(0, 250);
     gauge_->updateGauge(value_, top_);
     const std::string caption = growth.atCap ? "最大レベル" : fmt::format("EXP +{}", growth.getexp);
     fitWidth(drawText(this, caption, {.size = 10, .outline = Outline::Full}).at(0, 260), kPitch - 2);
-    if (growth.bonus) drawText(this, "ROOKIE!", {.size = 10, .color = {235, 255, 100}, .outline = Outline::Full}).at(0, 272);
+    if (growth.bonus)
+      drawText(this, "ROOKIE!", {.size = 10, .color = {235, 255, 100}, .outline = Outline::Full}).at(0, 272);
     filling_ = eachFrame([this, onFull = std::move(onFull)] {
       if (left_ > 0) return fill();
       filling_.cancel();
@@ -36,7 +43,8 @@ class HeroRowView : public Group {
   }
 
   void fill() {
-    const int moved = static_cast<int>(std::min<int64_t>((int64_t{growth_.getexp} + kFillSteps - 1) / kFillSteps, left_));
+    const int moved =
+        static_cast<int>(std::min<int64_t>((int64_t{growth_.getexp} + kFillSteps - 1) / kFillSteps, left_));
     left_ -= moved;
     value_ += moved;
     // A hero at the level cap keeps its full gauge.
@@ -49,7 +57,9 @@ class HeroRowView : public Group {
     drawThumbnail(growth_.aLv);
     del(lvup);
     lvup = setImage(this, "image/ui/general/unit_lvup.png", 0, 250, 0.1).withAlpha(0);
-    lvup->to({.time = 600, .y = 185, .scale = 0.5, .alpha = 1, .ease = Ease::OutElastic, .onComplete = [this] { flashing(lvup); }});
+    lvup->to({.time = 600, .y = 185, .scale = 0.5, .alpha = 1, .ease = Ease::OutElastic, .onComplete = [this] {
+                flashing(lvup);
+              }});
     app_.sound.play("sound/common/enmax.wav");
   }
 

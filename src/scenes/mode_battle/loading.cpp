@@ -64,7 +64,11 @@ class Loader : public Group {
  public:
   Loader(Group& scene, App& app, BattlePost post, std::function<void(const Briefing&)> onReady,
          std::function<void(LoadFailure)> onFailure)
-      : Group(scene), app_(app), post_(std::move(post)), onReady_(std::move(onReady)), onFailure_(std::move(onFailure)) {
+      : Group(scene),
+        app_(app),
+        post_(std::move(post)),
+        onReady_(std::move(onReady)),
+        onFailure_(std::move(onFailure)) {
     const KindRules kind = rulesOf(post_.mode);
     const auto read = [kind, viewer = app.player.AID](const Json& reply) { return readStart(reply, kind, viewer); };
     app.server.ask<StartReply>({kind.phpFile, startQuery(), {"stamina"}}, read,
@@ -146,7 +150,8 @@ class Loader : public Group {
   void askForStageGuest(int no) {
     askFor(paramQuery(app_.player.AID).add("cno", kPlayerHeroNo), heroReader(kPlayerHeroNo, ""),
            [this, no](const CharaParams& own) {
-             askForGuest(paramQuery(app_.player.AID).add("epara", standing(own.lv, own.color, own.rank)).add("cno", no), no);
+             askForGuest(paramQuery(app_.player.AID).add("epara", standing(own.lv, own.color, own.rank)).add("cno", no),
+                         no);
            });
   }
 

@@ -19,7 +19,8 @@ using Accept = std::function<bool(const Reply&)>;
 
 void reportTry(Session& session, const Query& query, const Accept& accept, int resultCount = 0) {
   App& app = session.app;
-  const auto answered = [&session, &app, visit = session.scene.visit(), query, accept, resultCount](const Reply& reply) {
+  const auto answered = [&session, &app, visit = session.scene.visit(), query, accept,
+                         resultCount](const Reply& reply) {
     if (visit) app.gm.loading.stopFunc();
     const bool refused = reply.failed() || reply.response == "MISS" || reply.response == "null";
     if ((!refused && accept(reply)) || !visit) return;
@@ -116,16 +117,17 @@ void clearCheck(Session& session, std::function<void(const Win&)> onDone) {
   const battle::Tally& tally = session.fight->tally();
   const int grade = std::max(tally.clearGrade, 1);
   const Query query = api::clearQuery(session.app.server, session.post.cid, tally.killCount, tally.itemCount, grade);
-  reportTry(session, withBookkeeping(query, session),
-            [&session, grade, drops = tally.itemCount, onDone = session.scene.ifLive(std::move(onDone))](const Reply& reply) {
-              const auto clear = tryRead(reply, api::readClearReply);
-              if (!clear) return false;
-              if (session.is(BattleKind::grandArena)) session.nextArenaWave = clear->next;
-              Win win = storeWin(session.app, session.post, *clear, drops);
-              win.clearGrade = grade;
-              onDone(win);
-              return true;
-            });
+  reportTry(
+      session, withBookkeeping(query, session),
+      [&session, grade, drops = tally.itemCount, onDone = session.scene.ifLive(std::move(onDone))](const Reply& reply) {
+        const auto clear = tryRead(reply, api::readClearReply);
+        if (!clear) return false;
+        if (session.is(BattleKind::grandArena)) session.nextArenaWave = clear->next;
+        Win win = storeWin(session.app, session.post, *clear, drops);
+        win.clearGrade = grade;
+        onDone(win);
+        return true;
+      });
 }
 
 void reportDefeat(Session& session, Action onDone) {

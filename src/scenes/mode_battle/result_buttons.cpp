@@ -17,8 +17,8 @@ void showResultButtons(Session& session, bool patient, std::function<void(Leavin
   addWayOut("image/ui/result/next.png", 270, Leaving::End);
   if (session.briefing.replayOK) addWayOut("image/ui/result/repeat.png", 180, Leaving::Retry);
 
-  const auto statistics =
-      makeGeneralButton(buttons, "image/ui/hero/list/button_sort.png", 60, 420, "活躍", {.fontSize = 15, .xScale = 0.65});
+  const auto statistics = makeGeneralButton(buttons, "image/ui/hero/list/button_sort.png", 60, 420, "活躍",
+                                            {.fontSize = 15, .xScale = 0.65});
   onClick(app.ui, statistics, [&session] { showStatistics(session); });
   buttons->from({.time = 500, .alpha = 0});
 }

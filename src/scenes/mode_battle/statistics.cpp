@@ -32,11 +32,13 @@ void drawSide(Parent panel, App& app, battle::Side side, const std::vector<battl
   constexpr double kFirstRow = 110, kLastRow = 410, kRowPitch = 60;
   const double away = -battle::signOf(side);  // From the middle towards this side's edge.
   const Color bar = side == battle::Side::Player ? Color{255, 170, 50} : Color{255, 60, 0};
-  const double pitch = std::min(kRowPitch, (kLastRow - kFirstRow) / std::max(static_cast<double>(records.size()) - 1, 1.0));
+  const double pitch =
+      std::min(kRowPitch, (kLastRow - kFirstRow) / std::max(static_cast<double>(records.size()) - 1, 1.0));
   double y = kFirstRow;
   for (const battle::CharaParams& record : records) {
     makeHeroThum(panel, app, record.no, badgeOf(app, record)).at(160 + 110 * away, y);
-    const auto gauge = makeGauge(panel, 70, 5, {0, 0, 0, 0}, bar).at(160 + 45 * away, y + 10).rotated(away > 0 ? 180 : 0);
+    const auto gauge =
+        makeGauge(panel, 70, 5, {0, 0, 0, 0}, bar).at(160 + 45 * away, y + 10).rotated(away > 0 ? 180 : 0);
     const auto label = drawText(panel, "0", {.outline = Outline::None}).anchored(away > 0 ? 1 : 0, 0.5);
     countUp(gauge, label.at(160 + 75 * away, y - 5), damageOf(damages, record), most);
     y += pitch;

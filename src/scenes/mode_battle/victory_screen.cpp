@@ -29,7 +29,8 @@ std::vector<std::string> keysOf(std::string_view prefix, const std::vector<int>&
 
 class VictoryScreen : public Group {
  public:
-  VictoryScreen(Group& layer, Session& session, Win win) : Group(layer), session_(session), app_(session.app), win_(std::move(win)) {
+  VictoryScreen(Group& layer, Session& session, Win win)
+      : Group(layer), session_(session), app_(session.app), win_(std::move(win)) {
     announceNews();
     app_.bgm.loadPlayABLoop({"sound/SE1_intro.wav"}, {"sound/SE1_Main.wav"}, 0);
     session.layers.resultFunc();
@@ -80,7 +81,8 @@ class VictoryScreen : public Group {
 
   static void bounceStar(const Ref<Image>& star) {
     double delay = 0;
-    for (const double scale : {0.6, 0.5, 0.55, 0.5}) star->to({.time = 50, .delay = std::exchange(delay, delay + 50), .scale = scale});
+    for (const double scale : {0.6, 0.5, 0.55, 0.5})
+      star->to({.time = 50, .delay = std::exchange(delay, delay + 50), .scale = scale});
     star->after(delay, [star] { glint(star); });
   }
 
@@ -100,7 +102,8 @@ class VictoryScreen : public Group {
     const TextStyle style{.size = 15, .outline = Outline::Full};
     const auto countUp = [&](double x, double target) {
       const auto text = drawText(this, "+0", style).leftAt(x, 130);
-      text->to({.time = 1000, .onUpdate = [text, target](double t) { text->setText("+" + numberText(std::floor(target * t))); }});
+      text->to({.time = 1000,
+                .onUpdate = [text, target](double t) { text->setText("+" + numberText(std::floor(target * t))); }});
     };
     if (win_.reply.lv) drawText(this, fmt::format("LV:{}", *win_.reply.lv), style).at(50, 130);
     art(this, "icon_exp", 115, 130);
@@ -120,7 +123,8 @@ class VictoryScreen : public Group {
     app_.bgm.stop(0);
     std::vector<chara::StagingEntry> staging;
     for (const int no : win_.news.newHeroes) staging.push_back({.no = no});
-    if (const auto& rise = win_.reply.heroRankUp) staging.push_back({.no = rise->hero, .type = chara::StagingEntry::Type::rankUp, .rank = rise->rank});
+    if (const auto& rise = win_.reply.heroRankUp)
+      staging.push_back({.no = rise->hero, .type = chara::StagingEntry::Type::rankUp, .rank = rise->rank});
     const auto last = [this, how] { showRankUp(how); };
     staging.empty() ? last() : chara::stagingHeroes(app_, staging, ifLive(last));
   }
@@ -143,7 +147,8 @@ class VictoryScreen : public Group {
 void resultViewFunc(Session& session) {
   if (session.rules() == battle::kRulesStoryDefeat) return loseEventResult(session);
   const auto show = [&session](const Win& win) { session.layers.resultGroup->add<VictoryScreen>(session, win); };
-  session.is(BattleKind::arena_replay) ? show({.clearGrade = session.fight->tally().clearGrade}) : clearCheck(session, show);
+  session.is(BattleKind::arena_replay) ? show({.clearGrade = session.fight->tally().clearGrade})
+                                       : clearCheck(session, show);
 }
 
 }  // namespace tulvex::battle_scene

@@ -10,12 +10,17 @@ constexpr double kEarlyHintMs = 3000, kLateHintMs = 3600;
 constexpr Point kLowMessage{160, 340}, kHighMessage{160, 280};
 constexpr Point kHoleScale{1.2, 1.2};
 
-Hint plainHint(std::string text, Point at) { return {.text = std::move(text), .message = at, .alpha = 0.8, .nomask = true}; }
+Hint plainHint(std::string text, Point at) {
+  return {.text = std::move(text), .message = at, .alpha = 0.8, .nomask = true};
+}
 
 }  // namespace
 
 WaveEvents::WaveEvents(Session& session, Controls& controls, Ref<Shape> cover)
-    : session_(session), controls_(controls), openingCover(std::move(cover)), tuto(tutoInit(session.layers.tutoGroup)) {}
+    : session_(session),
+      controls_(controls),
+      openingCover(std::move(cover)),
+      tuto(tutoInit(session.layers.tutoGroup)) {}
 
 void WaveEvents::waveFormed(int wave) {
   del(delays_);
@@ -78,7 +83,8 @@ void WaveEvents::scheduleHint(int wave) {
     default: break;
   }
   const bool untaught = !session_.app.local.tutorialFlag(kAutoHintStep);
-  if (session_.briefing.autoOK && !session_.kind.autoLock && untaught) interrupt(kEarlyHintMs, [this] { hintAtAuto(); });
+  if (session_.briefing.autoOK && !session_.kind.autoLock && untaught)
+    interrupt(kEarlyHintMs, [this] { hintAtAuto(); });
 }
 
 void WaveEvents::showHint(Hint hint) {
@@ -127,7 +133,8 @@ void WaveEvents::hintAtAuto() {
 }
 
 void WaveEvents::scheduleDemo() {
-  constexpr std::pair<double, int> kSpecials[] = {{3000, 10028}, {6000, 10007}, {6900, 10020}, {10000, 10032}, {11500, 10031}};
+  constexpr std::pair<double, int> kSpecials[] = {
+      {3000, 10028}, {6000, 10007}, {6900, 10020}, {10000, 10032}, {11500, 10031}};
   constexpr double kFadeStartMs = 12500;
   battle::Fight& fight = *session_.fight;
   for (const auto& [ms, hero] : kSpecials) fight.afterSteps(ms, [&fight, hero = hero] { fight.fireSpecial(hero); });
