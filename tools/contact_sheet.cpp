@@ -7,6 +7,7 @@
 
 #include "chara/figure.h"
 #include "platform/screen.h"
+#include "ui/pictures.h"
 #include "ui/texts.h"
 
 namespace tulvex::tools {
@@ -16,6 +17,10 @@ using chara::Figure;
 using chara::Motion;
 
 constexpr double kPixelsPerPoint = 1.6;
+constexpr double kFeetFromLeft = 58;
+constexpr double kLabelRoom = 20;
+/// Taller figures are drawn smaller, to fit their cells.
+constexpr double kGiantHeight = 112;
 constexpr Color kBackdrop{88, 104, 124, 255};
 
 /// Lays figures out in cells, each on a layer of its own so that it can be played alone.
@@ -31,16 +36,19 @@ class Sheet {
 
   /// Shows the motion as it is at that frame.
   void add(const chara::CharaData& data, Motion motion, int frame, const std::string& label) {
-    const auto layer = room_.stage.content->addGroup().at(cell_.width * (used_ % columns_ + 0.52),
-                                                          cell_.height * (used_ / columns_ + 1) - 18);
+    const auto cell = room_.stage.content->addGroup().at(cell_.width * (used_ % columns_), cell_.height * (used_ / columns_));
     ++used_;
+    clipTo(cell, {0, 0, cell_.width, cell_.height});
+    const Point feet{kFeetFromLeft, cell_.height - kLabelRoom};
+    const auto layer = cell->addGroup().at(feet);
     const auto figure = layer->add<Figure>(data);
+    if (figure->height() > kGiantHeight) layer.scaled(0.6);
     figure->addShadow();
     figure->changeMotion(motion, [] {});
     figure->skillEditView(layer, motion, {});
     // A loop of one frame never gets there.
     for (int tick = 0; figure->frame() < frame && tick < 2 * frame + 10; ++tick) chara::mainLoopFunc(*layer);
-    drawText(layer, label, {.size = 8}).at(0, 11);
+    drawText(cell, label, {.size = 8}).at(feet.x, feet.y + 12);
   }
 
   void save(const std::string& file) {
@@ -66,16 +74,16 @@ const chara::CharaData& load(Showroom& room, int id) {
 
 void drawEveryone(Showroom& room, const std::string& file) {
   const std::vector<int> ids = Showroom::ids();
-  Sheet sheet(room, {132, 164}, 11, static_cast<int>(ids.size()));
+  Sheet sheet(room, {112, 132}, 11, static_cast<int>(ids.size()));
   for (const int id : ids) sheet.add(load(room, id), Motion::Idle, 1, std::to_string(id));
   sheet.save(file);
 }
 
 void drawMotions(Showroom& room, const std::string& file, int id) {
-  constexpr int kMoments = 8;
+  constexpr int kMoments = 6;
   constexpr int kMotions = chara::kMotionNames.size();
   const chara::CharaData& data = load(room, id);
-  Sheet sheet(room, {140, 116}, kMoments, kMoments * kMotions);
+  Sheet sheet(room, {230, 132}, kMoments, kMoments * kMotions);
   for (int row = 0; row < kMotions; ++row) {
     const auto motion = static_cast<Motion>(row);
     for (int moment = 1; moment <= kMoments; ++moment) {

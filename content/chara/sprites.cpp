@@ -272,13 +272,20 @@ class SpritePainter {
   double swell;  ///< rises from 0 to 1 in the middle of the row and falls again
 };
 
+/// Outlined like the figures, and dyed where the sprite has a colour of its own.
+void drawEmoji(Pen& pen, const Sprite& sprite, int picture) {
+  art::Canvas sheet(2 * sprite.width, 2 * sprite.width);
+  sheet.emoji(sprite.emoji, sheet.center(), sheet.width() * 0.8);
+  if (sprite.color != kWhite) sheet.atop([&] { sheet.fill(art::rgb(sprite.color, 0.78)); });
+  sheet.outline(art::rgb(kInk), 2.5);
+  const double wobble = picture == 0 ? 0 : picture % 2 == 0 ? -9 : 9;
+  pen.at({.turn = wobble}, [&] { pen.canvas().draw(sheet, art::boxAround({}, sprite.width, sprite.width)); });
+}
+
 }  // namespace
 
 void drawSprite(Pen& pen, const Sprite& sprite, int picture) {
-  if (sprite.form == Form::Emoji) {
-    const double wobble = picture == 0 ? 0 : picture % 2 == 0 ? -9 : 9;
-    return pen.at({.turn = wobble}, [&] { pen.canvas().emoji(sprite.emoji, {}, sprite.width * 0.86); });
-  }
+  if (sprite.form == Form::Emoji) return drawEmoji(pen, sprite, picture);
   pen.canvas().transformed({.scaleX = sprite.width / 100.0, .scaleY = sprite.height / 100.0},
                            [&] { SpritePainter(pen, sprite, picture).paint(sprite.form); });
 }

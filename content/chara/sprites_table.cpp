@@ -12,7 +12,7 @@ constexpr Rgb kFire = 0xff7a2e, kWater = 0x46b4ff, kIce = 0xa8e8ff, kRock = 0xb0
 constexpr Rgb kHoly = 0xffe868, kDark = 0xb068ff, kLife = 0x7cf08c, kRose = 0xff7ab8, kBlood = 0xe02848;
 constexpr Rgb kBlade = 0xcfe4ff;
 
-constexpr Sprite emoji(const char* glyph, int last, int size) { return {Emoji, last, size, 0, kWhite, glyph}; }
+constexpr Sprite emoji(const char* glyph, int last, int size, Rgb dye = kWhite) { return {Emoji, last, size, 0, dye, glyph}; }
 
 const std::map<std::string, Sprite> kSprites{
     // Auras.
@@ -128,9 +128,9 @@ const std::map<std::string, Sprite> kSprites{
     // Things.
     {"card", emoji("🃏", 1, 24)},
     {"bigcard", emoji("🃏", 1, 132)},
-    {"note", emoji("🎼", 0, 40)},
-    {"noteA", emoji("🎵", 2, 72)},
-    {"noteB", emoji("🎶", 2, 72)},
+    {"note", emoji("🎼", 0, 40, kHoly)},
+    {"noteA", emoji("🎵", 2, 72, kRose)},
+    {"noteB", emoji("🎶", 2, 72, kIce)},
     {"14_coin", emoji("🪙", 1, 24)},
     {"plant", emoji("🌱", 1, 48)},
     {"plantB", emoji("🌻", 1, 72)},
@@ -144,7 +144,7 @@ const std::map<std::string, Sprite> kSprites{
     {"puppet", emoji("🎭", 1, 56)},
     {"trap", emoji("⚙️", 1, 56)},
     {"dynamight", emoji("🧨", 1, 48)},
-    {"rocketpunch", emoji("🤜", 1, 56)},
+    {"rocketpunch", emoji("🤜", 1, 64, 0xa89480)},
     {"ball", emoji("💣", 0, 44)},
 };
 

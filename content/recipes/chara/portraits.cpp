@@ -49,7 +49,7 @@ void cutIn(Canvas& c, const Character& character) {
   c.line(box.at(0, 0.46), box.at(1, 0.24), color.lighter(0.7), 5);
   const bool upright = character.look.plan != Plan::Dragon;
   c.clipped(art::polygon({box.at(0, 0), box.at(1, 0), box.at(1, 0.78), box.at(0, 0.99)}), [&] {
-    paintFigure(c, character.id, upright ? box.at(0.54, 1.24) : box.at(0.42, 1.22), box.h * (upright ? 1.12 : 1.25),
+    paintFigure(c, character.id, upright ? box.at(0.54, 1.22) : box.at(0.42, 1.22), box.h * (upright ? 1.05 : 1.2),
                 true);
   });
   c.line(box.at(0, 0.99), box.at(1, 0.78), color.lighter(0.7), 5);
