@@ -36,7 +36,8 @@ class Sheet {
 
   /// Shows the motion as it is at that frame.
   void add(const chara::CharaData& data, Motion motion, int frame, const std::string& label) {
-    const auto cell = room_.stage.content->addGroup().at(cell_.width * (used_ % columns_), cell_.height * (used_ / columns_));
+    const auto cell =
+        room_.stage.content->addGroup().at(cell_.width * (used_ % columns_), cell_.height * (used_ / columns_));
     ++used_;
     clipTo(cell, {0, 0, cell_.width, cell_.height});
     const Point feet{kFeetFromLeft, cell_.height - kLabelRoom};

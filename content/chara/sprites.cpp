@@ -33,7 +33,7 @@ class SpritePainter {
       case Form::Orb: return orb();
       case Form::Light: return light();
       case Form::Burst: return burst();
-      case Form::Flames: return flames();
+      case Form::Flames: return pen.canvas().faded(0.8, [&] { flames(); });
       case Form::Bolt: return bolt();
       case Form::Circle: return art::magicCircle(pen.canvas(), {}, 46, art::rgb(lighter(color, 0.2)), t * 60);
       case Form::Tornado: return tornado();
@@ -138,13 +138,16 @@ class SpritePainter {
   void burst() {
     const double reach = std::sqrt(t);
     pen.star(0, 0, 49 * reach, 9, 0.5).flat(pale, 1.5 - 2 * t);
-    art::Random random(3);
-    for (int puff = 0; puff < 8; ++puff) {
-      const Point at = art::polar({}, random.between(22, 32) * reach, puff * 45.0);
-      const double radius = random.between(14, 19) * std::sqrt(swell);
-      pen.disc(at.x, at.y, radius).flat(darker(color, t * 0.5), 1.5 - t);
-      pen.disc(at.x * 0.8, at.y * 0.8, radius * (0.9 - 0.7 * t)).flat(lighter(color, 0.5), 1.4 - t);
-    }
+    const auto puffs = [&](double size, Rgb shade) {
+      art::Random random(3);
+      for (int puff = 0; puff < 8; ++puff) {
+        const Point at = art::polar({}, random.between(22, 32) * reach * size, puff * 45.0 + size * 90);
+        pen.disc(at.x, at.y, random.between(14, 19) * std::sqrt(swell * size));
+      }
+      pen.flat(shade, 1.6 - 1.2 * t);
+    };
+    puffs(1, darker(color, t * 0.4));
+    puffs(0.75 - 0.3 * t, mix(color, 0xfff0a0, 0.6));
     pen.glow(0, 0, 36, kWhite, 1.5 - 2 * t);
   }
 

@@ -12,7 +12,9 @@ constexpr Rgb kFire = 0xff7a2e, kWater = 0x46b4ff, kIce = 0xa8e8ff, kRock = 0xb0
 constexpr Rgb kHoly = 0xffe868, kDark = 0xb068ff, kLife = 0x7cf08c, kRose = 0xff7ab8, kBlood = 0xe02848;
 constexpr Rgb kBlade = 0xcfe4ff;
 
-constexpr Sprite emoji(const char* glyph, int last, int size, Rgb dye = kWhite) { return {Emoji, last, size, 0, dye, glyph}; }
+constexpr Sprite emoji(const char* glyph, int last, int size, Rgb dye = kWhite) {
+  return {Emoji, last, size, 0, dye, glyph};
+}
 
 const std::map<std::string, Sprite> kSprites{
     // Auras.
