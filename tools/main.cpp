@@ -6,6 +6,7 @@
 
 #include "core/text.h"
 #include "tools/contact_sheet.h"
+#include "tools/random_fights.h"
 #include "tools/script.h"
 
 namespace {
@@ -27,6 +28,13 @@ int playScript(Client& client, const std::string& file) {
   return 0;
 }
 
+int playFights(int count, uint64_t seed) {
+  const FightsReport report = runRandomFights(count, seed);
+  for (const std::string& fault : report.faults) fmt::print(stderr, "{}\n", fault);
+  fmt::print("{} fights: {} ended, {} replayed alike\n", count, report.ended, report.replayedAlike);
+  return report.faults.empty() ? 0 : 1;
+}
+
 int reportMissingFiles(const Client& client) {
   const auto missing = client.missingFiles();
   if (!missing.empty()) fmt::print(stderr, "Missing pictures and sounds:\n  {}\n", join(missing, "\n  "));
@@ -39,6 +47,7 @@ int main(int argc, char** argv) {
   SandboxOptions world;
   ClientOptions device;
   std::string script, account;
+  int fights = 0;
   CLI::App options("Plays Tulvex without a window");
   options.add_option("--script", script, "The script to play; - reads standard input");
   std::pair<std::string, int> sheet;
@@ -50,11 +59,14 @@ int main(int argc, char** argv) {
   options.add_option("--settings", device.settings, "Another build's settings");
   options.add_option("--trace", world.trace, "Append each request to this file");
   options.add_flag("--simulator", device.simulator, "Behave as in the simulator");
+  options.add_option("--fights", fights, "Run that many random fights, and replay each")->check(CLI::PositiveNumber);
+  options.add_option("--seed", device.seed, "Of the client's random numbers, or of the fights");
   CLI11_PARSE(options, argc, argv);
   world.veteran = account == "veteran";
 
   try {
     if (!sheet.first.empty()) return drawContactSheet(sheet.first, sheet.second);
+    if (fights > 0) return playFights(fights, device.seed);
     Sandbox sandbox(world);
     Client client(sandbox, device);
     const int status = playScript(client, script);
