@@ -33,7 +33,8 @@ FightSetup randomFight(const FightRig& rig, uint64_t seed, int n) {
     std::vector<CharaParams> records;
     for (int i = 0, size = random.between(kTakenInTurn, kLargestTeam); i < size; ++i) {
       const int pick = i < kTakenInTurn ? inTurn++ % count : random.between(0, count - 1);
-      CharaParams& record = records.emplace_back(rig.record(ids[static_cast<size_t>(pick)], level, prefix + std::to_string(i)));
+      CharaParams& record =
+          records.emplace_back(rig.record(ids[static_cast<size_t>(pick)], level, prefix + std::to_string(i)));
       // So that even a short fight sees every skill.
       record.startCycle = {2, 3, 0};
       record.energy = random.between(0, 1000);
@@ -56,12 +57,14 @@ FightsReport runRandomFights(int count, uint64_t seed) {
   for (int n = 0; n < count; ++n) {
     const FightSetup setup = randomFight(rig, seed, n);
     const FightTrace fought = rig.run(setup);
-    const FightTrace replayed = rig.run(replayOf(setup, fought), kReplayRates[static_cast<size_t>(n) % kReplayRates.size()]);
+    const FightTrace replayed =
+        rig.run(replayOf(setup, fought), kReplayRates[static_cast<size_t>(n) % kReplayRates.size()]);
     const auto difference = firstDifference(fought, replayed);
     report.ended += fought.ended;
     report.replayedAlike += !difference;
     if (!fought.ended) report.faults.push_back(fmt::format("Fight {} did not end.", n));
-    if (difference) report.faults.push_back(fmt::format("Fight {} differs from its replay at step {}.", n, *difference));
+    if (difference)
+      report.faults.push_back(fmt::format("Fight {} differs from its replay at step {}.", n, *difference));
   }
   for (const std::string& file : rig.missingFiles()) report.faults.push_back("Missing: " + file);
   return report;

@@ -19,7 +19,8 @@ Stroke buffIcon(const std::string& sign, bool plus) {
     const Box disc = c.box().part(0.02, 0.08, 0.84, 0.84);
     c.shape(ellipse(disc), shaded(plus ? kOrange : kBlue));
     c.text(sign, disc.inset(5), {.size = 26});
-    pointer(c, c.box().part(0.56, plus ? 0.5 - 0.2 * t : 0.34 + 0.2 * t, 0.44, 0.44), plus ? kYellow : kSky, plus ? 270 : 90);
+    pointer(c, c.box().part(0.56, plus ? 0.5 - 0.2 * t : 0.34 + 0.2 * t, 0.44, 0.44), plus ? kYellow : kSky,
+            plus ? 270 : 90);
   };
 }
 
@@ -40,8 +41,8 @@ void circlingStars(Canvas& c, double t) {
 
 void iceBlock(Canvas& c, double t) {
   const Box b = c.box();
-  c.shape(polygon({b.at(0.1, 0.97), b.at(0.03, 0.4), b.at(0.25, 0.48), b.at(0.42, 0.03), b.at(0.66, 0.36), b.at(0.86, 0.2),
-                   b.at(0.97, 0.6), b.at(0.88, 0.97)}),
+  c.shape(polygon({b.at(0.1, 0.97), b.at(0.03, 0.4), b.at(0.25, 0.48), b.at(0.42, 0.03), b.at(0.66, 0.36),
+                   b.at(0.86, 0.2), b.at(0.97, 0.6), b.at(0.88, 0.97)}),
           vertical(kWhite.alpha(0.55), kSky.alpha(0.55)), kWhite.alpha(0.9), 4);
   c.line(b.at(0.42, 0.05), b.at(0.36, 0.95), kWhite.alpha(0.5), 3);
   sparkle(c, b.at(0.7 - 0.4 * t, 0.4 + 0.4 * t), 18);
@@ -63,7 +64,8 @@ void states(Studio& studio) {
   stateClip(studio, "skillIntercept", 0, 60, 60, banIcon("技"));
   stateClip(studio, "magicIntercept", 0, 60, 60, banIcon("魔"));
   stateClip(studio, "confusion", 3, 80, 80, [](Canvas& c, double t) {
- c.transformed({.at = c.center(), .degrees = 360 * t}, [&] { c.emoji("🌀", {}, 64); }); });
+    c.transformed({.at = c.center(), .degrees = 360 * t}, [&] { c.emoji("🌀", {}, 64); });
+  });
   stateClip(studio, "stun", 7, 110, 52, circlingStars);
   stateClip(studio, "freeze", 6, 160, 220, iceBlock);
   stateClip(studio, "fire", 9, 60, 60, flames(kOrange));
@@ -90,7 +92,8 @@ void hitEffects(Studio& studio) {
 
 void faceRow(Studio& studio) {
   studio.picture(kFolder + "character_frame.png", 120, 120, [](Canvas& c) { panel(c, c.box()); });
-  studio.picture(kFolder + "gauge_frame.png", 120, 18, [](Canvas& c) { c.shape(roundRect(c.box().inset(1), 7), kNight, kBronze); });
+  studio.picture(kFolder + "gauge_frame.png", 120, 18,
+                 [](Canvas& c) { c.shape(roundRect(c.box().inset(1), 7), kNight, kBronze); });
   studio.picture(kFolder + "gauge_hp.png", 112, 11, [](Canvas& c) { gaugeBar(c, c.box(), kLeaf); });
   studio.picture(kFolder + "gauge_skill.png", 112, 11, [](Canvas& c) { gaugeBar(c, c.box(), kYellow); });
   studio.picture(kFolder + "skill_max.png", 128, 128, [](Canvas& c) {
@@ -111,9 +114,12 @@ void soulRow(Studio& studio) {
   piece("base", [&](Canvas& c) { c.fill(circle(kSeat, 50), radial(kTeal, kNight)); });
   piece("dorasoframe", [&](Canvas& c) { c.stroke(circle(kSeat, 50), metal(), 5); });
   piece("dorasoframe2", [&](Canvas& c) { c.stroke(circle(kSeat, 67), metal(kBronze), 4); });
-  piece("tail", [&](Canvas& c) { c.shape(Path().move({104, 122}).quad({140, 126}, {156, 96}).quad({156, 146}, {84, 140}).close(), metal()); });
+  piece("tail", [&](Canvas& c) {
+    c.shape(Path().move({104, 122}).quad({140, 126}, {156, 96}).quad({156, 146}, {84, 140}).close(), metal());
+  });
   for (int level = 1; level <= 5; ++level) {
-    piece("frame" + std::to_string(level), [&](Canvas& c) { gem(c, boxAround(polar(kSeat, 59, 66 - 22 * level), 19, 19), kRed); });
+    piece("frame" + std::to_string(level),
+          [&](Canvas& c) { gem(c, boxAround(polar(kSeat, 59, 66 - 22 * level), 19, 19), kRed); });
   }
   studio.picture(kFolder + "dragonsoul/d_start2.png", 200, 200, [](Canvas& c) { orb(kSky)(c, 0); });
 }

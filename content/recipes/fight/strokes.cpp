@@ -17,7 +17,8 @@ void inSquare(Canvas& c, const std::function<void()>& paint) {
 
 }  // namespace
 
-void paintClip(Studio& studio, const std::string& stem, int first, int last, int width, int height, const Stroke& stroke) {
+void paintClip(Studio& studio, const std::string& stem, int first, int last, int width, int height,
+               const Stroke& stroke) {
   for (int n = first; n <= last; ++n) {
     const double t = (n - first + 0.5) / (last - first + 1);
     studio.picture(stem + (n == 0 ? "" : std::to_string(n)) + ".png", width, height, [&](Canvas& c) { stroke(c, t); });

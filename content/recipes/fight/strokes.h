@@ -8,7 +8,8 @@ namespace tulvex::art {
 using Stroke = std::function<void(Canvas&, double t)>;
 
 /// Paints the pictures stem + n + ".png" for n from `first` to `last`, where 0 is left out of the name.
-void paintClip(Studio& studio, const std::string& stem, int first, int last, int width, int height, const Stroke& stroke);
+void paintClip(Studio& studio, const std::string& stem, int first, int last, int width, int height,
+               const Stroke& stroke);
 
 /// Comes quickly and fades toward the end, for a clip that plays once.
 Stroke fleeting(Stroke stroke);

@@ -1,0 +1,135 @@
+#include "battle/damage.h"
+
+#include "tests/battle/skirmish.h"
+
+namespace tulvex::battle {
+namespace {
+
+using enum DamageType;
+using Damage = Skirmish;
+using Stats = std::vector<std::pair<Stat, double>>;
+
+CharaParams with(const Stats& stats) {
+  CharaParams record = dummy();
+  for (const auto& [stat, value] : stats) record[stat] = value;
+  record.hp = record.maxhp;
+  return record;
+}
+
+TEST_F(Damage, FollowsTheFormulaAndDrawsInItsOrder) {
+  struct Case {
+    const char* name;
+    Stats attacker, target;
+    double base;
+    DamageType type;
+    const char* draws;  // exactly these
+    double expected;
+  };
+  using enum Stat;
+  const Case cases[] = {
+      {"defence and piercing", {{passAtk, 5}}, {{def, 30}, {mr, 90}}, 100.9, Physical, "50,50", 75},
+      {"critical doubles before defence", {{atkCritical, 10}, {AGI, 50}}, {{def, 30}}, 100, Physical, "20,50", 170},
+      {"just not critical", {{atkCritical, 10}, {AGI, 50}}, {{def, 30}}, 100, Physical, "21,50", 70},
+      {"at most 75 percent", {{AGI, 500}}, {}, 100, Physical, "76,1", 100},
+      {"at least 1 percent", {}, {{INT, 200}}, 100, Magic, "1,50", 200},
+      {"a scratch is drawn second", {}, {{mr, 120}}, 100, Magic, "50,17,50", 17},
+      {"dodged", {{hit, 5}}, {{eva, 25}, {AGI, 50}}, 100, Physical, "50,30,0", 0},
+      {"the coin spoils the dodge", {{hit, 5}}, {{eva, 25}, {AGI, 50}}, 100, Physical, "50,30,1", 100},
+      {"no coin above the chance", {{hit, 5}}, {{eva, 25}, {AGI, 50}}, 100, Physical, "50,31", 100},
+      {"a heavy stagger draws a coin", {}, {{ac, 0}, {maxhp, 999}}, 100, Physical, "50,50,1", 100},
+      {"a light one does not", {}, {{ac, 0}, {maxhp, 1000}}, 100, Physical, "50,50", 100},
+  };
+  for (const Case& c : cases) {
+    begin({with(c.attacker)}, {with(c.target)}, {.randomData = c.draws});
+    EXPECT_EQ(strike(hero(), enemy(), c.base, c.type), c.expected) << c.name;
+    EXPECT_EQ(fight->randomLog(), c.draws) << c.name;
+  }
+}
+
+TEST_F(Damage, ElementsRoundUp) {
+  begin({dummy()}, {dummy()});
+  const std::array<int, 3> cases[] = {{kWater, kFire, 23}, {kWater, kWind, 8},  {kWater, kLight, 15},
+                                      {kFire, kEarth, 23}, {kEarth, kWind, 23}, {kLight, kDark, 23},
+                                      {kDark, kLight, 23}, {kLight, kLight, 15}};
+  for (const auto& [attack, target, expected] : cases) {
+    enemy().atb = target;
+    EXPECT_EQ(strike(hero(), enemy(), 15, Magic, attack), expected) << attack << " on " << target;
+  }
+}
+
+TEST_F(Damage, ImmunityTakesNoEvasionDrawAndRunsOut) {
+  begin({dummy()}, {dummy()}, {.timeLimit = 200, .rules = 1});
+  EXPECT_EQ(strike(hero(), enemy(), 100), 0);
+  EXPECT_EQ(draws().size(), 1);
+  EXPECT_EQ(strike(hero(), enemy(), 100, Magic), 100);
+  steps(6000);
+  EXPECT_EQ(strike(hero(), enemy(), 100), 100);
+}
+
+TEST_F(Damage, ABarrierTurnsWhatItAbsorbsIntoEnergy) {
+  begin({dummy()}, {with({{Stat::maxhp, 1000}})});
+  battle().states.magicAbsorption(enemy(), 100, Magic, 10000);
+  EXPECT_EQ(strike(hero(), enemy(), 60, Magic), 0);
+  EXPECT_EQ(enemy().energy, 60);
+  battle().states.magicAbsorption(enemy(), 300, Magic, 10000);
+  EXPECT_EQ(strike(hero(), enemy(), 70, Magic), 30) << "a standing barrier is not renewed";
+  EXPECT_EQ(enemy().energy, 60 + 40 + 20);
+  EXPECT_EQ(strike(hero(), enemy(), 70, Magic), 70);
+}
+
+TEST_F(Damage, WoundsAndKillsGiveEnergyAndLife) {
+  begin({with({{Stat::energyRecoverPlus, 250}, {Stat::hpAbsorption, 10}})},
+        {with({{Stat::maxhp, 1000}, {Stat::energyRecoverPlus, 10}, {Stat::energyRecover, 20}}), dummy()});
+  hero().hp = 5000;
+  strike(hero(), enemy(), 100);
+  EXPECT_EQ(enemy().energy, 73);
+  strike(hero(), enemy(), 400);
+  EXPECT_EQ(enemy().energy, 73 + 205);
+  strike(hero(), enemy(), 503);
+  EXPECT_FALSE(enemy().aliveFlag);
+  EXPECT_EQ(hero().energy, 325);
+  steps(7);
+  EXPECT_EQ(hero().hp, 5000 + 10 + 40 + 51);
+}
+
+TEST_F(Damage, QueuesResolveByIndexWithHeroesFirst) {
+  begin({dummy(), dummy()}, {dummy()});
+  std::string order;
+  const auto queue = [&](Unit& attacker, Unit& target, char name) {
+    battle().queues.attackFunc({&attacker, {&target}, 10, Physical, 0, [&, name](Unit&) { order += name; }});
+  };
+  queue(hero(2), enemy(), 'c');
+  queue(enemy(), hero(), 'b');
+  queue(hero(1), enemy(), 'a');
+  steps();
+  EXPECT_EQ(order, "abc");
+}
+
+TEST_F(Damage, StatesStackAndEndByTheirRules) {
+  begin({dummy()}, {dummy()});
+  States& states = battle().states;
+  for (const auto& [power, expected] : {std::pair{-20, 80}, {-30, 80}, {-10, 90}, {30, 120}, {20, 120}, {40, 130}}) {
+    states.buff(hero(), Stat::atk, power, 1000);
+    EXPECT_EQ(hero().getCharaParams(Stat::atk), expected) << power;
+  }
+
+  states.stop(enemy(), StopType::Freeze, 2000);
+  states.continuedDamage(enemy(), StateKind::Fire, 10, 3000);
+  states.knockBack(enemy(), 200, 200);
+  steps(119);
+  states.stop(enemy(), StopType::Stun, 2000);
+  EXPECT_TRUE(enemy().checkAbn(StateKind::Stop));
+  steps();
+  EXPECT_FALSE(enemy().checkAbn(StateKind::Stop));
+  EXPECT_EQ(enemy().x, 315);
+  steps(100);
+  EXPECT_NEAR(enemy().hp, 9000, 1e-6);
+  EXPECT_EQ(hero().getCharaParams(Stat::atk), 100);
+
+  states.continuedDamage(enemy(), StateKind::Fire, 500, 1000);
+  steps(60);
+  EXPECT_TRUE(enemy().aliveFlag);
+}
+
+}  // namespace
+}  // namespace tulvex::battle

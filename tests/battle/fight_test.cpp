@@ -1,0 +1,239 @@
+#include "battle/formation.h"
+#include "tests/battle/skirmish.h"
+#include "tools/random_fights.h"
+
+namespace tulvex::battle {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using Fights = Skirmish;
+
+CharaParams withSpecial(int no) {
+  CharaParams record = dummy(no);
+  record.special = true;
+  return record;
+}
+
+CharaParams walker() {
+  CharaParams record = dummy();
+  record.speed = 20;
+  return record;
+}
+
+TEST(Replay, IsTheSameAtEveryFrameRateAndThroughPausesButNotWithAnotherDraw) {
+  tools::FightRig rig;
+  const FightSetup setup = tools::randomFight(rig, 5, 6);
+  const tools::FightTrace fought = rig.run(setup);
+  ASSERT_GT(fought.digests.size(), 600);
+  FightSetup replay = tools::replayOf(setup, fought);
+  for (const double rate : {60, 30, 20})
+    EXPECT_EQ(firstDifference(fought, rig.run(replay, rate)), std::nullopt) << rate;
+
+  int frame = 0;
+  const auto pausing = [&frame](Fight& fight, const Action& work) {
+    if (++frame % 20 == 0) fight.pause();
+    if (frame % 20 == 7) fight.resume();
+    work();
+  };
+  EXPECT_EQ(firstDifference(fought, rig.run(replay, 60, pausing)), std::nullopt);
+
+  std::vector<int> draws = splitNumbers(fought.randomLog);
+  // The first high roll that is followed by another is a critical roll, or an evasion roll before one.
+  const auto roll = std::ranges::adjacent_find(draws, [](int a, int b) { return a > 80 && b > 3; });
+  *roll = 1;
+  replay.randomData = join(draws, ",");
+  EXPECT_NE(firstDifference(fought, rig.run(replay)), std::nullopt);
+}
+
+TEST(StepClock, RunsAtMostThreeStepsAFrameAndDropsALongBacklog) {
+  const auto stepsAt = [](StepClock& clock, double& now, double rate, int frames) {
+    int steps = 0;
+    for (int i = 0; i < frames; ++i) {
+      clock.mainLoopFunc(now += 1 / rate, [&] { return ++steps, StepClock::After::GoOn; });
+    }
+    return steps;
+  };
+  StepClock clock;
+  double now = 0;
+  clock.mainLoopFunc(now, [] { return StepClock::After::DropDebt; });
+  EXPECT_EQ(stepsAt(clock, now, 60, 100), 100);
+  EXPECT_EQ(stepsAt(clock, now, 30, 100), 200);
+  EXPECT_EQ(stepsAt(clock, now, 15, 300), 900);
+  EXPECT_EQ(stepsAt(clock, now, 60, 100), 100);
+}
+
+TEST_F(Fights, StepTweensCountStepsAndWaitAsTheirHoldSays) {
+  begin({dummy()}, {dummy()});
+  StepTweens& tweens = battle().tweens;
+  std::string done;
+  const auto delay = [&](Hold hold, char name) { tweens.delay(hero(), 40, hold, [&, name] { done += name; }); };
+  tweens.ownTransSet(hero(), {.time = 40, .changes = {{kRotation, 60}}});
+  delay(Hold::IfRunning, 'a');
+  tweens.setHeld(true);
+  delay(Hold::WithField, 'b');
+  delay(Hold::IfRunning, 'c');
+  delay(Hold::Never, 'd');
+  steps(2);
+  EXPECT_EQ(done, "");
+  steps();
+  EXPECT_EQ(done, "cd");
+  EXPECT_EQ(hero().rotation, 50);
+  tweens.setHeld(false);
+  steps(3);
+  EXPECT_EQ(done, "cdab");
+}
+
+TEST_F(Fights, AThrowTouchesNothingEarlyAndLandsBeyondItsPoint) {
+  begin({dummy()}, {dummy()});
+  Sprite& stone = battle().field.addSprite();
+  stone.addClip({"image/document/108_Tank/ball"});
+  stone.moveTo({100, 248});
+  bool touched = false;
+  battle().projectiles.parabola(
+      stone, {.master = &hero(), .targets = {&enemy()}, .onHit = [&](Unit&) { touched = true; }}, {200, 280}, 0.7, -45);
+  steps(45);
+  EXPECT_FALSE(touched);
+  EXPECT_NEAR(stone.x, 272.3, 0.05);
+  EXPECT_NEAR(stone.y, 282.5, 0.05);
+  steps(30);
+  EXPECT_FALSE(stone.live());
+}
+
+TEST_F(Fights, LinesFormByReach) {
+  std::vector<CharaParams> heroes{dummy(), dummy(), dummy()}, enemies{dummy()};
+  heroes[0].range = 100;
+  heroes[2].range = 80;
+  enemies[0].line = Line::Back;
+  enemies[0].range = 150;
+  begin(heroes, enemies);
+  formUp({&hero(1), &hero(2), &hero(3)});
+  formUp({&enemy()});
+  const auto stand = [](const Unit& unit) { return Point{unit.startXpos, unit.y}; };
+  EXPECT_THAT((std::array{stand(hero(2)), stand(hero(3)), stand(hero(1)), stand(enemy())}),
+              ElementsAre(Point{118, 240}, Point{114, 280}, Point{110, 200}, Point{250, 220}));
+}
+
+TEST_F(Fights, CrowdsEmptyCyclesAndThrowsWithoutFlightStayFinite) {
+  CharaParams record = walker();
+  record.atkInterval = 50;
+  begin(std::vector(9, record), {record});
+  for (Unit* unit : units) unit->moveTo({160, 240});
+  Sprite& stone = battle().field.addSprite();
+  stone.addClip({"image/document/108_Tank/ball"});
+  battle().projectiles.parabola(stone, {.master = &hero()}, stone.position(), 0.5, -45);
+  steps(900);
+  EXPECT_FALSE(stone.live());
+  EXPECT_LT(enemy().hp, 10000);
+  for (const Unit* unit : units) EXPECT_TRUE(std::isfinite(unit->x + unit->y));
+}
+
+TEST_F(Fights, TheCycleRunsItsStartOnceAndABarredSkillBecomesAnAttack) {
+  CharaParams record = dummy();
+  record.atkInterval = 50;
+  record.startCycle = {3};
+  record.loopCycle = {0, 2};
+  begin({record}, {dummy()});
+  std::vector<Motion> actions;
+  while (actions.size() < 5) {
+    if (actions.size() == 4) battle().states.give(hero(), StateKind::SkillIntercept, 20000);
+    ASSERT_TRUE(playUntil([&] { return hero().actionMotion; }));
+    actions.push_back(*hero().figure->nowAnim());
+    ASSERT_TRUE(playUntil([&] { return !hero().actionMotion; }));
+  }
+  using enum Motion;
+  EXPECT_THAT(actions, ElementsAre(Skill2, Attack, Skill1, Attack, Attack));
+  EXPECT_EQ(hero().energy, 500);
+}
+
+TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
+  begin({withSpecial(10031), withSpecial(10032)}, {withSpecial(10031)});
+  battle().states.give(enemy(), StateKind::Invincible, 100);
+  fight->fillEnergy(10031);
+  fight->fillEnergy(10032);
+  ASSERT_TRUE(fight->fireSpecial(10031));
+  EXPECT_FALSE(hero(2).plays(Motion::ASkill)) << "only auto mode chains";
+  EXPECT_FALSE(fight->pause());
+  steps(30);
+  EXPECT_TRUE(enemy().checkAbn(StateKind::Invincible));
+  battle().states.stop(hero(), StopType::Stun, 1000);
+  EXPECT_FALSE(battle().specials.isSpecialRunning());
+
+  for (const bool pvp : {false, true}) {
+    begin({dummy()}, {withSpecial(10031)}, {.pvpFlag = pvp});
+    battle().queues.addEN(enemy(), 1000);
+    steps(2);
+    ASSERT_TRUE(enemy().plays(Motion::ASkill));
+    EXPECT_EQ(battle().specials.isSpecialRunning(), pvp);
+  }
+}
+
+TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
+  bool arrow = false, won = false;
+  events = {.onNextMove = [&](bool shown) { arrow = shown; }, .onVictory = [&] { won = true; }};
+  CharaParams rich = dummy(20001);
+  rich.drop = {7, 7};
+  rich.gold = 30;
+  FightSetup setup;
+  setup.lineup.enemyList = {{rich}};
+  begin({walker(), walker()}, {rich}, setup);
+  strike(enemy(), hero(1), 600);
+  strike(enemy(), hero(2), 20000);
+  const double energy = hero(1).energy;
+  strike(hero(), enemy(), 20000);
+  EXPECT_FALSE(playUntil([&] { return fight->wave() == 2; }, 200));
+  ASSERT_TRUE(arrow);
+
+  fight->nextWave();
+  ASSERT_TRUE(playUntil([&] { return fight->wave() == 2; }));
+  lineUp();
+  ASSERT_EQ(units.size(), 2);
+  EXPECT_EQ(hero().hp, 10000 - 600 + 5);
+  EXPECT_EQ(hero().energy, energy + 100 + 5);
+
+  strike(hero(), enemy(), 20000);
+  ASSERT_TRUE(playUntil([&] { return won; }));
+  const Tally& tally = fight->tally();
+  EXPECT_THAT(tally.killCount, ElementsAre(Pair(20001, 2)));
+  EXPECT_THAT(tally.itemCount, ElementsAre(Pair(7, 4)));
+  EXPECT_EQ(tally.battleGold, 60);
+  EXPECT_EQ(tally.clearGrade, 1) << "the fallen hero counts again in each later wave";
+  EXPECT_THAT(tally.damageStats.player, ElementsAre(Pair("", 20000)));
+  EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
+}
+
+TEST_F(Fights, TimeUpIsADefeatButNotForTheDefender) {
+  FightSetup setup{.lineup = {{dummy()}, {{dummy()}}}, .timeLimit = 2};
+  const tools::FightTrace attacker = rig.run(setup);
+  setup.iconPlayer = false;
+  EXPECT_TRUE(attacker.ended && !attacker.won);
+  EXPECT_EQ(attacker.digests.size(), 121);
+  EXPECT_TRUE(rig.run(setup).won);
+}
+
+TEST_F(Fights, TheStoryBossCannotDieAndTheDragonEndsItsBattle) {
+  bool dragonLeft = false;
+  events.onDragonEnd = [&] { dragonLeft = true; };
+  FightSetup setup{.rules = kRulesDragon, .autoFlag = true};
+  setup.lineup.enemyList = {{dummy()}, {dummy()}};
+  begin({walker()}, {dummy()}, setup);
+  for (const int next : {2, 3}) {
+    strike(hero(), enemy(), 20000);
+    ASSERT_TRUE(playUntil([&] { return fight->wave() == next; }));
+    lineUp();
+  }
+  EXPECT_EQ(strike(hero(), enemy(), 1e9), 99999);
+  EXPECT_TRUE(playUntil([&] { return dragonLeft; }));
+  EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
+}
+
+TEST_F(Fights, NeedHeroesEnemiesAndKnownCharacters) {
+  EXPECT_TRUE(Fight::canFight({{dummy()}, {{dummy(20501)}}}, rig.characters));
+  for (const Lineup& lineup : {Lineup{{}, {{dummy()}}}, Lineup{{dummy()}, {}}, Lineup{{dummy()}, {{dummy()}, {}}},
+                               Lineup{{dummy()}, {{dummy(20007)}}}}) {
+    EXPECT_FALSE(Fight::canFight(lineup, rig.characters));
+  }
+}
+
+}  // namespace
+}  // namespace tulvex::battle

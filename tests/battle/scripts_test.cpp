@@ -1,0 +1,238 @@
+#include <set>
+
+#include "battle/scripts/registry.h"
+#include "tests/battle/skirmish.h"
+#include "tools/random_fights.h"
+
+namespace tulvex::battle {
+namespace {
+
+using enum Skill;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A caster and an ally against three foes. Of those the first is in range and the second in the widened range.
+class Scripts : public Skirmish {
+ protected:
+  void meet(int caster, std::vector<CharaParams> foes = {dummy(), dummy(), dummy()}) {
+    begin({dummy(caster), dummy()}, std::move(foes));
+    seen.clear();
+    steps();
+    battle().field.refreshTeamList();
+  }
+
+  /// Cues the steps in turn, and lets what they start play out.
+  void cue(Unit& caster, Skill skill, int first, int last, int thenSteps = 200) {
+    for (int step = first; step <= last; ++step) {
+      script::runCue(battle(), caster, skill, step);
+      watch(step == last ? thenSteps : 10);
+    }
+  }
+
+  void watch(int count) {
+    constexpr std::array kNames{"+",     "-",          "stop",      "launch",  "fire",    "aura",
+                                "drain", "barrier",    "confusion", "noSkill", "noMagic", "invincible",
+                                "",      "magicProof", "",          ""};
+    for (int i = 0; i < count; ++i) {
+      steps();
+      for (const Unit* unit : units) {
+        for (const AbnormalState& state : unit->abn) {
+          std::string name = (unit->type == Side::Player ? "h" : "e") + std::to_string(unit->index) + ":";
+          seen.insert(name + (state.power == 0 ? kNames[static_cast<size_t>(state.kind)]
+                                               : std::string(nameOf(state.stat)) + numberText(state.power)));
+        }
+      }
+    }
+  }
+
+  std::vector<double> wounds() { return {10000 - enemy(1).hp, 10000 - enemy(2).hp, 10000 - enemy(3).hp}; }
+  std::string statesSeen() const { return join(std::vector(seen.begin(), seen.end()), " "); }
+
+  std::set<std::string> seen;
+};
+
+TEST_F(Scripts, HitWhomTheyShouldForHowMuchWithWhichStates) {
+  struct Case {
+    int no;
+    Skill skill;
+    int steps;
+    std::vector<double> wounds;
+    const char* states;
+  };
+  // A random pick takes the second of a list.
+  const Case cases[] = {
+      {10031, Attack, 2, {100, 0, 0}, ""},
+      {10031, Special, 4, {110, 110, 0}, ""},
+      {10031, Skill2, 2, {0, 0, 0}, "e1:stop"},
+      {10032, Skill1, 2, {210, 210, 210}, ""},
+      {10032, Skill2, 2, {0, 0, 0}, "e1:def-10 e1:mr-20 e2:def-10 e2:mr-20 e3:def-10 e3:mr-20"},
+      {10001, Special, 5, {110, 110, 110}, "e1:stop e2:stop e3:stop"},  // of three waves one strikes
+      {10002, Attack, 1, {200, 0, 0}, ""},
+      {10002, Skill2, 3, {138, 138, 138}, ""},
+      {10004, Special, 7, {208, 208, 208}, ""},
+      {10005, Attack, 1, {200, 0, 0}, ""},
+      {10005, Skill2, 2, {0, 0, 0}, "e2:stop"},
+      {10007, Skill1, 2, {0, 210, 0}, "e2:launch e2:stop"},
+      {10009, Skill2, 2, {0, 0, 0}, "h1:barrier h2:barrier"},
+      {10010, Special, 4, {207 + 237, 0, 0}, "e1:matk-20 e1:mr-30"},
+      {10013, Special, 3, {0, 279, 0}, ""},
+      {10017, Special, 2, {0, 0, 210}, ""},  // the "front" foe stands in the rear
+      {10019, Special, 4, {110, 110, 110}, ""},
+      {10024, Special, 14, {385, 275, 0}, ""},
+      {10025, Skill1, 1, {110, 0, 0}, "e1:stop"},
+      {10027, Special, 3, {0, 0, 0}, "e1:matk-10 e2:matk-10 e3:matk-10"},
+      {10028, Special, 7, {0, 0, 176}, ""},
+      {10030, Special, 4, {210, 210, 210}, "e1:def-20 e2:def-20 e3:def-20"},
+      {10030, Skill1, 2, {0, 0, 0}, "e2:launch e2:stop"},
+      {10030, Skill2, 2, {0, 0, 0}, "h2:animSpeed0.12 h2:atk10 h2:matk20"},
+      {20003, Skill1, 1, {200, 0, 0}, "e1:def-50 e1:stop"},
+      {20006, Skill1, 1, {200, 200, 200}, ""},
+      {20008, Skill1, 1, {150, 150, 0}, ""},  // the blast reaches 60 points
+      {20009, Skill1, 1, {240, 0, 0}, ""},
+      {20500, Special, 1, {200, 200, 200}, ""},
+      {20500, Skill2, 1, {0, 100, 0}, ""},
+      {20501, Special, 3, {120, 120, 0}, ""},
+      {20501, Skill2, 1, {0, 0, 0}, "h1:barrier"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.no << ", skill " << static_cast<int>(c.skill));
+    meet(c.no);
+    const Point home = hero().position();
+    // Busy, as it would be with the skill's motion, so that it picks no new target between the cues.
+    hero().actionMotion = true;
+    hero().changeMotion(Motion::Victory, Unit::stay);
+    cue(hero(), c.skill, 1, c.steps);
+    EXPECT_EQ(wounds(), c.wounds);
+    EXPECT_EQ(statesSeen(), c.states);
+    if (c.no != 10019) {
+      EXPECT_EQ(hero().position(), home);
+    }
+  }
+}
+
+TEST_F(Scripts, ConfusionTurnsAScriptOnItsOwnSideButNotOnItself) {
+  meet(10003);
+  battle().states.give(hero(), StateKind::Confusion, 20000);
+  cue(hero(), Special, 3, 3);
+  EXPECT_THAT(wounds(), ElementsAre(0, 0, 0));
+  EXPECT_EQ(hero(1).hp, 10000);
+  EXPECT_EQ(hero(2).hp, 10000 - 210);
+}
+
+TEST_F(Scripts, TheLifeTransferNeverKills) {
+  meet(10006);
+  hero(1).maxhp = hero(1).hp = 4;
+  hero(2).hp = 100;
+  cue(hero(), Skill2, 2, 2);
+  EXPECT_EQ(hero(1).hp, 1);
+  EXPECT_EQ(hero(2).hp, 103);
+}
+
+TEST_F(Scripts, CastersOnTheMoveOrWindingUpCannotBeStruck) {
+  for (const auto& [no, skill, step] : {std::tuple{10007, Skill2, 2}, {10011, Skill2, 2}, {20500, Skill1, 1}}) {
+    meet(no);
+    cue(hero(), skill, step, step, 5);
+    EXPECT_EQ(strike(enemy(), hero(), 100), 0) << no;
+    cue(hero(), skill, step + 1, step + 1);
+    EXPECT_EQ(strike(enemy(), hero(), 100), 100) << no;
+  }
+}
+
+TEST_F(Scripts, TheInterceptorStopsShots) {
+  meet(10010, {dummy(10002), dummy(), dummy()});
+  enemy().x = 210;
+  cue(hero(), Skill1, 2, 2, 1);
+  cue(enemy(), Attack, 1, 1);
+  EXPECT_EQ(hero().hp, 10000);
+  cue(enemy(), Attack, 1, 1);
+  EXPECT_EQ(hero().hp, 10000 - 200) << "the note has flown past";
+}
+
+TEST_F(Scripts, TheCoinBeamFreesTheFieldDrainsItsCasterAndLetsItDie) {
+  meet(10011);
+  hero().special = true;
+  fight->fillEnergy(10011);
+  ASSERT_TRUE(fight->fireSpecial(10011));
+  ASSERT_TRUE(playUntil([&] { return enemy(3).hp < 10000; }));
+  EXPECT_THAT(wounds(), ElementsAre(126, 126, 126));
+  EXPECT_FALSE(battle().specials.isSpecialRunning());
+  EXPECT_LT(hero().hp, 10000);
+
+  strike(enemy(), hero(), 20000);
+  EXPECT_TRUE(playUntil([&] { return hero().fadedOut; }));
+}
+
+TEST_F(Scripts, ClonesStartFromTheRecordWithoutSoulsAndGoWithTheirTimeOrMaster) {
+  FightSetup souls;
+  souls.lineup.dragonSoul[1] = {.no = 30001, .modifiers = {{Stat::def, 40}}};
+  begin({dummy(10028), dummy(10016)}, {dummy(), dummy(), dummy()}, souls);
+  cue(hero(1), Skill1, 1, 1, 600);
+  const Unit& clone = *hero(1).clonPointa.at(0);
+  EXPECT_EQ(hero(1).def, 40);
+  EXPECT_EQ(std::tuple(clone.def, clone.atk, clone.maxhp, clone.aliveFlag), std::tuple(0, 50, 5000, true));
+  steps();
+  EXPECT_FALSE(clone.aliveFlag);
+
+  cue(hero(2), Skill1, 2, 2, 1);
+  Unit& shadow = *hero(2).clonPointa.at(0);
+  hero(2).x = 170;
+  steps();
+  EXPECT_EQ(shadow.x, 172);
+  cue(hero(2), Special, 2, 2, 1);
+  EXPECT_THAT(wounds(), ElementsAre(220, 110, 0)) << "the master strikes its target, the shadow all around it";
+  EXPECT_FALSE(shadow.aliveFlag);
+
+  cue(hero(1), Skill2, 1, 1, 1);
+  strike(enemy(), hero(1), 20000);
+  EXPECT_FALSE(hero(1).clonPointa.at(1)->aliveFlag);
+  EXPECT_EQ(fight->tally().clearGrade, 2);
+}
+
+TEST_F(Scripts, TheTrapNursesDynamiteBlastsAndHerTrapsReadTheSecondSkill) {
+  meet(10025);
+  cue(hero(), Special, 2, 2);
+  EXPECT_THAT(wounds(), ElementsAre(55, 55, 55));
+  EXPECT_EQ(statesSeen(), "e1:stop e2:stop e3:stop");
+
+  for (const double chance : {0, 100}) {
+    meet(10025, {dummy()});
+    hero().skill(Skill2) = {.powers = {100 - chance, 100 - chance, 100 - chance}};
+    hero().skill(Skill1).powers[2] = chance;
+    cue(hero(), Skill2, 1, 1);
+    EXPECT_EQ(statesSeen(), chance > 0 ? "e1:stop" : "");
+  }
+}
+
+TEST_F(Scripts, EveryRowIsCuedByItsMotion) {
+  const std::pair<Skill, Motion> motions[] = {
+      {Attack, Motion::Attack}, {Special, Motion::ASkill}, {Skill1, Motion::Skill1}, {Skill2, Motion::Skill2}};
+  for (const script::Scripts& scripts : script::allScripts()) {
+    const chara::CharaData& character = rig.characters.character(scripts.id);
+    for (const auto& [skill, motion] : motions) {
+      if (skill == Special && !character.hasActiveSkill && scripts.id >= kFirstEnemy) continue;
+      std::set<int> cued;
+      for (const auto& [frame, cues] : character.motion(motion).action) cued.insert(cues.begin(), cues.end());
+      for (const script::Row& row : scripts.of(skill)) {
+        EXPECT_TRUE(cued.contains(row.steps.first) &&
+                    (row.steps.last == script::kLastCue || cued.contains(row.steps.last)))
+            << scripts.id << " " << nameOf(motion) << " " << row.steps.first;
+      }
+    }
+  }
+}
+
+TEST_F(Scripts, EveryPictureAndSoundTheyNameExists) {
+  for (const script::Scripts& scripts : script::allScripts()) {
+    meet(scripts.id);
+    for (const Skill skill : {Attack, Special, Skill1, Skill2}) {
+      for (int step = 1; step <= 14; ++step) script::runCue(battle(), hero(), skill, step);
+      steps(100);
+    }
+  }
+  EXPECT_THAT(rig.missingFiles(), IsEmpty());
+}
+
+TEST(RandomFights, EndAndReplayStepForStep) { EXPECT_THAT(tools::runRandomFights(16, 1).faults, IsEmpty()); }
+
+}  // namespace
+}  // namespace tulvex::battle
