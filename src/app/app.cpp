@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/store.h"
 #include "platform/log.h"
 #include "ui/toolkit.h"
 
@@ -58,6 +59,7 @@ App::App(Platform& onPlatform, Settings buildSettings, Files places)
   };
   platform.onSystem = [this](SystemEvent event) { onSystem(event); };
   platform.onBackKey = [this] { onKeyEvent(); };
+  state<Store>();  // The product details are asked for at once.
   if (isSimulator()) showMemoryReadout(stage.native);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/notifications.h"
 #include "platform/random.h"
 #include "platform/stage.h"
+#include "platform/store_service.h"
 
 namespace tulvex {
 
@@ -23,6 +24,7 @@ struct Platform {
   Stage stage;
   std::unique_ptr<Audio> audio = makeSilentAudio();
   std::unique_ptr<Http> http = makeHttpClient();
+  std::unique_ptr<StoreService> store = makeSandboxStore(stage);
   Notifications notifications;
   Random random{1};
   SystemInfo system;

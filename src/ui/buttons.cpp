@@ -70,6 +70,12 @@ void onClick(Ui& ui, const Ref<Node>& node, Action action) {
   });
 }
 
+Ref<Image> makeCloseButton(Ui& ui, Parent parent, double x, double y, Action onClose) {
+  auto button = setImage(parent, "image/ui/general/close_button.png", x, y);
+  onClick(ui, button, std::move(onClose));
+  return button;
+}
+
 GeneralButton::GeneralButton(Group& parent, const std::string& image, std::string_view text, const ButtonStyle& style)
     : Group(parent),
       picture(setImage(this, image).scaled(style.xScale, style.yScale)),

@@ -14,6 +14,9 @@ void Push(Ui& ui, const Ref<Node>& node, Action onPush);
 /// A plain tap with the click sound and no bounce.
 void onClick(Ui& ui, const Ref<Node>& node, Action action);
 
+/// The round close button with a plain tap, centred at (x, y).
+Ref<Image> makeCloseButton(Ui& ui, Parent parent, double x, double y, Action onClose);
+
 struct ButtonStyle {
   double fontSize = 12;
   double xScale = 0.55;  ///< Of the picture; the label keeps its size.
