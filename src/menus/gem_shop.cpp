@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "app/store.h"
 #include "menus/currency_windows.h"
-#include "menus/top_values.h"
+#include "menus/menu.h"
 #include "menus/purchase.h"
 #include "menus/vip_pages.h"
 #include "ui/toolkit.h"
@@ -95,7 +95,7 @@ void recheck(App& app, int productNumber) {
   api::gemStoreRecheck(app.server, productNumber, [&app](const Answer<int>& vipLevel) {
     app.gm.loading.stopFunc();
     if (!vipLevel) return showPurchaseAlert(app, 65, 66);
-    setTopValue(app, true, true);
+    setTopValue(app, Redraw::Still);
     app.player.VIPLV = *vipLevel;
     app.gm.setView("mode_home");
     makeGemChargeView(app);

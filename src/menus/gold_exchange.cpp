@@ -1,8 +1,8 @@
 #include "api/currency.h"
 #include "app/app.h"
 #include "menus/currency_windows.h"
-#include "menus/help.h"
-#include "menus/top_values.h"
+#include "menus/help_view.h"
+#include "menus/menu.h"
 #include "ui/toolkit.h"
 
 namespace tulvex {
@@ -100,7 +100,7 @@ class GoldExchangeWindow : public Group {
       if (answer->offer) return makeVipSales(app, answer->offer->viptxt, answer->offer->vip);
       for (const api::GoldResult& result : answer->result) app.player.MONEY += result.gold;
       app.player.GEM = answer->afterGem;
-      drawTopValue(app, {.money = true, .gem = true});
+      drawTopValue(app, {TopValue::Money, TopValue::Gem});
       if (self) self->showResults(*answer);
     });
   }

@@ -1,8 +1,8 @@
 #include "api/currency.h"
 #include "app/app.h"
 #include "menus/currency_windows.h"
-#include "menus/help.h"
-#include "menus/top_values.h"
+#include "menus/help_view.h"
+#include "menus/menu.h"
 #include "ui/toolkit.h"
 
 namespace tulvex {
@@ -45,7 +45,7 @@ class StaminaWindow : public Group {
       if (!recovery) return;
       app.player.STAMINA = recovery->nowStamina;
       app.player.GEM = recovery->gem;
-      drawTopValue(app, {.gem = true, .stamina = true});
+      drawTopValue(app, {TopValue::Gem, TopValue::Stamina});
       self->remove();
     });
   }

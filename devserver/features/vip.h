@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tulvex::dev {
+
+inline constexpr int kTopVip = 15;
+
+/// How often a day a player of that VIP level may do it.
+constexpr int goldExchangesAt(int vip) { return vip >= kTopVip ? 300 : 2 + 2 * vip; }
+constexpr int staminaRecoveriesAt(int vip) { return 1 + vip; }
+
+}  // namespace tulvex::dev
