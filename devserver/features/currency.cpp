@@ -31,13 +31,19 @@ Json goldTerms(Call& call) {
   const int made = usesToday(call, "goldExchange"), allowed = goldExchangesAt(player.vip);
   const int atThisPrice = std::min(allowed - made, kExchangesPerPrice - made % kExchangesPerPrice);
   const int gold = 5000 + 250 * player.level;
-  Json terms{{"chance", made}, {"chanceMax", allowed}, {"getGold", gold}, {"useLast", atThisPrice}, {"multiGold", gold * atThisPrice}};
+  Json terms{{"chance", made},
+             {"chanceMax", allowed},
+             {"getGold", gold},
+             {"useLast", atThisPrice},
+             {"multiGold", gold * atThisPrice}};
   if (made < allowed) terms["useGem"] = 10 * (1 + made / kExchangesPerPrice);
   return terms;
 }
 
 Json vipOffer(int vip, const char* what, int times) {
-  return {{"vip", vip}, {"viptxt", fmt::format("本日の回数を使いきりました。\nVIP{}になると、{}が1日{}回できます。", vip, what, times)}};
+  return {
+      {"vip", vip},
+      {"viptxt", fmt::format("本日の回数を使いきりました。\nVIP{}になると、{}が1日{}回できます。", vip, what, times)}};
 }
 
 Reply exchange(Call& call, bool wholeRow) {
@@ -65,7 +71,8 @@ Reply exchange(Call& call, bool wholeRow) {
 
 Json staminaTerms(Call& call) {
   const int vip = call.player().vip, made = usesToday(call, "staminaRecovery");
-  Json terms{{"useGem", 50 * (1 + made / 2)}, {"staminaChance", made}, {"lastStChance", staminaRecoveriesAt(vip) - made}};
+  Json terms{
+      {"useGem", 50 * (1 + made / 2)}, {"staminaChance", made}, {"lastStChance", staminaRecoveriesAt(vip) - made}};
   if (vip < kTopVip) terms.update(vipOffer(vip + 1, "スタミナ回復", staminaRecoveriesAt(vip + 1)));
   return terms;
 }

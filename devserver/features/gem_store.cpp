@@ -29,31 +29,48 @@ constexpr std::array<Pack, 7> kPacks{{{"tulvex.gem_pass.480", 240, 0, 60},
                                       {"tulvex.gem_3280.6000", 3280, 520},
                                       {"tulvex.gem_6480.11800", 6480, 1320}}};
 constexpr int kPassDays = 30;
-constexpr std::array<int, kTopVip + 1> kVipPoints{0,    60,   300,   600,   1000,  2000,  3000,  5000,
+constexpr std::array<int, kTopVip + 1> kVipPoints{0,    60,    300,   600,   1000,  2000,  3000,  5000,
                                                   7000, 10000, 15000, 20000, 40000, 60000, 80000, 150000};
 
-int levelFor(int points) { return static_cast<int>(std::ranges::upper_bound(kVipPoints, points) - kVipPoints.begin()) - 1; }
+int levelFor(int points) {
+  return static_cast<int>(std::ranges::upper_bound(kVipPoints, points) - kVipPoints.begin()) - 1;
+}
 
 /// An account that was given its level has the points of that level.
-int vipPoints(Call& call) { return std::max(call.document("purchases").value("points", 0), kVipPoints.at(call.player().vip)); }
+int vipPoints(Call& call) {
+  return std::max(call.document("purchases").value("points", 0), kVipPoints.at(call.player().vip));
+}
 
 Json vipStatus(Call& call) {
   const int level = call.player().vip, points = vipPoints(call);
-  return {{"vipLevel", level}, {"vipPoint", points}, {"vipNext", level < kTopVip ? kVipPoints.at(level + 1) - points : 0}};
+  return {
+      {"vipLevel", level}, {"vipPoint", points}, {"vipNext", level < kTopVip ? kVipPoints.at(level + 1) - points : 0}};
 }
 
 Json productRecord(Call& call, int id) {
   const Pack& pack = kPacks.at(id - 1);
   const int vip = call.player().vip, vipBonus = pack.gems * vip / 100;
   const bool first = pack.daily == 0 && !call.document("purchases").contains(pack.pid);
-  Json record{{"id", id}, {"no", id}, {"pid", pack.pid}, {"img", fmt::format("gem{}", id)},
-              {"viewtype", first ? 1 : 0}, {"once", first ? 1 : 0}, {"name", ""}, {"text", ""},
-              {"defGem", pack.gems}, {"bonus", pack.bonus}, {"vipBonus", vipBonus},
+  Json record{{"id", id},
+              {"no", id},
+              {"pid", pack.pid},
+              {"img", fmt::format("gem{}", id)},
+              {"viewtype", first ? 1 : 0},
+              {"once", first ? 1 : 0},
+              {"name", ""},
+              {"text", ""},
+              {"defGem", pack.gems},
+              {"bonus", pack.bonus},
+              {"vipBonus", vipBonus},
               {"total", pack.gems * (first ? 2 : 1) + pack.bonus + vipBonus + pack.daily * kPassDays},
-              {"beforeVipLv", vip}, {"afterVipLv", levelFor(vipPoints(call) + pack.gems)}};
+              {"beforeVipLv", vip},
+              {"afterVipLv", levelFor(vipPoints(call) + pack.gems)}};
   if (first) record.update({{"firstBonus", pack.gems}, {"text", fmt::format("初回限定でダイヤ{}個おまけ", pack.gems)}});
   if (pack.daily > 0) {
-    record.update({{"viewtype", 10}, {"name", "毎日ダイヤパス"}, {"dailyBonus", pack.daily * kPassDays}, {"dailyDay", kPassDays},
+    record.update({{"viewtype", 10},
+                   {"name", "毎日ダイヤパス"},
+                   {"dailyBonus", pack.daily * kPassDays},
+                   {"dailyDay", kPassDays},
                    {"text", fmt::format("{}日間、毎日ダイヤ{}個が届きます", kPassDays, pack.daily)}});
   }
   return record;
@@ -103,13 +120,14 @@ Reply report(Call& call) {
 
 Reply merits(Call& call) {
   const int level = call.query.count("viplv");
-  return Json{{"lv", level},
-              {"text", fmt::format("累計でダイヤを{}個購入すると、このランクになります。\n\n"
-                                   "・ゴールド交換が1日{}回できます。\n・スタミナ回復が1日{}回できます。\n"
-                                   "・ダイヤ購入時に{}％のVIPボーナスが付きます。\n"
-                                   "・VIP{}までの印がある日は、ログインボーナスが2倍になります。\n"
-                                   "・これより下のランクの待遇もすべて受けられます。",
-                                   kVipPoints.at(level), goldExchangesAt(level), staminaRecoveriesAt(level), level, level)}};
+  return Json{
+      {"lv", level},
+      {"text", fmt::format("累計でダイヤを{}個購入すると、このランクになります。\n\n"
+                           "・ゴールド交換が1日{}回できます。\n・スタミナ回復が1日{}回できます。\n"
+                           "・ダイヤ購入時に{}％のVIPボーナスが付きます。\n"
+                           "・VIP{}までの印がある日は、ログインボーナスが2倍になります。\n"
+                           "・これより下のランクの待遇もすべて受けられます。",
+                           kVipPoints.at(level), goldExchangesAt(level), staminaRecoveriesAt(level), level, level)}};
 }
 
 }  // namespace

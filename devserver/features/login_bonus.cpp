@@ -59,10 +59,14 @@ Reply calendar(Call& call) {
   Json list;
   for (unsigned day = 1; day <= unsigned{(month / std::chrono::last).day()}; ++day) {
     const auto [gift, vipdouble] = cellOf(static_cast<int>(day));
-    list.push_back({{"day", day}, {"type", gift.type}, {"reward", gift.no}, {"qty", gift.qty}, {"vipdouble", vipdouble}});
+    list.push_back(
+        {{"day", day}, {"type", gift.type}, {"reward", gift.no}, {"qty", gift.qty}, {"vipdouble", vipdouble}});
   }
-  return Json{{"list", list}, {"month", unsigned{month.month()}}, {"day", progressOf(call)["count"].get<int>() + 1},
-              {"flag", claimedToday(call) ? 1 : 0}, {"vip", vipPart(call)}};
+  return Json{{"list", list},
+              {"month", unsigned{month.month()}},
+              {"day", progressOf(call)["count"].get<int>() + 1},
+              {"flag", claimedToday(call) ? 1 : 0},
+              {"vip", vipPart(call)}};
 }
 
 Reply claim(Call& call) {
@@ -77,8 +81,12 @@ Reply claim(Call& call) {
   gift.qty *= shares;
   Json heroes = Json::array();
   grantGift(call.world, call.player(), gift, heroes);
-  return Json{{"type", gift.type}, {"no", gift.no}, {"qty", gift.qty}, {"Hero", heroes},
-              {"vipdouble", entitled ? vipdouble : 0}, {"flag", shares}};
+  return Json{{"type", gift.type},
+              {"no", gift.no},
+              {"qty", gift.qty},
+              {"Hero", heroes},
+              {"vipdouble", entitled ? vipdouble : 0},
+              {"flag", shares}};
 }
 
 }  // namespace

@@ -39,10 +39,13 @@ Reply list(Call& call) {
   return rows.empty() ? Reply("NoData") : rows;
 }
 
-Reply open(Call& call) {
+Reply openMail(Call& call) {
   Json& mail = requested(call);
   mail["open"] = 1;
-  return Json{{"id", mail["id"]}, {"title", mail["title"]}, {"data", mail["text"]}, {"gift", holdsGift(mail) ? mail["gifts"].dump() : ""}};
+  return Json{{"id", mail["id"]},
+              {"title", mail["title"]},
+              {"data", mail["text"]},
+              {"gift", holdsGift(mail) ? mail["gifts"].dump() : ""}};
 }
 
 /// Asked again after a lost reply, it tells the same and grants nothing more.
@@ -69,7 +72,8 @@ Reply redeem(Call& call) {
   Json& used = call.document("codes")[entry->series];
   require(used.is_null(), used == entry->code ? "already" : "once");
   used = entry->code;
-  sendMail(call.world, call.player(), {.title = "特典コードの贈り物", .text = "特典をお受け取りください。", .gifts = {entry->gift}});
+  sendMail(call.world, call.player(),
+           {.title = "特典コードの贈り物", .text = "特典をお受け取りください。", .gifts = {entry->gift}});
   return "OK";
 }
 
@@ -78,11 +82,13 @@ void welcome(World& world, Account& account) {
   sendMail(world, account,
            {.title = "冒険の心得",
             .writer = "案内人",
-            .text = "仲間に装備を持たせると、ぐっと強くなります。勝てない敵に出会ったら、クリアしたステージで装備を集めましょう。"});
+            .text = "仲間に装備を持たせると、ぐっと強くなります。勝てない敵に出会ったら、クリアしたステージで装備を集め"
+                    "ましょう。"});
   sendMail(world, account,
            {.title = "ようこそ！旅立ちの贈り物",
             .text = "遊んでくださってありがとうございます。\nささやかですが、旅の支度にお役立てください。",
-            .gifts = {{"gem", 0, 100}, {"money", 0, 5000}, {"stamina", 0, 50}, {"item", kPotion, 5}, {"arenaCoin", 0, 100}}});
+            .gifts = {
+                {"gem", 0, 100}, {"money", 0, 5000}, {"stamina", 0, 50}, {"item", kPotion, 5}, {"arenaCoin", 0, 100}}});
 }
 
 void markHome(Call& call, Json& status) {
@@ -96,8 +102,13 @@ void markHome(Call& call, Json& status) {
 
 void sendMail(World& world, const Account& to, const Mail& mail) {
   Json& mails = mailsOf(world, to);
-  mails.push_back({{"id", mails.size() + 1}, {"title", mail.title}, {"writer", mail.writer}, {"text", mail.text},
-                   {"gifts", mail.gifts}, {"created", std::max(mail.notBefore, world.now())}, {"open", 0}});
+  mails.push_back({{"id", mails.size() + 1},
+                   {"title", mail.title},
+                   {"writer", mail.writer},
+                   {"text", mail.text},
+                   {"gifts", mail.gifts},
+                   {"created", std::max(mail.notBefore, world.now())},
+                   {"open", 0}});
 }
 
 void grantGift(const World& world, Account& account, const Gift& gift, Json& heroes) {
@@ -118,7 +129,7 @@ void grantGift(const World& world, Account& account, const Gift& gift, Json& her
 
 void addMail(Registry& registry) {
   registry.on("mail.php", "t@check", list);
-  registry.on("mail.php", "t@open", open);
+  registry.on("mail.php", "t@open", openMail);
   registry.on("mail.php", "t@gift", receive);
   registry.on("serial.php", "t@get", redeem);
   registry.onNewAccount(welcome);

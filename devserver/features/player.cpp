@@ -10,6 +10,8 @@ namespace tulvex::dev {
 namespace {
 
 constexpr int kLongestName = 14;  // in half-width places; a Japanese character takes two
+constexpr int kRenamePrice = 100;
+constexpr int kRenameRestSeconds = 600;
 
 /// The starting data is made with the account; this only tells whether the client has asked before.
 Reply initialise(Call& call) {
@@ -25,6 +27,10 @@ int widthOf(const std::string& name) {
   return width;
 }
 
+bool isPrintable(const std::string& name) {
+  return std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
+}
+
 std::string trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   return first == text.npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -36,15 +42,39 @@ Reply chooseName(Call& call) {
   const std::string name = trimmed(call.query.text("name"));
   require(!name.empty(), "none");
   require(widthOf(name) <= kLongestName, "long");
-  require(std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; }));
+  require(isPrintable(name));
   require(player.name.empty() || player.name == name);  // the same again, when the reply was lost
   player.name = name;
   return Json{{"afterName", name}};
 }
 
+Reply changeName(Call& call) {
+  Account& player = call.player();
+  const std::string name = trimmed(call.query.text("name"));
+  Json& lastTime = call.document("rename")["time"];
+  const bool recent = !lastTime.is_null() && call.world.now() < lastTime.get<int64_t>() + kRenameRestSeconds;
+  require(name != player.name, "name");
+  require(!name.empty() && isPrintable(name), "out");
+  require(widthOf(name) <= kLongestName, "long");
+  for (const AccountId id : call.world.accountIds()) require(call.world.account(id).name != name, "same");
+  require(!recent, "limit");
+  spendGems(player, kRenamePrice, "gem");
+  player.name = name;
+  lastTime = call.world.now();
+  return Json{{"afterName", name}, {"afterGem", player.gems}};
+}
+
+Reply saveAvatar(Call& call) {
+  Account& player = call.player();
+  player.avatar = call.masters().hero(call.query.number("ano")).no;
+  require(player.avatar >= kFirstEnemy || player.heroes.contains(player.avatar));
+  return "UPDATE";
+}
+
 Reply playerData(Call& call) {
   const Account& player = call.player();
-  return Json{{"name", player.name},
+  return Json{{"mid", player.id},
+              {"name", player.name},
               {"lv", player.level},
               {"avatar", player.avatar},
               {"exp", player.exp},
@@ -107,6 +137,8 @@ void addPlayer(Registry& registry) {
   registry.on("init.php", "proc@init", initialise);
   registry.on("init.php", "proc@changeName", chooseName);
   registry.on("getPlayerData.php", "proc@pdata", playerData);
+  registry.on("getPlayerData.php", "proc@changeName", changeName);
+  registry.on("getPlayerData.php", "proc@avatarSave", saveAvatar);
   registry.on("getPlayerData.php", "proc@mainStatus", mainStatus);
   registry.on("getPlayerData.php", "proc@stamina", staminaStep);
   registry.on("item.php", "proc@allqty", allItems);

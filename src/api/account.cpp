@@ -15,6 +15,16 @@ std::string suffixOf(DeviceCase store) {
   return "ausp";
 }
 
+CreditSection readCredits(const Json& section) {
+  const auto readRow = [](const Json& row) {
+    std::vector<Json> cells = row.items();
+    cells.resize(2);
+    return std::pair(cells[0].toText(""), cells[1].toText(""));
+  };
+  const Json data = section["data"];
+  return {section["title"].toText(""), data.list(readRow), data.isContainer() ? std::nullopt : data.maybeText()};
+}
+
 AppRecord readAppRecord(const Json& reply, const std::string& store) {
   const Json row = reply.container();
   const auto text = [&](const std::string& field) { return row[field].toText(""); };
@@ -26,7 +36,7 @@ AppRecord readAppRecord(const Json& reply, const std::string& store) {
                    .infourl = text("infourl"),
                    .comurl = text("comurl"),
                    .enqurl = text("enqurl"),
-                   .credit = text("credit"),
+                   .credit = row["credit"].list(readCredits),
                    .ver = row["ver" + store].toDouble(0),
                    .updateMessage = text("updateMessage" + store),
                    .url = text("url" + store),
@@ -46,7 +56,8 @@ PlayerData readPlayerData(const Json& reply) {
           .guildId = reply["guildId"].toInt64(0),
           .guildName = reply["guildName"].toText(""),
           .vipLevel = reply["vipLevel"].toInt(0),
-          .campState = reply["campState"].toInt(0)};
+          .campState = reply["campState"].toInt(0),
+          .mid = reply["mid"].maybeInt64()};
 }
 
 template <class Row>
@@ -81,6 +92,18 @@ void appRecord(Server& server, DeviceCase store, Done<AppRecord> done) {
 
 void initAccount(Server& server, Done<Accepted> done) {
   server.ask({"init.php", server.query("proc", "init")}, readAccepted, std::move(done));
+}
+
+void PlayerData::storeIn(Player& player) const {
+  player.NAME = name;
+  player.LEVEL = lv;
+  player.AVATAR = avatar == 0 ? kPlayerHeroNo : avatar;
+  player.EXP = exp;
+  player.NEXTEXP = nextexp;
+  player.UNITLV = unitlv;
+  player.GUILDID = guildId;
+  player.GUILDNAME = guildName;
+  player.VIPLV = vipLevel;
 }
 
 void playerData(Server& server, Then<PlayerData> then) {

@@ -25,6 +25,9 @@ struct PlayerData {
   std::string guildName;
   int vipLevel = 0;
   int campState = 0;
+  std::optional<int64_t> mid;
+
+  void storeIn(Player& player) const;
 };
 
 void playerData(Server& server, Then<PlayerData> then);

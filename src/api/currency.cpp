@@ -30,14 +30,15 @@ GoldExchange readExchange(const Json& reply) {
   const auto readResult = [](const Json& row) {
     return GoldResult{row["onceGem"].toInt(), row["gold"].toInt64(), row["per"].toDouble(1)};
   };
-  return {.result = reply["result"].list(readResult), .afterGem = reply["afterGem"].toInt64(), .terms = readTerms(reply)};
+  return {
+      .result = reply["result"].list(readResult), .afterGem = reply["afterGem"].toInt64(), .terms = readTerms(reply)};
 }
 
 }  // namespace
 
 void goldCheck(Server& server, Done<GoldCheck> done) {
-  const OnReply otherwise =
-      Server::answering({"noData"}, [](const Json& reply) { return GoldCheck{.terms = readTerms(reply)}; }, done);
+  const OnReply otherwise = Server::answering(
+      {"noData"}, [](const Json& reply) { return GoldCheck{.terms = readTerms(reply)}; }, done);
   server.getDBdata(server.address(kEndpoint), command(server, "gold", "check").text(), [=](const Reply& reply) {
     const std::vector<std::string> pieces = split(reply.response, " ");
     if (!reply.holds("lv error") || pieces.size() < 3) return otherwise(reply);
@@ -54,14 +55,17 @@ void goldExchange(Server& server, bool wholeRow, Done<GoldExchange> done) {
 
 void staminaCheck(Server& server, Then<StaminaTerms> then) {
   const auto read = [](const Json& reply) {
-    return StaminaTerms{reply["useGem"].toInt(), reply["staminaChance"].toInt(), reply["lastStChance"].toInt(), readOffer(reply)};
+    return StaminaTerms{reply["useGem"].toInt(), reply["staminaChance"].toInt(), reply["lastStChance"].toInt(),
+                        readOffer(reply)};
   };
   server.fetch({kEndpoint, command(server, "stamina", "check")}, read, std::move(then));
 }
 
 // Unlike the other commands, this one succeeds with any usable record, whatever words it holds.
 void staminaBuy(Server& server, Done<StaminaRecovery> done) {
-  const auto read = [](const Json& reply) { return StaminaRecovery{reply["nowStamina"].toInt(), reply["gem"].toInt64()}; };
+  const auto read = [](const Json& reply) {
+    return StaminaRecovery{reply["nowStamina"].toInt(), reply["gem"].toInt64()};
+  };
   server.getDBdata(server.address(kEndpoint), command(server, "stamina", "buy").text(),
                    [=](const Reply& reply) { done({tryRead(reply, read)}); });
 }

@@ -28,7 +28,8 @@ GemProduct readProduct(const Json& row) {
 }
 
 GemShop readShop(const Json& reply) {
-  return {{reply["vipLevel"].toInt(), reply["vipPoint"].toInt64(), reply["vipNext"].toInt64()}, reply["shop"].list(readProduct)};
+  return {{reply["vipLevel"].toInt(), reply["vipPoint"].toInt64(), reply["vipNext"].toInt64()},
+          reply["shop"].list(readProduct)};
 }
 
 }  // namespace
@@ -43,8 +44,9 @@ void vipPage(Server& server, int level, Then<VipPage> then) {
 }
 
 void storeCheckStart(Server& server, int productNumber, const std::function<void()>& onEnd) {
-  server.fetch<Accepted>({kEndpoint, server.query("t", "storeCheckStart").add("inappid", productNumber)},
-                         [](const Reply&) { return Accepted{}; }, [onEnd](Accepted) { onEnd(); }, onEnd);
+  server.fetch<Accepted>(
+      {kEndpoint, server.query("t", "storeCheckStart").add("inappid", productNumber)},
+      [](const Reply&) { return Accepted{}; }, [onEnd](Accepted) { onEnd(); }, onEnd);
 }
 
 void reportPurchase(Server& server, const PurchaseReport& report, Done<Accepted> done) {
@@ -61,8 +63,9 @@ void reportPurchase(Server& server, const PurchaseReport& report, Done<Accepted>
 }
 
 void gemStoreRecheck(Server& server, int productNumber, Done<int> done) {
-  server.ask({kEndpoint, server.query("t", "recheck").add("inappid", productNumber)},
-             [](const Json& reply) { return reply["vipLevel"].toInt(); }, std::move(done));
+  server.ask(
+      {kEndpoint, server.query("t", "recheck").add("inappid", productNumber)},
+      [](const Json& reply) { return reply["vipLevel"].toInt(); }, std::move(done));
 }
 
 }  // namespace tulvex::api

@@ -14,7 +14,9 @@ Bonus readBonus(const Json& record, std::string_view numberField) {
 
 Calendar readCalendar(const Json& reply) {
   const int vip = reply["vip"].toInt(0);
-  return {.list = reply["list"].container().list([](const Json& cell) { return CalendarCell{readBonus(cell, "reward"), cell["day"].toInt(0)}; }),
+  return {.list = reply["list"].container().list([](const Json& cell) {
+            return CalendarCell{readBonus(cell, "reward"), cell["day"].toInt(0)};
+          }),
           .month = reply["month"].toInt(),
           .day = reply["day"].toInt(),
           .claimedToday = reply["flag"].toInt() != 0,

@@ -26,7 +26,7 @@ struct Calendar {
   int month = 0;
   int day = 1;  ///< The next cell to be rewarded.
   bool claimedToday = false;
-  bool vipPartLeft = false;  ///< The last rewarded cell has not been doubled.
+  bool vipPartLeft = false;   ///< The last rewarded cell has not been doubled.
   bool vipPartWaits = false;  ///< That can be claimed now.
 };
 

@@ -14,7 +14,9 @@ MailSummary readSummary(const Json& row) {
 }
 
 std::vector<Gift> readGifts(const Json& list) {
-  return list.container().list([](const Json& entry) { return Gift{entry["type"].toText(), entry["no"].toInt(0), entry["qty"].toInt()}; });
+  return list.container().list([](const Json& entry) {
+    return Gift{entry["type"].toText(), entry["no"].toInt(0), entry["qty"].toInt()};
+  });
 }
 
 MailDetail readDetail(const Json& reply) {
@@ -37,7 +39,9 @@ MailReceipt readReceipt(const Json& reply) {
 
 void mailList(Server& server, Then<std::vector<MailSummary>> then) {
   // A bare word is an empty mailbox.
-  server.fetch({kEndpoint, server.query("t", "check")}, [](const Json& reply) { return reply.list(readSummary); }, std::move(then));
+  server.fetch(
+      {kEndpoint, server.query("t", "check")}, [](const Json& reply) { return reply.list(readSummary); },
+      std::move(then));
 }
 
 void openMail(Server& server, int64_t id, Then<MailDetail> then) {

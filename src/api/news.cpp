@@ -8,13 +8,15 @@ namespace {
 NewsList readList(const Reply& reply) {
   if (reply.response == "null") return std::nullopt;
   return reply.container().list([](const Json& row) {
-    return NewsEntry{row["id"].toInt64(), row["title"].toText(""), row["start_time"].toInt64(0), row["end_time"].toInt64(0)};
+    return NewsEntry{row["id"].toInt64(), row["title"].toText(""), row["start_time"].toInt64(0),
+                     row["end_time"].toInt64(0)};
   });
 }
 
 std::vector<NewsBlock> readBlocks(const Json& reply) {
-  return reply.container().list(
-      [](const Json& block) { return NewsBlock{block["img"].toText(""), replaceAll(block["text"].toText(""), "<br>", "\n")}; });
+  return reply.container().list([](const Json& block) {
+    return NewsBlock{block["img"].toText(""), replaceAll(block["text"].toText(""), "<br>", "\n")};
+  });
 }
 
 }  // namespace

@@ -3,19 +3,26 @@
 namespace tulvex::api {
 
 void saveAvatar(Server& server, int avatarNo, Done<Accepted> done) {
-  server.ask({"getPlayerData.php", server.query("proc", "avatarSave").add("ano", avatarNo)}, readAccepted, std::move(done));
+  server.ask({"getPlayerData.php", server.query("proc", "avatarSave").add("ano", avatarNo)}, readAccepted,
+             std::move(done));
 }
 
 void rename(Server& server, const std::string& name, Done<Renamed> done) {
-  server.ask({.endpoint = "getPlayerData.php",
-              .query = server.query("proc", "changeName").add("name", name),
-              .words = {"long"},
-              .exactWords = {"gem", "name", "same", "out", "limit"}},
-             [](const Json& reply) { return Renamed{reply["afterName"].toText(), reply["afterGem"].toInt64()}; }, std::move(done));
+  server.ask(
+      {.endpoint = "getPlayerData.php",
+       .query = server.query("proc", "changeName").add("name", name),
+       .words = {"long"},
+       .exactWords = {"gem", "name", "same", "out", "limit"}},
+      [](const Json& reply) {
+        return Renamed{reply["afterName"].toText(), reply["afterGem"].toInt64()};
+      },
+      std::move(done));
 }
 
 void redeemCode(Server& server, const std::string& code, Done<Accepted> done) {
-  server.ask({.endpoint = "serial.php", .query = server.query("t", "get").add("code", code), .exactWords = {"nocode", "once", "already"}},
+  server.ask({.endpoint = "serial.php",
+              .query = server.query("t", "get").add("code", code),
+              .exactWords = {"nocode", "once", "already"}},
              readAccepted, std::move(done));
 }
 

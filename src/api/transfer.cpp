@@ -4,7 +4,9 @@ namespace tulvex::api {
 namespace {
 
 void update(Server& server, const std::string& accountId, const Server::Fields& values, Done<Accepted> done) {
-  const auto read = [](const Reply& reply) { return reply.response == "UPDATE" ? Accepted{} : throw Unusable("not updated"); };
+  const auto read = [](const Reply& reply) {
+    return reply.response == "UPDATE" ? Accepted{} : throw Unusable("not updated");
+  };
   server.saveDB("ids", {{"id", accountId}}, values, Server::answering({}, read, std::move(done)), false);
 }
 

@@ -11,9 +11,9 @@ namespace tulvex {
 namespace {
 
 /// A field holds free text when its key, in lower case, contains one of these.
-constexpr std::array<std::string_view, 16> kFreeTextKeys{"name",  "desc",    "dis",  "text",    "mess",   "msg",
-                                                         "title", "comment", "body", "content", "detail", "directory",
-                                                         "url",   "credit",  "tips", "info"};
+constexpr std::array<std::string_view, 18> kFreeTextKeys{"writer", "img",       "name",  "desc",    "dis",  "text",
+                                                         "mess",   "msg",       "title", "comment", "body", "content",
+                                                         "detail", "directory", "url",   "credit",  "tips", "info"};
 
 bool isFreeText(std::string key) {
   std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -25,6 +25,7 @@ bool holdsOutsideFreeText(const Json& value, std::string_view word, bool freeTex
   if (!value.isContainer()) return contains(value.toText(""), word);
   return std::ranges::any_of(value.entries(), [&](const Json::Entry& entry) {
     const auto& [key, item] = entry;
+    if (key == "data" && value["title"].present()) return false;  // The body of a mail.
     return contains(key, word) || holdsOutsideFreeText(item, word, isHanAlphaNum(key) ? freeText : isFreeText(key));
   });
 }

@@ -51,7 +51,8 @@ int64_t Server::accountId() const { return app_.player.AID; }
 
 std::string Server::address(std::string_view endpoint) const { return app_.settings.url_php + std::string(endpoint); }
 
-std::string Server::firstHeld(const Reply& reply, const std::vector<std::string>& words, const std::vector<std::string>& exactWords) {
+std::string Server::firstHeld(const Reply& reply, const std::vector<std::string>& words,
+                              const std::vector<std::string>& exactWords) {
   for (const std::string& word : exactWords) {
     if (reply.response == word) return word;
   }

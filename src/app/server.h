@@ -45,7 +45,8 @@ class Server {
   /// Asks once. The overlay and what to do about a failure are the caller's.
   template <class T, class Read>
   void ask(Call call, Read read, Done<T> done) {
-    getDBdata(address(call.endpoint), call.query.text(), answering<T>(std::move(call.words), read, std::move(done), std::move(call.exactWords)));
+    getDBdata(address(call.endpoint), call.query.text(),
+              answering<T>(std::move(call.words), read, std::move(done), std::move(call.exactWords)));
   }
 
   /// Asks under the loading overlay, up to six times while the reply is "error". A failure ends in the network toast,
@@ -62,8 +63,10 @@ class Server {
 
   /// Turns a typed callback into one for raw replies, as `ask` does.
   template <class T, class Read>
-  static OnReply answering(std::vector<std::string> words, Read read, Done<T> done, std::vector<std::string> exactWords = {}) {
-    return [words = std::move(words), exactWords = std::move(exactWords), read, done = std::move(done)](const Reply& reply) {
+  static OnReply answering(std::vector<std::string> words, Read read, Done<T> done,
+                           std::vector<std::string> exactWords = {}) {
+    return [words = std::move(words), exactWords = std::move(exactWords), read,
+            done = std::move(done)](const Reply& reply) {
       Answer<T> answer{.word = firstHeld(reply, words, exactWords)};
       if (answer.word.empty() && !reply.failed()) answer.value = tryRead(reply, read);
       if (done) done(answer);
@@ -101,7 +104,8 @@ class Server {
   void getDBsql(const std::string& sqlText, OnReply onDone = {});
 
  private:
-  static std::string firstHeld(const Reply& reply, const std::vector<std::string>& words, const std::vector<std::string>& exactWords);
+  static std::string firstHeld(const Reply& reply, const std::vector<std::string>& words,
+                               const std::vector<std::string>& exactWords);
   std::string withChosenHost(std::string url) const;
   void send(const HttpRequest& request, OnReply onDone, int attemptsLeft);
 

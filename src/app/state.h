@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,21 @@ struct Player {
   std::string GUILDNAME;
 };
 
+/// A part of the credits: rows of two cells, or one text.
+struct CreditSection {
+  std::string title;
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::optional<std::string> text;
+};
+
 /// The operator's record of the app, with the per-store fields of this build's store.
 struct AppRecord {
   std::map<std::string, std::string> server;  ///< Table name to server name.
   std::vector<std::string> loadserver;        ///< Hosts among which requests are spread.
   std::string fileDLurl, tokenurl;
   std::string supurl, menqurl, infourl, comurl, enqurl;
-  std::string credit;  ///< The credits' sections, as JSON.
-  double ver = 0;      ///< The newest version of the app.
+  std::vector<CreditSection> credit;
+  double ver = 0;  ///< The newest version of the app.
   std::string updateMessage;
   std::string url;   ///< The app's page in the store.
   bool open = true;  ///< False during maintenance.

@@ -46,7 +46,8 @@ void Store::loadProductCallback(const ProductDetails& details) {
 }
 
 std::optional<StoreProduct> Store::getProduct(int number, bool valid) const {
-  if (!system_flg || number < 1 || number > (valid ? std::ssize(validProductList) : std::ssize(invalidProductList))) return {};
+  if (!system_flg || number < 1 || number > (valid ? std::ssize(validProductList) : std::ssize(invalidProductList)))
+    return {};
   return valid ? validProductList[number - 1] : StoreProduct{invalidProductList[number - 1]};
 }
 
@@ -75,7 +76,8 @@ void Store::restoreProc(std::function<void(int64_t)> onRestored) {
 void Store::onRelease(const Ref<Node>& button, Action action) {
   button->onTouch([this, action = std::move(action)](const Touch& touch) {
     if (touch.phase != TouchPhase::Ended) return false;
-    allIsProc() ? app_.alert({.title = "info", .message = "処理中\n少々お待ちください。", .buttons = {"OK"}}) : action();
+    allIsProc() ? app_.alert({.title = "info", .message = "処理中\n少々お待ちください。", .buttons = {"OK"}})
+                : action();
     return false;
   });
 }

@@ -5,13 +5,16 @@
 
 namespace tulvex {
 
+std::string avatarPicture(int avatarNo) {
+  return fmt::format("image/document/avatar/avatar_{}.png", avatarNo == 0 ? kPlayerHeroNo : avatarNo);
+}
+
 Ref<Group> makeAvatar(Parent parent, int avatarNo, const AvatarLook& look) {
   const auto avatar = parent->addGroup();
   const std::string variant = look.vip ? "_vip.png" : ".png";
   const Box frame = setImageOfWidth(avatar, "image/ui/mystatus/icon" + variant, look.size)->bounds();
 
-  const int hero = avatarNo == 0 ? kPlayerHeroNo : avatarNo;
-  const auto portrait = setImageOfWidth(avatar, fmt::format("image/document/avatar/avatar_{}.png", hero), look.size);
+  const auto portrait = setImageOfWidth(avatar, avatarPicture(avatarNo), look.size);
   if (look.mirrored) portrait->xScale *= -1;
   if (!look.lv) return avatar;
 

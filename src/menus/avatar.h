@@ -14,7 +14,10 @@ struct AvatarLook {
   bool vip = false;
 };
 
-/// A framed portrait around its origin. Number 0 is the player's own hero.
+/// The path of a portrait. Number 0 is the player's own hero.
+std::string avatarPicture(int avatarNo);
+
+/// A framed portrait around its origin.
 Ref<Group> makeAvatar(Parent parent, int avatarNo, const AvatarLook& look);
 
 }  // namespace tulvex

@@ -119,11 +119,11 @@ class GemShopWindow : public Group {
     makeShade(this);
     drawVipFrame(app, this, "ダイヤの購入");
     api::gemStoreCheck(app.server, ifLive([this](const api::GemShop& reply) {
-      drawVipStatus(this, reply.vip, Outline::Full);
-      products_ = inDisplayOrder(reply.shop);
-      view_ = addGroup();
-      showProducts(std::max(reply.vip.vipLevel, 1));
-    }));
+                         drawVipStatus(this, reply.vip, Outline::Full);
+                         products_ = inDisplayOrder(reply.shop);
+                         view_ = addGroup();
+                         showProducts(std::max(reply.vip.vipLevel, 1));
+                       }));
   }
 
  private:
@@ -133,7 +133,8 @@ class GemShopWindow : public Group {
     auto rows = view_->addGroup();
     double top = kListTop;
     for (const GemProduct& product : products_) {
-      onClick(app_.ui, drawRow(rows, top, product, priceOf(app_.state<Store>(), product)), [this, product] { confirm(product); });
+      onClick(app_.ui, drawRow(rows, top, product, priceOf(app_.state<Store>(), product)),
+              [this, product] { confirm(product); });
       top += rowStyle(product).height + kRowGap;
     }
     auto list = view_->add<ScrollView>(ScrollOptions{.control = kListArea,
@@ -161,7 +162,8 @@ class GemShopWindow : public Group {
     if (rises) drawVipRise(window, product);
     const double buttonY = rises ? 290 : 245;
     armBuyButton(app_, makeGeneralButton(window, kButton, 105, buttonY, "購入", {14, 0.65}), product.pid);
-    onClick(app_.ui, makeGeneralButton(window, kButton, 215, buttonY, "キャンセル", {13.5, 0.65}), [window] { window->remove(); });
+    onClick(app_.ui, makeGeneralButton(window, kButton, 215, buttonY, "キャンセル", {13.5, 0.65}),
+            [window] { window->remove(); });
   }
 
   App& app_;

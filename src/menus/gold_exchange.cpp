@@ -19,7 +19,9 @@ constexpr const char* kGemIcon = "image/ui/general/icon_gem.png";
 constexpr const char* kGoldIcon = "image/ui/general/icon_gold.png";
 
 TextStyle plain(double size) { return {size, kWhite, Outline::None}; }
-void drawIcon(Parent parent, const char* path, double x, double y) { setImage(parent, path).at(x, y).stretched(20, 20); }
+void drawIcon(Parent parent, const char* path, double x, double y) {
+  setImage(parent, path).at(x, y).stretched(20, 20);
+}
 
 /// Trades diamonds for gold, and lists how each exchange turned out.
 class GoldExchangeWindow : public Group {
@@ -63,7 +65,8 @@ class GoldExchangeWindow : public Group {
       drawText(figures_, kNoMore, plain(13)).at(160, kBarY);
       return;
     }
-    flexibleLengthText(figures_, fmt::format("(残り {}回)", terms.chanceMax - terms.chance), plain(13), 14.5).leftAt(205, 91);
+    flexibleLengthText(figures_, fmt::format("(残り {}回)", terms.chanceMax - terms.chance), plain(13), 14.5)
+        .leftAt(205, 91);
     drawText(figures_, terms.useGem ? std::to_string(*terms.useGem) : "-", plain(13.5)).leftAt(87, kBarY);
     drawText(figures_, std::to_string(terms.getGold), plain(13.5)).leftAt(209, kBarY);
   }
@@ -125,7 +128,8 @@ class GoldExchangeWindow : public Group {
     drawIcon(row, kGoldIcon, 152, 0);
     flexibleLengthText(row, std::to_string(result.gold), plain(13), 8).leftAt(164, 0);
     if (result.per != 1) {
-      flexibleLengthText(row, "Lucky!! x" + numberText(result.per), {13, {255, 30, 30}, Outline::None}, 9).rightAt(286, 0);
+      flexibleLengthText(row, "Lucky!! x" + numberText(result.per), {13, {255, 30, 30}, Outline::None}, 9)
+          .rightAt(286, 0);
     }
     if (rows_ <= kRowsInView) return;
     list_->setViewHeight((rows_ - kRowsInView) * kRowPitch);
@@ -146,7 +150,8 @@ void makeGoldChargeView(App& app, Action onClose) {
   api::goldCheck(app.server, [&app, onClose](const Answer<api::GoldCheck>& check) {
     app.gm.loading.stopFunc();
     if (!check) return makeNoticeWindow(app.ui, check.is("noData") ? kNoMore : kFailure);
-    if (check->lockedUntilLevel) return makeNoticeWindow(app.ui, "レベル" + *check->lockedUntilLevel + "で開放されます");
+    if (check->lockedUntilLevel)
+      return makeNoticeWindow(app.ui, "レベル" + *check->lockedUntilLevel + "で開放されます");
     app.gm.front_message->clear();
     app.gm.front_message->add<GoldExchangeWindow>(app, check->terms, onClose);
   });

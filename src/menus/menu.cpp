@@ -2,6 +2,7 @@
 
 #include "api/status.h"
 #include "app/app.h"
+#include "menus/currency_windows.h"
 #include "menus/hero_tab_badge.h"
 #include "menus/menu_state.h"
 #include "ui/toolkit.h"
@@ -32,15 +33,17 @@ Ref<Text> headerValue(App& app, double right) {
 }
 
 void drawGold(App& app) {
-  headerPicture(app, "top_menu/frame_gold", 90);
-  headerPicture(app, "top_menu/button_plus", 53, 0.45);
+  const Action open = [&app] { makeGoldChargeView(app); };
+  onClick(app.ui, headerPicture(app, "top_menu/frame_gold", 90), open);
+  Push(app.ui, headerPicture(app, "top_menu/button_plus", 53, 0.45), open);
   app.state<MenuState>().myMoney = headerValue(app, 117.5);
   headerPicture(app, "general/icon_gold", 127.5, kIconScale);
 }
 
 void drawDiamonds(App& app) {
-  headerPicture(app, "top_menu/frame_gem", 185);
-  headerPicture(app, "top_menu/button_plus", 150, 0.45);
+  const Action open = [&app] { makeGemChargeView(app); };
+  onClick(app.ui, headerPicture(app, "top_menu/frame_gem", 185), open);
+  Push(app.ui, headerPicture(app, "top_menu/button_plus", 150, 0.45), open);
   app.state<MenuState>().myGem = headerValue(app, 208);
   auto diamond = newAnim(app.gm.front_ui, numberedPictures("image/ui/general/anim/diamond_", 1, 10));
   diamond.at(218, kHeaderY).scaled(kIconScale);
@@ -51,8 +54,9 @@ void drawDiamonds(App& app) {
 
 void drawStamina(App& app) {
   headerPicture(app, "top_menu/frame_stamina", 273.5).scaled(0.54, 0.5);
-  headerPicture(app, "top_menu/button_plus", 242, 0.45);
-  newRect(app.gm.front_ui, 230, 5.5, 32, 28, kInvisible);  // a larger target than the plus
+  const Action open = [&app] { makeStaminaChargeView(app); };
+  Push(app.ui, headerPicture(app, "top_menu/button_plus", 242, 0.45), open);
+  Push(app.ui, newRect(app.gm.front_ui, 230, 5.5, 32, 28, kInvisible), open);  // a larger target than the plus
   app.state<MenuState>().myStamina = headerValue(app, 298);
   headerPicture(app, "general/icon_stamina", 306, kIconScale);
 }

@@ -103,7 +103,9 @@ void iapFunc(App& app, const Ref<Node>& button, int productNumber, OnBought onBo
     app.purchaseRunning = true;
     app.gm.loading.playFunc();
   };
-  handlers.success = [=, &app](const Transaction& transaction) { onPurchased(app, transaction, productNumber, onBought); };
+  handlers.success = [=, &app](const Transaction& transaction) {
+    onPurchased(app, transaction, productNumber, onBought);
+  };
   handlers.cancel = [&app] { showPurchaseAlert(app, 65, 66); };
   handlers.miss = [&app] { showPurchaseAlert(app, 67, 68); };
   app.state<Store>().extendPurchaseButtonMethod(button, productNumber, std::move(handlers));
@@ -125,10 +127,12 @@ void iapSuccessFunc(App& app, const Transaction& transaction, OnBought endFunc) 
 void iapDataFunc(App& app, IapDataAction action, const Transaction& transaction) {
   if (!app.settings.iapDataCheckFlag) return;
   std::vector<Json::Entry> pending = loadPending(app).entries();
-  const bool wasThere = std::erase_if(pending, [&](const Json::Entry& entry) { return entry.first == transaction.identifier; }) > 0;
+  const bool wasThere =
+      std::erase_if(pending, [&](const Json::Entry& entry) { return entry.first == transaction.identifier; }) > 0;
   if (action == IapDataAction::Delete && !wasThere) return;
   if (action == IapDataAction::Save) pending.emplace_back(transaction.identifier, toJson(transaction));
-  if (!app.files.dataSaveSys(kPendingFile, Json::object(pending).dump())) app.print("The purchase file was not written.");
+  if (!app.files.dataSaveSys(kPendingFile, Json::object(pending).dump()))
+    app.print("The purchase file was not written.");
 }
 
 std::vector<Transaction> storedTransactions(App& app) {

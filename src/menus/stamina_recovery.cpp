@@ -21,9 +21,11 @@ class StaminaWindow : public Group {
  private:
   void ask(const api::StaminaTerms& terms) {
     makeGeneralWindow(this, 160, 168, 235, 150)->blockInput();
-    onClick(app_.ui, setImage(this, "image/ui/general/help_button.png", 46, 96), [this] { makeHelpView(app_, "stamina"); });
-    const std::string question = fmt::format("{}ダイヤを使ってスタミナを\n120回復しますか？\n(今日は {}回 回復しています)",
-                                             terms.useGem, terms.staminaChance);
+    onClick(app_.ui, setImage(this, "image/ui/general/help_button.png", 46, 96),
+            [this] { makeHelpView(app_, "stamina"); });
+    const std::string question =
+        fmt::format("{}ダイヤを使ってスタミナを\n120回復しますか？\n(今日は {}回 回復しています)", terms.useGem,
+                    terms.staminaChance);
     drawText(this, question, {.size = 14, .outline = Outline::None, .align = Align::Center}).at(160, 144);
     onClick(app_.ui, makeGeneralButton(this, kButton, 108, 215, "OK", {13.5, 0.65}), [this, terms] { accept(terms); });
     onClick(app_.ui, makeGeneralButton(this, kButton, 212, 215, "キャンセル", {13.5, 0.65}), [this] { remove(); });

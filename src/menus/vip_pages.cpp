@@ -54,7 +54,8 @@ void VipPages::addTurnButton(Parent page, int level, double x) {
 
 void drawVipFrame(App& app, Parent parent, const std::string& title) {
   makeGeneralWindow(parent, 160, 250, 300, 415);
-  Push(app.ui, setImage(parent, "image/ui/general/close_button.png", 302, 50), [&app] { app.gm.front_message->clear(); });
+  Push(app.ui, setImage(parent, "image/ui/general/close_button.png", 302, 50),
+       [&app] { app.gm.front_message->clear(); });
   setImage(parent, "image/ui/gem_shop/title.png", 82, 55);
   setImage(parent, "image/ui/general/icon_gem.png").at(32, 55).stretched(25, 25);
   drawText(parent, title, {.size = 15}).leftAt(47, 55);
@@ -67,11 +68,13 @@ void addVipFrameButton(Ui& ui, Parent parent, const std::string& label, Action a
 void drawVipStatus(Parent parent, const api::VipStatus& status, Outline pointsOutline) {
   const int64_t goal = status.vipPoint + status.vipNext;
   drawText(parent, fmt::format("VIP{}", status.vipLevel), {15, kWhite, Outline::None}).at(52, 85);
-  makeImgGauge(parent, 182, 15, "gem_shop").at(182, 85)->updateGauge(static_cast<double>(status.vipPoint), static_cast<double>(goal));
+  makeImgGauge(parent, 182, 15, "gem_shop")
+      .at(182, 85)
+      ->updateGauge(static_cast<double>(status.vipPoint), static_cast<double>(goal));
   drawText(parent, fmt::format("{}/{}", status.vipPoint, goal), {13, kWhite, pointsOutline}).at(182, 85);
-  const std::string next = status.vipNext > 0
-                               ? fmt::format("VIP{}まで あと{}", std::min(status.vipLevel + 1, kTopLevel), status.vipNext)
-                               : "これ以上は上がりません";
+  const std::string next =
+      status.vipNext > 0 ? fmt::format("VIP{}まで あと{}", std::min(status.vipLevel + 1, kTopLevel), status.vipNext)
+                         : "これ以上は上がりません";
   drawText(parent, next, {12.5, kWhite, Outline::None}).at(182, 101.5);
 }
 

@@ -24,8 +24,8 @@ Transaction receiptFor(StoreKind kind, const std::string& product) {
   const std::string order = secureUuid();
   Transaction bought{.productIdentifier = product, .identifier = order};
   if (kind == StoreKind::Google) {
-    bought.receipt =
-        fmt::format(R"({{"orderId":"GPA.{}","productId":"{}","purchaseState":0,"purchaseToken":"sandbox"}})", order, product);
+    bought.receipt = fmt::format(
+        R"({{"orderId":"GPA.{}","productId":"{}","purchaseState":0,"purchaseToken":"sandbox"}})", order, product);
     bought.signature = "sandbox";
   } else {
     bought.receipt = fmt::format("sandbox:{}:{}", order, product);
@@ -57,7 +57,8 @@ class SandboxStore : public StoreService {
     const auto product = describe(id);
     if (!product || unconsumed_.contains(id)) return deliver({State::Failed, id});
     showAlert(stage_, {.title = "テストストア",
-                       .message = fmt::format("{}\n{}\n\nこれはテストです。料金は請求されません。", id, *product->localizedPrice),
+                       .message = fmt::format("{}\n{}\n\nこれはテストです。料金は請求されません。", id,
+                                              *product->localizedPrice),
                        .buttons = {"購入する", "購入をやめる", "失敗させる"},
                        .onClose = [this, id](int button) {
                          if (button > 0) return deliver({button == 1 ? State::Cancelled : State::Failed, id});

@@ -45,7 +45,8 @@ class StoreService {
 
   virtual void init(StoreKind kind, Listener listener) = 0;
   virtual bool canMakePurchases() const = 0;
-  virtual void loadProducts(const std::vector<std::string>& ids, std::function<void(const ProductDetails&)> onLoaded) = 0;
+  virtual void loadProducts(const std::vector<std::string>& ids,
+                            std::function<void(const ProductDetails&)> onLoaded) = 0;
   virtual void purchase(const std::string& id) = 0;
   /// Lets those products be bought again.
   virtual void consumePurchase(const std::vector<std::string>& ids) = 0;

@@ -39,15 +39,17 @@ void calendar(Studio& studio) {
   });
   for (int level = 1; level <= kTopVip; ++level) {
     // The label lies in the upper left, since the picture is placed below and right of the cell's centre.
-    studio.picture(fmt::format("image/ui/signin/vip{}.png", level), 132, 132,
-                   [&](Canvas& c) { badge(c, {0, 0, 80, 26}, fmt::format("V{} 2倍", level)); });
+    studio.picture(fmt::format("image/ui/signin/vip{}.png", level), 132, 132, [&](Canvas& c) {
+      badge(c, {0, 0, 80, 26}, fmt::format("V{} 2倍", level));
+    });
   }
 }
 
 const Recipe kHomeWindows([](Studio& studio) {
   player(studio);
   calendar(studio);
-  studio.picture("image/ui/mailbox/thumb_mail.png", 100, 100, [](Canvas& c) { framedIcon(c, c.box(), "✉️", kTeal); });
+  studio.picture("image/ui/mailbox/thumb_mail.png", 100, 100,
+                 [](Canvas& c) { framedIcon(c, c.box(), "✉️", kTeal); });
   studio.picture("image/ui/event/eventstitle.png", 540, 108, [](Canvas& c) { parchment(c, c.box()); });
   studio.picture("image/document/news/login.png", 520, 140, newsBanner);
 });

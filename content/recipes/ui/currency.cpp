@@ -36,12 +36,14 @@ void shop(Studio& studio) {
   picture("bg1", 550, 116, [](Canvas& c) { row(c, kParchment, kBronze); });
   picture("bg2", 550, 120, [](Canvas& c) { row(c, kCream, kSilver); });
   picture("bg3", 550, 140, [](Canvas& c) { row(c, kYellow.lighter(0.55), kGold); });
-  picture("bar", 534, 40, [](Canvas& c) { c.fill(roundRect(c.box(), 6), horizontal(kWood.darker(0.3), kWood.alpha(0.55))); });
+  picture("bar", 534, 40,
+          [](Canvas& c) { c.fill(roundRect(c.box(), 6), horizontal(kWood.darker(0.3), kWood.alpha(0.55))); });
   picture("iconbase", kTile, kTile, [](Canvas& c) { c.fill(roundRect(c.box().inset(3), 12), radial(kYellow, kRed)); });
   picture("thum_frame", kTile, kTile, [](Canvas& c) { frame(c, c.box()); });
   picture("once", kTile, kTile, [](Canvas& c) { badge(c, {2, 90, 120, 32}, "1回限り"); });
   for (int pack = 1; pack <= kPacks; ++pack) {
-    studio.picture(fmt::format("image/document/product/gem{}.png", pack), kTile, kTile, [&](Canvas& c) { packPicture(c, pack); });
+    studio.picture(fmt::format("image/document/product/gem{}.png", pack), kTile, kTile,
+                   [&](Canvas& c) { packPicture(c, pack); });
   }
 }
 

@@ -18,7 +18,8 @@ constexpr int kFirstEnemy = 20000, kLastEnemy = 29999;
 std::set<int64_t> picturedNumbers(const Files& files) {
   std::set<int64_t> numbers;
   std::error_code missingFolder;
-  for (const auto& entry : std::filesystem::directory_iterator(files.documentPath("image/document/avatar"), missingFolder)) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(files.documentPath("image/document/avatar"), missingFolder)) {
     const std::vector<std::string> pieces = split(entry.path().stem().string(), "_");
     if (entry.path().extension() == ".png" && pieces.size() > 1) numbers.insert(toInteger(pieces[1]).value_or(0));
   }
@@ -32,7 +33,8 @@ std::vector<int> choices(const App& app) {
   std::vector<int> numbers;
   for (const int64_t pictured : picturedNumbers(app.files)) {
     const auto no = static_cast<int>(pictured);
-    if (owned.contains(no) || (no >= kFirstEnemy && no <= kLastEnemy && app.masters.getHEROMASTER(no))) numbers.push_back(no);
+    if (owned.contains(no) || (no >= kFirstEnemy && no <= kLastEnemy && app.masters.getHEROMASTER(no)))
+      numbers.push_back(no);
   }
   return numbers;
 }
@@ -59,7 +61,8 @@ void avatarView(HomeScene& scene) {
   auto grid = window->add<ScrollView>(
       ScrollOptions{.control = Box::around({160, 240}, {280, 290}), .height = (rows - kRowsInView) * kPitch - 45});
   for (int i = 0; const int no : numbers) {
-    auto picture = setImageOfWidth(grid->content, avatarPicture(no), 55).at(70 + kPitch * (i % kColumns), 130 + kPitch * (i / kColumns));
+    auto picture = setImageOfWidth(grid->content, avatarPicture(no), 55)
+                       .at(70 + kPitch * (i % kColumns), 130 + kPitch * (i / kColumns));
     onClick(scene.app.ui, picture, [&scene, no] { choose(scene, no); });
     ++i;
   }

@@ -7,6 +7,7 @@
 #include "scenes/mode_home/facilities.h"
 #include "scenes/mode_home/notices.h"
 #include "scenes/mode_home/pointers.h"
+#include "scenes/mode_home/windows.h"
 #include "ui/toolkit.h"
 
 namespace tulvex::home {
@@ -37,6 +38,7 @@ void HomeScene::init(const Post&) {
   windowGroup = addGroup();
   makeMenu(app, MenuCase::Set);
   setupBackKeyToTitle(app);
+  drawPlayerBadge(*this);
   loadStatus();
 }
 
@@ -60,6 +62,7 @@ void HomeScene::loadStatus() {
 void HomeScene::build(const api::HomeStatus& status) {
   app.gm.loading.stopFunc();
   const bool newsOpens = status.news && claimDailyNews(app, *status.news);
+  if (newsOpens) openNews(*this);
   drawFacilities(app, town->iconGroup, status, [this] { facilityTapped(); });
   drawButtons(status);
   drawBanners(app, buttonGroup, status);
@@ -69,8 +72,8 @@ void HomeScene::build(const api::HomeStatus& status) {
 }
 
 void HomeScene::drawButtons(const api::HomeStatus& status) {
-  drawSideButton(buttonGroup, "events", "icon_signin", 125);
-  drawSideButton(buttonGroup, "signin", "icon_daily", 152.5);
+  onClick(app.ui, drawSideButton(buttonGroup, "events", "icon_signin", 125), [this] { openNews(*this); });
+  onClick(app.ui, drawSideButton(buttonGroup, "signin", "icon_daily", 152.5), [this] { openLoginBonus(*this); });
   if (status.login) loginmark = setImage(buttonGroup, "image/ui/general/notice.png", 231, 152.5);
 }
 

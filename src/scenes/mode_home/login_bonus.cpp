@@ -61,11 +61,13 @@ void rewardView(HomeScene& scene, const api::BonusClaim& claim) {
   makeGeneralWindow(window, 160, 220, 240, vip ? 180 : 130, {.style = "2"});
   drawText(window, "ログインボーナス ゲット!!", {17, {20, 50, 0}, Outline::FullWhite}).at(160, vip ? 165 : 175);
   drawBonus(window, scene.app, bonus, {1.1, 0.65}).at(160, vip ? 210 : 220);
-  const std::string label = fmt::format("{} {}{}", nameOf(scene.app, bonus), bonus.isItem() || bonus.isHero() ? "x " : "", bonus.qty);
+  const std::string label =
+      fmt::format("{} {}{}", nameOf(scene.app, bonus), bonus.isItem() || bonus.isHero() ? "x " : "", bonus.qty);
   drawText(window, label, {13.5}).at(160, vip ? 245 : 265);
   if (!vip) return;
   drawText(window, "VIPランクボーナス!!", {14, kVipPink}).at(165, 270);
-  drawText(window, claim.doubled ? "2倍のボーナスを獲得しました!" : "ボーナス分を獲得しました!", {12.5, kVipPink}).at(165, 290);
+  drawText(window, claim.doubled ? "2倍のボーナスを獲得しました!" : "ボーナス分を獲得しました!", {12.5, kVipPink})
+      .at(165, 290);
 }
 
 void infoView(HomeScene& scene, const api::CalendarCell& cell) {
@@ -81,7 +83,8 @@ void infoView(HomeScene& scene, const api::CalendarCell& cell) {
   drawText(window, fmt::format("今月{}回ログインすると\n獲得できます", cell.day), {12.5}).at(165, vip ? 220 : 245);
   if (!vip) return;
   const char* unit = bonus.isHero() ? "" : bonus.type == "gold" ? "ゴールド" : "個";
-  const std::string doubled = fmt::format("VIPランクが {}以上 で、\n2倍の{}{}獲得できます", bonus.vipdouble, 2 * bonus.qty, unit);
+  const std::string doubled =
+      fmt::format("VIPランクが {}以上 で、\n2倍の{}{}獲得できます", bonus.vipdouble, 2 * bonus.qty, unit);
   fitWidth(drawText(window, doubled, {12.5, kVipPink}).at(165, 270), 170);
 }
 
@@ -139,7 +142,8 @@ void signInView(HomeScene& scene, const api::Calendar& calendar) {
   onClick(app.ui, makeGeneralButton(window, "image/ui/general/button_120x40.png", 50, 100, "ヘルプ", {12.5, 0.5, 0.55}),
           [&app] { makeHelpView(app, "login"); });
   setImage(window, "image/ui/signin/bar.png").at(160, 127.5).scaled(0.5, 0.55);
-  drawText(window, fmt::format("今月のボーナス獲得回数 {}回", calendar.day - 1), {13.5, kBlack, Outline::None}).at(160, 127.5);
+  drawText(window, fmt::format("今月のボーナス獲得回数 {}回", calendar.day - 1), {13.5, kBlack, Outline::None})
+      .at(160, 127.5);
   makeCloseButton(app.ui, window, 300, 55, [&scene] { closePopup(scene); });
 
   const auto days = static_cast<int>(calendar.list.size());
@@ -153,7 +157,8 @@ void signInView(HomeScene& scene, const api::Calendar& calendar) {
 }  // namespace
 
 void openLoginBonus(HomeScene& scene) {
-  api::loginCalendar(scene.app.server, scene.ifLive([&scene](const api::Calendar& calendar) { signInView(scene, calendar); }));
+  api::loginCalendar(scene.app.server,
+                     scene.ifLive([&scene](const api::Calendar& calendar) { signInView(scene, calendar); }));
 }
 
 }  // namespace tulvex::home

@@ -64,17 +64,19 @@ class NewsWindow : public Group {
     selectedRow_ = row;
     row->fill = kSelected;
     api::newsDetail(app_.server, entry.id, ifLive([this, entry](const Blocks& blocks) {
-      drawDetail(entry, blocks);
-      fetchPictures(entry, blocks);
-    }));
+                      drawDetail(entry, blocks);
+                      fetchPictures(entry, blocks);
+                    }));
   }
 
   void fetchPictures(const api::NewsEntry& entry, const Blocks& blocks) {
-    const auto missing = [this](const api::NewsBlock& block) { return !block.img.empty() && !setImageCheck(stage(), block.img); };
+    const auto missing = [this](const api::NewsBlock& block) {
+      return !block.img.empty() && !setImageCheck(stage(), block.img);
+    };
     if (std::ranges::none_of(blocks, missing)) return;
     networkFileDL(app_, {kNewsFiles}, Lore::None, ifLive([this, entry, blocks, row = selectedRow_] {
-      if (row == selectedRow_) drawDetail(entry, blocks);
-    }));
+                    if (row == selectedRow_) drawDetail(entry, blocks);
+                  }));
   }
 
   void drawDetail(const api::NewsEntry& entry, const Blocks& blocks) {

@@ -1,10 +1,10 @@
 #include "scenes/mode_home/notices.h"
 
-#include <ctime>
-
 #include "app/app.h"
 #include "app/download.h"
 #include "app/posts/shop_post.h"
+#include "core/dates.h"
+#include "menus/currency_windows.h"
 #include "menus/message_dialog.h"
 #include "menus/web_pages.h"
 #include "scenes/mode_home/banner_strip.h"
@@ -16,12 +16,6 @@ namespace {
 /// The news' day begins at five in the morning.
 constexpr int64_t kDayStartSeconds = 18000;
 constexpr int kBannerFiles = 6;
-
-std::pair<int, int> localDate(std::time_t time) {
-  std::tm local{};
-  localtime_r(&time, &local);
-  return {local.tm_year, local.tm_yday};
-}
 
 void offerQuestionnaire(App& app, const std::string& title) {
   app.sound.click();
@@ -35,6 +29,7 @@ void offerQuestionnaire(App& app, const std::string& title) {
 void follow(App& app, const api::Banner& banner) {
   if (banner.link.empty()) return;
   app.sound.click();
+  if (banner.link == "dia") return makeGemChargeView(app);
   if (!contains(banner.link, "mode_")) return;
   const bool namesShop = banner.link == "mode_shop" && !banner.post.empty();
   app.gm.setView(banner.link, namesShop ? Post(ShopPost{banner.post.front()}) : Post());
@@ -54,7 +49,7 @@ void showTip(Parent layer, const std::vector<std::string>& tips, size_t index) {
 bool claimDailyNews(App& app, int newsId) {
   const int64_t now = app.clock.TimeMaster - kDayStartSeconds;
   const std::optional<int64_t> last = app.local.newsMark(newsId);
-  if (last && localDate(*last) == localDate(now)) return false;
+  if (last && localDate(*last).sameDay(localDate(now))) return false;
   app.local.setNewsMark(newsId, now);
   return true;
 }

@@ -11,7 +11,8 @@ namespace {
 void drawSwitch(Ui& ui, Parent window, const std::string& label, double labelSize, Point at, bool on,
                 std::function<void(bool)> onChange) {
   drawText(window, label, {labelSize, kWhite, Outline::None}).at(at.x, at.y - 24);
-  auto button = makeGeneralButton(window, "image/ui/general/button_120x40.png", at.x, at.y, on ? "ON" : "OFF", {13, 0.6});
+  auto button =
+      makeGeneralButton(window, "image/ui/general/button_120x40.png", at.x, at.y, on ? "ON" : "OFF", {13, 0.6});
   button->setGreyed(!on);
   onClick(ui, button, [button, onChange] {
     const bool nowOn = button->label->text() == "OFF";
@@ -48,8 +49,8 @@ void optionView(HomeScene& scene) {
   auto& reminders = app.state<StaminaReminders>();
   const StaminaReminders::Switches wanted = reminders.switches();
   for (size_t i = 0; i < wanted.size(); ++i) {
-    drawSwitch(app.ui, window, fmt::format("{}時通知", StaminaReminders::kHours[i]), 12, {80.0 + 80 * i, 243}, wanted[i],
-               [&reminders, i](bool on) { switchReminder(reminders, i, on); });
+    drawSwitch(app.ui, window, fmt::format("{}時通知", StaminaReminders::kHours[i]), 12, {80.0 + 80 * i, 243},
+               wanted[i], [&reminders, i](bool on) { switchReminder(reminders, i, on); });
   }
 }
 

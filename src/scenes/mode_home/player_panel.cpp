@@ -32,7 +32,8 @@ void drawFigures(Parent panel, const Player& player, int64_t MID) {
 
 void drawActions(HomeScene& scene, Parent panel) {
   const auto button = [&](const char* label, double width, double x, double y, Action action) {
-    onClick(scene.app.ui, makeGeneralButton(panel, "image/ui/general/button_276x78.png", x, y, label, {12.5, width, 0.35}),
+    onClick(scene.app.ui,
+            makeGeneralButton(panel, "image/ui/general/button_276x78.png", x, y, label, {12.5, width, 0.35}),
             std::move(action));
   };
   button("アバター変更", 0.4, 100, 245, [&scene] { avatarView(scene); });
@@ -70,8 +71,10 @@ void drawPlayerBadge(HomeScene& scene) {
   for (const double y : {50.0, 71.0}) setImage(badge, "image/ui/home/viplv_bar.png", 226, y, 0.55);
   setImage(badge, "image/ui/home/vip.png", 214, 50);
   drawText(badge, std::to_string(player.VIPLV), {12, kWhite, Outline::None}).leftAt(234, 50);
-  fitWidth(drawText(badge, fmt::format("チームレベル  {}", player.LEVEL), {10.5, kWhite, Outline::None}).at(225, 71), 84);
-  auto frame = setImage(badge, player.VIPLV > 0 ? "image/ui/home/avatar_vip.png" : "image/ui/home/avatar.png", 295, 60, 0.55);
+  fitWidth(drawText(badge, fmt::format("チームレベル  {}", player.LEVEL), {10.5, kWhite, Outline::None}).at(225, 71),
+           84);
+  auto frame =
+      setImage(badge, player.VIPLV > 0 ? "image/ui/home/avatar_vip.png" : "image/ui/home/avatar.png", 295, 60, 0.55);
   setImage(badge, avatarPicture(player.AVATAR)).at(295, 60).scaled(-0.425, 0.425);
   setImage(badge, "image/ui/home/name_bar.png", 267.5, 97);
   const std::string name = player.NAME.empty() ? fmt::format("MID{}", player.AID) : player.NAME;

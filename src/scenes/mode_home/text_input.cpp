@@ -28,7 +28,7 @@ void finish(HomeScene& scene) {
   scene.windowGroup->clear();
 }
 
-void rename(HomeScene& scene, const std::string& name) {
+void changeName(HomeScene& scene, const std::string& name) {
   api::rename(scene.app.server, name, [&scene, visit = scene.visit()](const Answer<api::Renamed>& renamed) {
     App& app = scene.app;
     finish(scene);
@@ -62,7 +62,8 @@ void inputView(HomeScene& scene, InputKind kind) {
   auto window = beginPanelWindow(scene, Box::around({160, 190}, {275, 210}), {295, 85});
   drawText(window, isName ? "新しい名前を入力" : "特典コードを入力", {16, kWhite, Outline::None}).at(160, 130);
   if (isName) drawText(window, "(変更にはダイヤを100消費します)", {14, kWhite, Outline::None}).at(160, 220);
-  auto field = window->add<TextField>(TextFieldOptions{.box = {50, 160, 220, 32}, .text = isName ? scene.app.player.NAME : ""});
+  auto field =
+      window->add<TextField>(TextFieldOptions{.box = {50, 160, 220, 32}, .text = isName ? scene.app.player.NAME : ""});
   field->onInput = [&scene](EditPhase phase) {
     if (phase == EditPhase::Submitted) scene.stage().keyboard.hide();
   };
@@ -70,7 +71,7 @@ void inputView(HomeScene& scene, InputKind kind) {
   onClick(scene.app.ui, ok, [&scene, field, isName] {
     if (!fitsInQuery(field->text())) return makeNoticeWindow(scene.app.ui, kBadCharacter);
     scene.app.gm.loading.playFunc();
-    isName ? rename(scene, field->text()) : redeem(scene, field->text());
+    isName ? changeName(scene, field->text()) : redeem(scene, field->text());
   });
 }
 

@@ -29,24 +29,26 @@ class TransferSettings : public Group {
       return true;
     });
     drawText(this, kNotice, {12, kWhite, Outline::None}).anchored(0.5, 0).at(160, 205);
-    Push(app.ui, makeGeneralButton(this, kButton, 160, 370, "パスワードを設定", {14, 0.5}), [this] { setPassword(drawPassword()); });
+    Push(app.ui, makeGeneralButton(this, kButton, 160, 370, "パスワードを設定", {14, 0.5}),
+         [this] { setPassword(drawPassword()); });
     load("id", std::to_string(app.player.AID), [this](const api::IdRecord& record) { ids = record; });
   }
 
  private:
   /// `then` may use `this`, even when the window has been closed.
   void load(const std::string& column, const std::string& value, Then<api::IdRecord> then) {
-    api::findIdRecord(app_.server, {{column, value}}, [this, self = Ref(this), then](const Answer<api::IdRecord>& record) {
-      record && toInteger(record->id) == app_.player.AID ? then(*record) : fail();
-    });
+    api::findIdRecord(app_.server, {{column, value}},
+                      [this, self = Ref(this), then](const Answer<api::IdRecord>& record) {
+                        record&& toInteger(record->id) == app_.player.AID ? then(*record) : fail();
+                      });
   }
 
   void setPassword(const std::string& password) {
     app_.gm.loading.playFunc();
     load("oudid", app_.player.UDID, [this, password](const api::IdRecord&) {
-      api::saveTransferPassword(app_.server, password, [this, self = Ref(this), password](const Answer<Accepted>& saved) {
-        saved ? confirm(password) : fail();
-      });
+      api::saveTransferPassword(
+          app_.server, password,
+          [this, self = Ref(this), password](const Answer<Accepted>& saved) { saved ? confirm(password) : fail(); });
     });
   }
 

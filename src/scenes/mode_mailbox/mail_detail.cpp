@@ -53,7 +53,8 @@ void makeDetailView(App& app, Parent layer, const api::MailDetail& mail, Action 
   if (mail.hasGift) drawText(view->content, "ギフト", {13, {200, 20, 20}, Outline::None}).leftAt(60, y);
   if (mail.gift) {
     y = drawGifts(app, view->content, *mail.gift, y + 25) + 10;
-    makeGeneralButton(view->content, "image/ui/general/button_120x40.png", 160, y, "受け取る", {14, 0.65})->onTap(std::move(onReceive));
+    makeGeneralButton(view->content, "image/ui/general/button_120x40.png", 160, y, "受け取る", {14, 0.65})
+        ->onTap(std::move(onReceive));
     y += 10;
   }
   view->setViewHeight(y - kLastYInView);

@@ -51,8 +51,12 @@ Ref<Group> drawRow(Parent list, const api::MailSummary& mail) {
   setImage(row, "image/ui/general/base_2.png").stretched(260, 65);
   setImage(row, "image/ui/mailbox/thumb_mail.png").at(-92.5, 0).stretched(50, 50);
   flexibleLengthText(row, mail.title, {13, {200, 20, 20}, Outline::None}, 42).leftAt(-60, -16);
-  fitWidth(drawText(row, (mail.writer.empty() ? "運営" : mail.writer) + "より", {12.5, {90, 90, 90}, Outline::None}).leftAt(-60, 1), 180);
-  drawText(row, fmt::format("送信時間  {} {}:{:02}", sent.monthAndDay(), sent.hour, sent.minute), {12.5, kWhite, Outline::Full}).leftAt(-60, 18);
+  fitWidth(drawText(row, (mail.writer.empty() ? "運営" : mail.writer) + "より", {12.5, {90, 90, 90}, Outline::None})
+               .leftAt(-60, 1),
+           180);
+  drawText(row, fmt::format("送信時間  {} {}:{:02}", sent.monthAndDay(), sent.hour, sent.minute),
+           {12.5, kWhite, Outline::Full})
+      .leftAt(-60, 18);
   return row;
 }
 
@@ -83,10 +87,11 @@ class MailboxScene : public Scene {
   void makeListView(Mails mailData) {
     std::ranges::stable_sort(mailData, std::greater{}, &api::MailSummary::created);
     listGroup->clear();
-    auto list = listGroup->add<ScrollView>(ScrollOptions{.control = Box::around(kScreenCenter, {310, 320}),
-                                                         .height = (std::ssize(mailData) - kRowsInView) * kRowPitch - 50,
-                                                         .scroll = ScrollBar{.x = 17.5, .width = 3},
-                                                         .clip = Box::around({160, 250}, {310, 325})});
+    auto list =
+        listGroup->add<ScrollView>(ScrollOptions{.control = Box::around(kScreenCenter, {310, 320}),
+                                                 .height = (std::ssize(mailData) - kRowsInView) * kRowPitch - 50,
+                                                 .scroll = ScrollBar{.x = 17.5, .width = 3},
+                                                 .clip = Box::around({160, 250}, {310, 325})});
     for (double y = 122.5; const api::MailSummary& mail : mailData) {
       onClick(app.ui, drawRow(list->content, mail).at(160, y), [this, id = mail.id] { open(id); });
       y += kRowPitch;
@@ -95,8 +100,8 @@ class MailboxScene : public Scene {
 
   void open(int64_t id) {
     api::openMail(app.server, id, ifLive([this](const api::MailDetail& mail) {
-      makeDetailView(app, popupGroup, mail, [this, id = mail.id] { receive(id); });
-    }));
+                    makeDetailView(app, popupGroup, mail, [this, id = mail.id] { receive(id); });
+                  }));
   }
 
   void receive(int64_t id) {

@@ -1,19 +1,13 @@
 #include "scenes/mode_title/sign_in.h"
 
-#include <fmt/core.h>
-
 #include "app/app.h"
 #include "app/download.h"
 #include "menus/home_state.h"
 #include "menus/menu.h"
 #include "menus/reminders.h"
+#include "scenes/mode_title/transfer.h"
 
 namespace tulvex::title {
-namespace {
-
-constexpr auto kDeviceIdFile = "uuid";
-
-}  // namespace
 
 SignIn::SignIn(Group& parent, App& app) : Group(parent), app_(app) {
   app.player = {};
@@ -21,7 +15,7 @@ SignIn::SignIn(Group& parent, App& app) : Group(parent), app_(app) {
   app.masters.close();
   app.state<HomeState>() = {};
   if (identifyDevice()) {
-    findAccount();
+    settleTransfer(app, ifLive([this] { findAccount(); }));
     return;
   }
   // An account registered under an id that is not on the disk would be lost at the next start.
@@ -34,7 +28,7 @@ SignIn::SignIn(Group& parent, App& app) : Group(parent), app_(app) {
 bool SignIn::identifyDevice() {
   std::string id = app_.files.dataLoadSys(kDeviceIdFile).value_or("");
   if (id.empty()) {
-    id = fmt::format("{}-{}", secureUuid(), app_.platform.deviceTime());
+    id = makeDeviceId(app_);
     if (!app_.files.dataSaveSys(kDeviceIdFile, id)) return false;
   }
   app_.player.UDID = id;
@@ -92,16 +86,7 @@ void SignIn::initFunc() {
 }
 
 void SignIn::store(const api::PlayerData& data) {
-  Player& player = app_.player;
-  player.NAME = data.name;
-  player.LEVEL = data.lv;
-  player.AVATAR = data.avatar == 0 ? kPlayerHeroNo : data.avatar;
-  player.EXP = data.exp;
-  player.NEXTEXP = data.nextexp;
-  player.UNITLV = data.unitlv;
-  player.GUILDID = data.guildId;
-  player.GUILDNAME = data.guildName;
-  player.VIPLV = data.vipLevel;
+  data.storeIn(app_.player);
   campState = data.campState;
   beginningFlag = data.name.empty();
   load_init = true;

@@ -6,6 +6,7 @@
 #include "menus/stories.h"
 #include "scenes/mode_title/intro.h"
 #include "scenes/mode_title/sign_in.h"
+#include "scenes/mode_title/transfer.h"
 #include "ui/toolkit.h"
 
 namespace tulvex::title {
@@ -60,7 +61,7 @@ class TitleScene : public Scene {
     repeatMotionB(drawText(buttonGroup, "TOUCH TO START", {.size = 14, .outline = Outline::Full}).at(160, 360),
                   {.time = 1000, .xScale = 0.95, .yScale = 0.9, .alpha = 0});
     Push(app.ui, drawButton("更新再DL", 60, 80), [this] { offerRedownload(); });
-    drawButton("データ引継ぎ", 260, 75);
+    Push(app.ui, drawButton("データ引継ぎ", 260, 75), [this] { offerTransfer(app, this); });
   }
 
   Ref<Group> drawButton(std::string_view label, double x, double labelWidth) {

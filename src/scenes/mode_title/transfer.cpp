@@ -26,10 +26,11 @@ bool adopt(App& app, const std::string& device) {
 }
 
 void leaveWith(App& app, const std::string& message) {
-  app.alert({.title = app.getTextData(17), .message = message, .buttons = {app.getTextData(25)}, .onClose = [&app](int) {
-               app.gm.loading.stopFunc();
-               app.gm.setView("mode_title");
-             }});
+  app.alert(
+      {.title = app.getTextData(17), .message = message, .buttons = {app.getTextData(25)}, .onClose = [&app](int) {
+         app.gm.loading.stopFunc();
+         app.gm.setView("mode_title");
+       }});
 }
 
 void rebind(App& app, const std::string& accountId) {
@@ -39,8 +40,9 @@ void rebind(App& app, const std::string& accountId) {
   api::rebindAccount(app.server, accountId, device, [&app, device, succeed](const Answer<Accepted>& bound) {
     if (bound) return succeed();
     // Only the reply may have been lost. Short of a yes, the next title pass asks once more.
-    api::findIdRecord(app.server, {{"oudid", device}},
-                      [&app, succeed](const Answer<api::IdRecord>& record) { record ? succeed() : NetworkErrorMessage(app); });
+    api::findIdRecord(app.server, {{"oudid", device}}, [&app, succeed](const Answer<api::IdRecord>& record) {
+      record ? succeed() : NetworkErrorMessage(app);
+    });
   });
 }
 
@@ -52,7 +54,8 @@ class TransferForm : public Group {
     makeGeneralWindow(this, 160, 240, 275, 350);
     id_ = addField("アカウントIDを入力して下さい", 130);
     password_ = addField("パスワードを入力して下さい", 230);
-    drawText(this, "[!]データ引継ぎが完了すると\nパスワードはリセットされます", {12, kWhite, Outline::None}).at(160, 310);
+    drawText(this, "[!]データ引継ぎが完了すると\nパスワードはリセットされます", {12, kWhite, Outline::None})
+        .at(160, 310);
     confirm_ = makeGeneralButton(this, "image/ui/general/button_276x78.png", 160, 380, "引継ぎ実行", {12.5, 0.5});
     fitWidth(confirm_->label, 75);
     Push(app.ui, confirm_, [this] { submit(); });
@@ -81,13 +84,14 @@ class TransferForm : public Group {
     stage().keyboard.hide();
     if (!isHanAlphaNum(id + password)) return leaveWith(app_, kFailed);
     isVisible = false;
-    api::findIdRecord(app_.server, {{"id", id}, {"pass", password}}, ifLive([&app = app_, id, password](const Answer<api::IdRecord>& record) {
-      if (!record || record->id != id || record->pass != password) return NetworkErrorMessage(app);
-      // The watchdog's count starts over.
-      app.gm.loading.stopFunc();
-      app.gm.loading.playFunc();
-      rebind(app, id);
-    }));
+    api::findIdRecord(app_.server, {{"id", id}, {"pass", password}},
+                      ifLive([&app = app_, id, password](const Answer<api::IdRecord>& record) {
+                        if (!record || record->id != id || record->pass != password) return NetworkErrorMessage(app);
+                        // The watchdog's count starts over.
+                        app.gm.loading.stopFunc();
+                        app.gm.loading.playFunc();
+                        rebind(app, id);
+                      }));
   }
 
   App& app_;
