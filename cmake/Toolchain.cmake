@@ -8,7 +8,8 @@ option(TULVEX_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 
 # Relative paths let several checkouts share one compiler cache.
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ccache)
-add_link_options(-fuse-ld=mold)
+# A forked linker may still hold the painter open when the build runs it.
+add_link_options(-fuse-ld=mold LINKER:--no-fork)
 
 # Fused multiply-adds would make a replay depend on the processor. Designated initialisers leave fields out on
 # purpose, and g++ 12 reports overlaps inside std::string that do not exist.

@@ -122,11 +122,11 @@ Reply merits(Call& call) {
   const int level = call.query.count("viplv");
   return Json{
       {"lv", level},
-      {"text", fmt::format("累計でダイヤを{}個購入すると、このランクになります。\n\n"
+      {"text", fmt::format("累計でダイヤを{}個購入すると到達します。\n\n"
                            "・ゴールド交換が1日{}回できます。\n・スタミナ回復が1日{}回できます。\n"
                            "・ダイヤ購入時に{}％のVIPボーナスが付きます。\n"
                            "・VIP{}までの印がある日は、ログインボーナスが2倍になります。\n"
-                           "・これより下のランクの待遇もすべて受けられます。",
+                           "・下のランクの待遇もすべて受けられます。",
                            kVipPoints.at(level), goldExchangesAt(level), staminaRecoveriesAt(level), level, level)}};
 }
 

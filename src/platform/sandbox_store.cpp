@@ -57,7 +57,7 @@ class SandboxStore : public StoreService {
     const auto product = describe(id);
     if (!product || unconsumed_.contains(id)) return deliver({State::Failed, id});
     showAlert(stage_, {.title = "テストストア",
-                       .message = fmt::format("{}\n{}\n\nこれはテストです。料金は請求されません。", id,
+                       .message = fmt::format("{}\n{}\n\nこれはテストです。\n料金は請求されません。", id,
                                               *product->localizedPrice),
                        .buttons = {"購入する", "購入をやめる", "失敗させる"},
                        .onClose = [this, id](int button) {

@@ -13,7 +13,7 @@ constexpr int kTile = 124;
 /// A heap that grows with the pack; the first pack is the daily pass.
 void packPicture(Canvas& c, int pack) {
   if (pack == 1) {
-    c.emoji("📅", c.center() - Point{8, 8}, 84);
+    c.emoji("👑", c.center() - Point{8, 8}, 84);
     return gem(c, boxAround({84, 84}, 60, 60));
   }
   constexpr Point kHeap[] = {{62, 78}, {34, 82}, {90, 82}, {47, 54}, {77, 54}, {62, 32}};

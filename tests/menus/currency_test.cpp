@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "app/store.h"
+#include "core/text.h"
+#include "menus/currency_windows.h"
+#include "menus/purchase.h"
+#include "tests/support/ledger.h"
+
+namespace tulvex::tests {
+namespace {
+
+using dev::Interception;
+
+constexpr int64_t kVeteranGems = 50000, kFirstSmallPack = 126;
+constexpr auto kConfirmSmallPack = "home\ntap top_menu/frame_gem.png\ntap \"¥120\"\nwait idle\n";
+
+int64_t gemsOnServer(Client& client) { return client.sandbox.server().account(client.app.player.AID)->gems; }
+
+class EachStore : public testing::TestWithParam<const char*> {};
+
+TEST_P(EachStore, APurchaseCountsOnceThoughItsReportIsResentAndARefusedOneNotAtAll) {
+  Sandbox sandbox({.veteran = true});
+  const std::string settings = sandbox.home() + "/settings.json";
+  std::ofstream(settings) << replaceAll(*readFile(TULVEX_DATA_DIR "/settings.json"), "Google", GetParam());
+  Client client(sandbox, {.settings = settings});
+  tools::play(client, kConfirmSmallPack + std::string(R"(
+    tap "購入"
+    tap "購入をやめる"
+    expect "購入の中止"
+    tap "OK"
+    tap "購入"
+    tap "失敗させる"
+    expect "購入エラー"
+    tap "OK"
+    wait idle)"));
+  EXPECT_EQ(gemsOnServer(client), kVeteranGems);
+
+  const auto reports = std::make_shared<std::vector<std::string>>();
+  sandbox.server().intercept([reports](const dev::Exchange& exchange) {
+    if (!contains(exchange.query, "table@products")) return Interception{};
+    reports->push_back(exchange.query);
+    return Interception{reports->size() == 1 ? Interception::DropAfter : Interception::Pass};
+  });
+  tools::play(client, "tap \"購入\"\ntap \"購入する\"\nwait idle");
+  EXPECT_EQ(client.app.player.GEM, kVeteranGems + kFirstSmallPack);
+  expectSameAsServer(client);
+  EXPECT_TRUE(storedTransactions(client.app).empty());
+  EXPECT_FALSE(client.app.ALERT());
+
+  ASSERT_EQ(reports->size(), 2U);
+  const std::string store = GetParam();
+  EXPECT_EQ(contains(reports->at(0), "gem%2A60") && contains(reports->at(0), "pid=GPA."),
+            store == "Google" || store == "ausp");
+  EXPECT_EQ(contains(reports->at(0), "sig=%7B"), store == "amazon");
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchase, EachStore, testing::Values("iOS", "Google", "amazon", "ausp"));
+
+using Currency = VeteranGame;
+
+TEST_F(Currency, AReportThatTheServerDoesNotTakeStaysOnTheDevice) {
+  size_t kept = 0;
+  for (const Interception& refusal :
+       {Interception{Interception::Answer, 200, "error"}, {Interception::Answer, 500, "INSERT"}}) {
+    interceptQueries(sandbox, "table@products", refusal);
+    play(kConfirmSmallPack +
+         std::string("tap \"購入\"\ntap \"購入する\"\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait scene mode_title"));
+    EXPECT_EQ(storedTransactions(app).size(), ++kept);
+    EXPECT_FALSE(app.ALERT() || shows(client, "内容確認"));
+  }
+}
+
+TEST_F(Currency, AnUnknownProductIsStillReportedAndLeadsToTheTitle) {
+  play("home");
+  const Transaction unknown{.productIdentifier = "other", .identifier = "7", .receipt = "a_b"};
+  const auto sent = std::make_shared<std::string>();
+  sandbox.server().intercept([sent](const dev::Exchange& exchange) { return *sent += exchange.query, Interception{}; });
+  iapDataFunc(app, IapDataAction::Save, unknown);
+  iapSuccessFunc(app, unknown, [](int) { FAIL(); });
+  play("wait idle\ntap \"OK\"\nwait scene mode_title");
+  EXPECT_THAT(*sent, testing::HasSubstr("inappid=0;case=-1;data=a%5Fb"));
+  EXPECT_TRUE(storedTransactions(app).empty());
+}
+
+TEST_F(Currency, TheStoreRunsOnePurchaseAtATime) {
+  play("home");
+  int starts = 0;
+  auto button = newRect(app.stage.native, 0, 0, 20, 20);
+  app.state<Store>().extendPurchaseButtonMethod(button, 2, {.start = [&] { ++starts; }});
+  client.tap({10, 10});
+  button->toFront();
+  client.tap({10, 10});
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(shows(client, "処理中"));
+}
+
+TEST_F(Currency, ExchangesAndRecoveriesAgreeWithTheServerAndEndInTheVipPrompt) {
+  play("home");
+  sandbox.server().editAccount(app.player.AID, [](dev::Account& account) { account.vip = 0; });
+  play(R"(
+    tap 242 17
+    tap "OK"
+    tap 242 17
+    tap "OK"
+    expect "VIP1待遇を見る"
+    tap "閉じる"
+    tap top_menu/frame_gold.png
+    tap "連続交換"
+    tap "OK"
+    tap "１回交換"
+    tap "VIP1待遇を見る"
+    wait "-- VIP 1 待遇 --"
+    expect "VIP1まで あと60"
+    expect no "VIP0へ")");
+  EXPECT_EQ(app.player.GEM, kVeteranGems - 50 - 2 * 10);
+  expectSameAsServer(client);
+}
+
+TEST_F(Currency, GoldIsStoredWhenItsWindowIsGoneBeforeTheReply) {
+  play("home\ntap top_menu/frame_gold.png");
+  client.holdReplies = true;
+  play("tap \"１回交換\"");
+  app.gm.front_message->clear();
+  client.holdReplies = false;
+  play("wait idle\nwait 60");
+  EXPECT_EQ(app.player.GEM, kVeteranGems - 10);
+  expectSameAsServer(client);
+}
+
+TEST_F(Currency, RefusedExchangesAreToldAndChangeNothing) {
+  play("home");
+  interceptQueries(sandbox, "p@check", {Interception::Answer, 200, "lv error 10"});
+  play("tap top_menu/frame_gold.png\nexpect \"レベル10で開放されます\"\nexpect no \"１回交換\"");
+  const std::pair<std::string, std::string> cases[] = {
+      {"chanceOver", "本日の交換回数を使いきりました"},
+      {R"({"result":[{"onceGem":1,"gold":5}]})", "通信エラーが発生しました"},
+      {"gem short", "ダイヤの購入"}};
+  for (const auto& [reply, told] : cases) {
+    interceptQueries(sandbox, "p@once", {Interception::Answer, 200, reply});
+    makeGoldChargeView(app);
+    play("tap \"１回交換\"\nexpect \"" + told + "\"");
+    expectSameAsServer(client);
+  }
+}
+
+}  // namespace
+}  // namespace tulvex::tests
