@@ -17,8 +17,8 @@ void stateClip(Studio& studio, const std::string& name, int last, int width, int
 Stroke buffIcon(const std::string& sign, bool plus) {
   return [=](Canvas& c, double t) {
     const Box disc = c.box().part(0.02, 0.08, 0.84, 0.84);
-    c.shape(ellipse(disc), shaded(plus ? kOrange : kBlue));
-    c.text(sign, disc.inset(5), {.size = 26});
+    c.shape(ellipse(disc), plus ? kRed : kBlue, kCream);
+    c.text(sign, disc.inset(4), {.size = 26, .outlineWidth = 0, .weight = 600});
     pointer(c, c.box().part(0.56, plus ? 0.5 - 0.2 * t : 0.34 + 0.2 * t, 0.44, 0.44), plus ? kYellow : kSky,
             plus ? 270 : 90);
   };
@@ -27,7 +27,7 @@ Stroke buffIcon(const std::string& sign, bool plus) {
 Stroke banIcon(const std::string& sign) {
   return [=](Canvas& c, double) {
     c.shape(ellipse(c.box().inset(4)), kNight, kRed, 6);
-    c.text(sign, c.box().inset(12), {.size = 34});
+    c.text(sign, c.box().inset(12), {.size = 34, .outlineWidth = 0, .weight = 600});
     c.line(c.box().at(0.2, 0.2), c.box().at(0.8, 0.8), kRed.alpha(0.8), 5);
   };
 }
