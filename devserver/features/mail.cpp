@@ -86,7 +86,7 @@ void welcome(World& world, Account& account) {
                     "ましょう。"});
   sendMail(world, account,
            {.title = "ようこそ！旅立ちの贈り物",
-            .text = "遊んでくださってありがとうございます。\nささやかですが、旅の支度にお役立てください。",
+            .text = "ご来訪ありがとうございます。\nささやかですが、旅の支度にお役立てください。",
             .gifts = {
                 {"gem", 0, 100}, {"money", 0, 5000}, {"stamina", 0, 50}, {"item", kPotion, 5}, {"arenaCoin", 0, 100}}});
 }

@@ -43,7 +43,7 @@ void plates(Studio& studio) {
   general(studio, "brown_370x130", 370, 130, [](Canvas& c) { plate(c, c.box()); });
   general(studio, "red_bar", 480, 56, [](Canvas& c) { band(c, c.box(), kRed.darker(0.15)); });
   general(studio, "red_rect", 64, 64, [](Canvas& c) { c.fill(kRed); });
-  general(studio, "title_bar", 400, 68, [](Canvas& c) { ribbon(c, c.box()); });
+  general(studio, "title_bar", 400, 68, [](Canvas& c) { panel(c, c.box(), kRed.darker(0.1), kGold, 22); });
   general(studio, "line", 460, 10, [](Canvas& c) { divider(c, c.box(), kBronze); });
   general(studio, "lv_frame", 56, 40, [](Canvas& c) { panel(c, c.box(), kNight, kSilver, 12); });
   general(studio, "lv_frame_vip", 56, 40, [](Canvas& c) { panel(c, c.box(), kRed.darker(0.3), kGold, 12); });
