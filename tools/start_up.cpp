@@ -19,6 +19,7 @@ std::optional<Point> nextTap(const Client& client) {
   const std::string& scene = client.app.gm.currentName();
   if (placeOf(client, true, "音楽ファイルをダウンロードしますか？")) return placeOf(client, true, "はい");
   if (!client.idle() || client.app.ALERT()) return std::nullopt;
+  if (const auto developerPanel = placeOf(client, true, "mode_home")) return developerPanel;
   if (scene == "mode_logo" || scene == "mode_title_message" || scene == "mode_title") return Point{160, 300};
   if (scene == "mode_title_server") return placeOf(client, false, "general/base_1.png");
   return placeOf(client, false, scene == "mode_home" ? "general/close_button.png" : "bottom_menu/home.png");

@@ -96,9 +96,9 @@ Reply listFiles(Call& call, const std::vector<std::string>& values) {
   return rows.empty() ? Reply("MISS") : Reply(rows);
 }
 
-Reply sendFile(Call& call) {
+Reply sendFile(Call& call, const std::string& path) {
   const fs::path root = fs::canonical(call.world.content() / "served");
-  const fs::path file = fs::weakly_canonical(root / call.query.text("path"));
+  const fs::path file = fs::weakly_canonical(root / path);
   require(file.native().starts_with(root.native() + "/") && is_regular_file(file));
   return {readFile(file), "application/octet-stream"};
 }
@@ -113,8 +113,13 @@ void addFiles(Registry& registry) {
   registry.onGet("/token", [token](Call&, const auto&) { return token; });
   registry.onGet("/file", [token](Call& call, const auto&) {
     require(call.query.has("token") && call.query.text("token") == token);
-    return sendFile(call);
+    return sendFile(call, call.query.text("path"));
   });
+
+  // For the developers' download bench, which knows no token.
+  registry.onSql("SELECT * FROM `loadfiles` WHERE flag=1 AND modified>{} LIMIT 0 , 9999;",
+                 [](Call& call, const auto& values) { return listFiles(call, {"modified > " + values.at(0)}); });
+  registry.onGet("/testfiles/{}", [](Call& call, const auto& values) { return sendFile(call, values.at(0)); });
 }
 
 }  // namespace tulvex::dev

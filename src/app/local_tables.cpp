@@ -86,6 +86,8 @@ void LocalTables::openTable(Database& table, Worth worth, const std::string& col
   table.run(fmt::format("CREATE TABLE IF NOT EXISTS {} (id INTEGER PRIMARY KEY UNIQUE, {});", table.table(), columns));
 }
 
+void LocalTables::resetItems() { openTable(items_, Worth::Cache, "mid INTEGER, no INTEGER, qty INTEGER"); }
+
 void LocalTables::open() {
   std::error_code ignored;  // each table reports for itself
   std::filesystem::create_directories(files_.documentPath(kFolder), ignored);
@@ -95,7 +97,7 @@ void LocalTables::open() {
     parties_.run("INSERT INTO parties (mid, campaign) VALUES (?, '10031,10032')", {player_.AID});
   }
   openTable(advChecks_, Worth::Kept, "no INTEGER, flag INTEGER");
-  openTable(items_, Worth::Cache, "mid INTEGER, no INTEGER, qty INTEGER");
+  resetItems();
   openTable(heroes_, Worth::Cache, heroColumns());
   openTable(dragonSouls_, Worth::Cache, "mid INTEGER, no INTEGER, lv INTEGER, qty INTEGER");
   openTable(tutoChecks_, Worth::Kept, "no INTEGER, flag INTEGER");

@@ -31,6 +31,7 @@ class LocalTables {
   /// Adds to a count, which may go below 0, and returns it. Taking from an item without a row does nothing.
   int controllLocalItems(int no, int delta);
   void setItemCount(int no, int qty);
+  void resetItems();
   void refillItems(const std::vector<ItemRow>& records);
 
   std::vector<HeroRow> heroes() const;

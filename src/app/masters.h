@@ -49,6 +49,11 @@ class Masters {
   /// The first trigger whose data holds the digits of that number.
   std::optional<StoryTrigger> triggerMentioning(int story) const;
 
+  /// Rows as they are stored, for the developers' bench.
+  std::vector<Json> getDBdataSQLite(const std::string& name, const RowFilter& filter) const {
+    return databases_.at(name).getDBdataSQLite(filter);
+  }
+
   /// The experience that takes a hero from that level to the next.
   std::optional<int> heroExp(int level) const;
   /// The gold that raises skill 1, 2 or 3 from that level.

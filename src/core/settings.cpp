@@ -36,6 +36,7 @@ Settings Settings::load(const std::string& file, const std::string& host) {
   const auto address = [&](const std::string& key) {
     return host.empty() ? need(key) : replaceAll(need(key), defaultHost, host);
   };
+  const auto optionalAddress = [&](const std::string& key) { return json[key].present() ? address(key) : ""; };
 
   Settings settings{
       .url_php = address("url_php"),
@@ -51,6 +52,12 @@ Settings Settings::load(const std::string& file, const std::string& host) {
       .iapDataCheckFlag = json["iapDataCheckFlag"].toBool(),
       .otherStore = json["otherStore"].toBool(),
       .operatorDomains = readTexts(json["operatorDomains"]),
+      .url_test_files = optionalAddress("url_test_files"),
+      .appurl = optionalAddress("appurl"),
+      .adPageBase = optionalAddress("adPageBase"),
+      .AdMobID = json["AdMobID"].toText(""),
+      .inmobiID = json["inmobiID"].toText(""),
+      .nendID = json["nendID"].toText(""),
       .amazonProductId = json["amazonProductId"].toText(""),
       .appleProductList = readTexts(json["appleProductList"]),
       .googleProductList = readTexts(json["googleProductList"]),

@@ -25,6 +25,10 @@ struct Settings {
   bool iapDataCheckFlag = false;
   bool otherStore = false;
   std::vector<std::string> operatorDomains;
+  std::string url_test_files;             ///< Where the developers' download bench fetches from.
+  std::string appurl;                     ///< The page behind the house banner.
+  std::string adPageBase;                 ///< Scheme and host of the advertising page.
+  std::string AdMobID, inmobiID, nendID;  ///< An empty one turns its network off.
   std::string amazonProductId;
   std::vector<std::string> appleProductList, googleProductList, amazonProductList;
 

@@ -7,13 +7,15 @@
 namespace tulvex::legacy {
 namespace {
 
-/// Gives the account that this device is bound to, or minus the present one when it has none. A failure gives nothing.
-void lookUpAccount(App& app, const std::function<void(int64_t)>& then) {
+/// Gives the account that this device is bound to, or minus the present one when it has none.
+void lookUpAccount(App& app, const std::function<void(int64_t)>& then, const Action& onFailure = {}) {
   const auto read = [](const Json& row) { return row["id"].toInt64(); };
-  app.server.loadDB("ids", "first", {.condition = {{"oudid", app.player.UDID}}},
-                    Server::answering<int64_t>({"NoData"}, read, [&app, then](const Answer<int64_t>& account) {
-                      if (!account.failed()) then(account ? *account : -app.player.AID);
-                    }));
+  app.server.loadDB(
+      "ids", "first", {.condition = {{"oudid", app.player.UDID}}},
+      Server::answering<int64_t>({"NoData"}, read, [&app, then, onFailure](const Answer<int64_t>& account) {
+        if (!account.failed()) then(account ? *account : -app.player.AID);
+        if (account.failed() && onFailure) onFailure();
+      }));
 }
 
 }  // namespace
@@ -27,11 +29,12 @@ void blackLog(App& app, int anomalyCase) {
   });
 }
 
-void udidCheckFunc(App& app, int anomalyCase, Action onOk) {
-  lookUpAccount(app, [&app, anomalyCase, onOk = std::move(onOk)](int64_t account) {
-    if (account != app.player.AID) return blackLog(app, anomalyCase);
-    if (onOk) onOk();
-  });
+void udidCheckFunc(App& app, int anomalyCase, Action onOk, Action onRefused) {
+  const auto judge = [=, &app](int64_t account) {
+    if (account != app.player.AID) blackLog(app, anomalyCase);
+    if (const Action& next = account == app.player.AID ? onOk : onRefused) next();
+  };
+  lookUpAccount(app, judge, onRefused);
 }
 
 }  // namespace tulvex::legacy

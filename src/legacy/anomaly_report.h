@@ -12,7 +12,8 @@ namespace legacy {
 void blackLog(App& app, int anomalyCase);
 
 /// Calls `onOk` when the server still binds this device to the account, and reports the case when it does not.
-void udidCheckFunc(App& app, int anomalyCase, Action onOk = {});
+/// `onRefused` runs then, and when the server cannot tell.
+void udidCheckFunc(App& app, int anomalyCase, Action onOk = {}, Action onRefused = {});
 
 }  // namespace legacy
 }  // namespace tulvex

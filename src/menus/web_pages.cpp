@@ -13,10 +13,6 @@ namespace {
 constexpr double kEntryMs = 300;
 constexpr Box kPageArea{0, 40, 320, 440};
 
-struct OpenPage {
-  Ref<WebView> webView;
-};
-
 void closePanel(App& app, Group& layer) {
   del(app.state<OpenPage>().webView);
   layer.clear();

@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/node.h"
+#include "platform/web_view.h"
 
 namespace tulvex {
 
 class App;
+
+/// `app.state<OpenPage>()`: the one web view that may be open.
+struct OpenPage {
+  Ref<WebView> webView;
+};
 
 /// Shows one of the operator's pages in a full-screen panel inside `layer`, which is emptied when the panel closes.
 /// `titleName` names a picture under "image/home/".

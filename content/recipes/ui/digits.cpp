@@ -12,9 +12,9 @@ struct DigitSet {
 };
 
 const Recipe kDigits([](Studio& studio) {
-  const DigitSet sets[] = {{"", 24, 30, kWhite},       {"-", 24, 30, kRed.lighter(0.3)}, {"lv", 18, 24, kYellow},
-                           {"lv_", 20, 26, kWhite},    {"class_", 36, 48, kGold},        {"damage_", 34, 44, kWhite},
-                           {"shop_", 24, 30, kYellow}, {"shop_l_", 30, 38, kYellow}};
+  const DigitSet sets[] = {{"", 24, 30, kWhite},    {"-", 24, 30, kRed.lighter(0.3)}, {"lv", 18, 24, kYellow},
+                           {"lv_", 20, 26, kWhite}, {"class_", 36, 48, kGold},        {"damage_", 34, 44, kWhite},
+                           {"lvb", 24, 30, kSky},   {"shop_", 24, 30, kYellow},       {"shop_l_", 30, 38, kYellow}};
   for (const DigitSet& set : sets) {
     for (const char character : std::string_view("0123456789+-")) {
       studio.picture("image/font/" + set.prefix + character + ".png", set.width, set.height, [&](Canvas& c) {

@@ -82,7 +82,7 @@ void FaceRow::announce(const Unit& unit) {
   battle_.sounds.se("common/enmax");
   for (int i = 1; i <= kSparkles; ++i) {
     tweenAway(setImage(battle_.layers.faceGroup, kReadyMark, at->x, kFaceY, kMarkScale),
-              {.time = 30.0 * i, .y = kFaceY - 50, .alpha = 0, .ease = Ease::InExpo});
+              {.time = 30.0 * i, .y = kFaceY - 50, .alpha = 0, .ease = Ease::InQuint});
   }
 }
 

@@ -4,6 +4,7 @@
 #include "menus/menu.h"
 #include "menus/message_dialog.h"
 #include "menus/stories.h"
+#include "scenes/mode_title/developer_panel.h"
 #include "scenes/mode_title/intro.h"
 #include "scenes/mode_title/sign_in.h"
 #include "scenes/mode_title/transfer.h"
@@ -122,6 +123,7 @@ class TitleScene : public Scene {
 
   void goHome() {
     app.bgm.loadPlay(kTitleMusic, 1);
+    if (app.isSimulator()) return showDeveloperPanel(this, app);
     app.gm.setView("mode_home");
   }
 

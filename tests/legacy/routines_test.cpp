@@ -1,0 +1,229 @@
+#include <nlohmann/json.hpp>
+
+#include "devserver/dev_server.h"
+#include "devserver/world.h"
+#include "legacy/ads.h"
+#include "legacy/currency.h"
+#include "legacy/diamond_menu.h"
+#include "legacy/friends.h"
+#include "legacy/older_widgets.h"
+#include "legacy/party_strip.h"
+#include "legacy/ranges.h"
+#include "legacy/status_sheet.h"
+#include "legacy/units.h"
+#include "menus/purchase.h"
+#include "tests/support/signed_in.h"
+#include "ui/toolkit.h"
+
+namespace tulvex::tests {
+namespace {
+
+using namespace legacy;
+using nlohmann::json;
+
+struct Legacy : SignedInClient {
+  Legacy() {
+    game.data = {
+        .getCharaData =
+            [](int no) { return CharaRecord{no, "レオン", 100, 30, 3, 12, 1, 8, 1, 10, 2, 60, 1, 40, 1, 2, 3, 50}; },
+        .getSkillData = [](int no) { return SkillRecord{"先制攻撃", "自動", no, "nameの攻撃がpar上がる", 10001, 20}; },
+        .getSpecialData =
+            [](int no) {
+              return SkillRecord{"流星斬", "", no, "前方の敵をなぎ払う"};
+            },
+        .getExpTable = [](int, int lv) { return lv * 10; },
+        .getCost = [](int) { return 10; },
+        .getPower = [](int) { return 30; },
+        .attackPattern = [](UnitKind, int) { return "\n\n00000100000\n00001110000"; },
+        .skillPattern = [](int) { return "\n\n\n\n00001010000"; },
+        .openScene = [this](const std::string& scene, int) { events += scene; }};
+    game.MASTERS.id = app.player.AID;
+    app.gm.fade.setFade(0, 0, 1);
+    client.step(5);
+  }
+
+  json stored(const std::string& document = "olderTables") {
+    json copy;
+    sandbox.server().edit([&](dev::World& world) { copy = world.document(world.account(app.player.AID), document); });
+    return copy;
+  }
+  Action note(std::string event) {
+    return [this, event] { events += event; };
+  }
+  void play(const std::string& script) { tools::play(client, script); }
+  bool alerted() {
+    client.step();
+    const bool shown = shows(client, "ネットワークエラー");
+    app.stage.native->clear();
+    return shown;
+  }
+
+  Game& game = app.state<Game>();
+  std::string events;
+};
+
+TEST_F(Legacy, ASumStartsFromTheStoredValueAndStaysInRange) {
+  game.PLAYERS.pt = 5;
+  addPt(game, 99'990, [&] { addPt(game, 50, note("capped ")); });
+  client.step();
+  addDiamond(game, -50, note("overdrawn"));
+  EXPECT_TRUE(alerted());
+  EXPECT_EQ(events, "capped ");
+  EXPECT_EQ(stored()["players"], (json{{"pt", 100'000}}));
+  EXPECT_EQ(stored("anomalies")["cases"], json{3});
+}
+
+TEST_F(Legacy, GiftsAreGrantedInTurnAndEndWithAnAlertOnAStrangeDevice) {
+  const auto tell = [&](const std::string& summary) { events += summary; };
+  addGiftFunc(game,
+              R"([{"type":"diamond","qty":80},{"type":"cake"},{"type":"unit","no":10005},{"type":"gold","qty":9}])", 4,
+              tell);
+  client.step();
+  EXPECT_EQ(events, "\nダイヤ 80個\nレオン\nGold 9");
+  EXPECT_EQ(stored()["logs"][0]["after"], "80");
+  EXPECT_FALSE(app.gm.loading.shown());
+
+  healPowerMenu(game, layer, {});
+  play("tap ui/ok.png\nwait \"体力が全回復しました！\"");
+  EXPECT_EQ(stored()["players"], (json{{"diamond", 30}, {"gold", 9}, {"power", 30}, {"unitindex", 2}}));
+
+  app.player.UDID = "ANOTHER-DEVICE";
+  addGiftFunc(game, R"([{"type":"unit","no":10005}])", 4, tell);
+  EXPECT_TRUE(alerted());
+  EXPECT_FALSE(app.gm.loading.shown());
+  EXPECT_EQ(getUnitCount(game), 1);
+}
+
+TEST_F(Legacy, UnitsComeAndGoOnTheServerAndThePartyIsChecked) {
+  addUnit(game, {{.no = 0}}, note("nothing "));
+  addUnit(game, {{.no = 10005}, {.no = 0}, {.no = 10005, .lv = 7}, {.no = 10006}}, note("added "));
+  EXPECT_FALSE(alerted());
+  game.PARTY = {{1, 0, 2, 0, 0}};
+  partyCheckFunc(game, note("ok"));
+  play("wait \"コストがオーバー\"\ntap ui/ok.png");
+  removeUnit(game, {1, 3}, note(" removed"));
+  client.step();
+  EXPECT_EQ(events, "nothing added mode_org removed");
+  EXPECT_EQ(stored()["units"], (json{{"2", {"10005", "7", "0"}}}));
+  EXPECT_EQ(stored()["books"].size(), 2u);
+}
+
+TEST_F(Legacy, TheStripPagesOpensASheetAndSavesOnlyAChange) {
+  game.UNITS = {{4, {4, 10001, 19, 95, 5}}, {7, {7, 10002, 50}}};
+  game.PARTY = {{4, 0, 0, 7, 0}, {}, {0, 0, 7, 0, 0}};
+  app.files.dataSaveSys("lock", R"({"7":true})");
+  const Action save = partyView(game, 300, layer->addGroup(), app.gm.status_view, 1);
+  makeOption(app, layer, 120);
+  play("expect key_s.png\ntap button_bgm_on.png\nexpect button_bgm_off.png");
+  EXPECT_EQ(app.files.dataLoadSys("bgmVol"), "0");
+
+  play(R"(tap 53 300
+          expect "19/55"
+          expect "95/190"
+          expect "レオンの攻撃が20%上がる"
+          expect "Lv60で習得"
+          expect "Lv20で開放")");
+  play("tap button_str.png\nexpect no status_back.png");
+  EXPECT_EQ(events, "mode_str");
+
+  save();
+  play("drag 100 300 200 300");
+  EXPECT_FALSE(stored().contains("masters"));
+  save();
+  client.step();
+  EXPECT_EQ(stored()["masters"], (json{{"partyno", 3}, {"leaderno", 10002}, {"leaderlv", 50}}));
+  EXPECT_EQ(setCharaPrams(game, 10001, 100).first, 830);
+}
+
+TEST_F(Legacy, AnEnemysPatternPointsTheOtherWay) {
+  game.data.attackPattern = [](UnitKind, int) { return "10\n00"; };
+  EXPECT_TRUE(makeRange(layer, game, UnitKind::player, 1).squares[-5][-4]);
+  EXPECT_TRUE(makeRange(layer, game, UnitKind::enemy, 1).squares[-4][-3]);
+  EXPECT_FALSE(makeSkillRange(layer, game, UnitKind::player, 0, 1).image);
+}
+
+TEST_F(Legacy, AFlingStopsAtTheEndOfTheContent) {
+  const auto content = layer->addGroup();
+  newRect(content, 0, 0, 320, 700);
+  setScrollFunc(layer, content, {.Ty = 0, .Ey = 430});
+  play("drag 160 400 160 160\nwait 60");
+  EXPECT_EQ(content->y, -270);
+}
+
+TEST_F(Legacy, FriendsAreLoadedAndWrittenTo) {
+  getFriend(game);
+  friendAppCount(game, note("counted "));
+  client.step();
+  ASSERT_EQ(game.FRIEND.value().size(), 2u);
+  EXPECT_EQ(game.FRIEND_APP_QTY, 1);
+  app.files.dataSaveSys("friend_alerts", fmt::format(R"({{"{}":1}})", game.FRIEND->at(0)));
+  EXPECT_TRUE(checkNewFriendAll(game));
+  game.FRIEND->pop_back();
+  EXPECT_FALSE(checkNewFriendAll(game));
+
+  const auto row = layer->addGroup().at(160, 60), form = layer->addGroup(), closer = layer->addGroup();
+  setOtherPlayerList(game, row, {game.FRIEND->at(0), "ミナ", 10003, 12, 34, 2},
+                     [&](const OtherPlayer& player) { messageSendFunc(game, form, closer, player); });
+  play("tap \"ミナ\"\ntap 160 225\ntype \"" + std::string(101, 'a') +
+       "\"\ntap ui/ok.png\nwait \"現在101文字\"\ntap 160 240\nwait 20");
+  play(R"(tap batsu.png
+          tap "ミナ"
+          tap 160 225
+          type "a&b@c;d="
+          tap ui/ok.png
+          tap "修正"
+          tap ui/ok.png
+          tap "送信"
+          wait "メッセージを送信しました")");
+  EXPECT_EQ(stored()["mails"][0]["data"], "a%26b%40c%3Bd%3D");
+  EXPECT_TRUE(form->empty() && closer->empty());
+  EXPECT_TRUE(client.missingFiles().empty());
+}
+
+TEST_F(Legacy, ARaidWindowIncludesItsEndsAndDistrustsAFastClock) {
+  const int64_t now = sandbox.now();
+  const auto check = [&](int64_t end, int64_t lead) {
+    app.clock.TimeMaster = now + lead;
+    checkRaidTime(game, 0, end, [&](bool inside) { events += inside ? "in " : "out "; });
+    return alerted();
+  };
+  EXPECT_FALSE(check(now, 59));
+  EXPECT_FALSE(check(now - 1, 0));
+  EXPECT_TRUE(check(now, 60));
+  EXPECT_EQ(events, "in out ");
+}
+
+TEST_F(Legacy, TheDiamondMenuReportsAStoredPurchaseFirst) {
+  iapDataFunc(app, IapDataAction::Save,
+              {.productIdentifier = "tulvex.gem_60.120",
+               .identifier = "T1",
+               .receipt = R"({"orderId":"T1","productId":"tulvex.gem_60.120","purchaseState":0})"});
+  inappMenu(game, layer, note("closed"));
+  play("wait \"未完了の決済処理を行います\"\ntap 160 240\nwait \"ダイヤは有料です\"");
+  EXPECT_TRUE(storedTransactions(app).empty());
+  play("tap \"いいえ\"");
+  EXPECT_EQ(events, "closed");
+}
+
+TEST_F(Legacy, TheHouseBannerStandsInForANetworkAndTheOfferWallCredits) {
+  struct Generous : Advertising {
+    void requestNewCoins(const std::string&, std::function<void(int)> onAnswer) override { onAnswer(7); }
+  } service;
+  const auto ads = layer->add<Ads>(game, service);
+  ads->makeAds();
+  play("expect image/app.png");
+  ads->removeAds();
+  play("expect no image/app.png");
+
+  ads->checkSponsorPay(true);
+  ads->SponsorPayFlag = true;
+  ads->checkSponsorPay(true);
+  play("wait \"ダイヤを7個\"\ntap \"OK!\"");
+  EXPECT_EQ(stored()["players"]["diamond"], 7);
+
+  ads->makeAds();
+  play("tap image/app.png\nwait \"サポート\"");
+}
+
+}  // namespace
+}  // namespace tulvex::tests
