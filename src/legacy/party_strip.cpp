@@ -55,7 +55,7 @@ Action partyView(Game& game, double y, Parent strip, Parent statusGroup, std::op
 
   const auto base = setImage(strip, "image/home/party_base.png", 160, y);
   setImage(strip, "image/home/party.png", 272, y - 40);
-  drawNumOld(strip, game.MASTERS.partyno, 296, y - 40,
+  drawNumOld(strip, game.MASTERS.partyno, 293, y - 40,
              {.align = DigitAlign::Center, .prefix = "lv_", .pitch = 7, .scale = 0.5});
   const auto slots = strip->addGroup();
   for (int k = 1; const int index : game.shownParty()) drawSlot(game, slots, {kSlotPitch * k++, y}, index, statusGroup);

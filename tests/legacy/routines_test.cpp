@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "app/download.h"
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
 #include "legacy/ads.h"
@@ -51,6 +52,10 @@ struct Legacy : SignedInClient {
     return [this, event] { events += event; };
   }
   void play(const std::string& script) { tools::play(client, script); }
+  void downloadPictures() {
+    networkFileDL(app, {5});
+    play("wait idle");
+  }
   bool alerted() {
     client.step();
     const bool shown = shows(client, "ネットワークエラー");
@@ -109,6 +114,7 @@ TEST_F(Legacy, UnitsComeAndGoOnTheServerAndThePartyIsChecked) {
 }
 
 TEST_F(Legacy, TheStripPagesOpensASheetAndSavesOnlyAChange) {
+  downloadPictures();
   game.UNITS = {{4, {4, 10001, 19, 95, 5}}, {7, {7, 10002, 50}}};
   game.PARTY = {{4, 0, 0, 7, 0}, {}, {0, 0, 7, 0, 0}};
   app.files.dataSaveSys("lock", R"({"7":true})");
@@ -133,6 +139,7 @@ TEST_F(Legacy, TheStripPagesOpensASheetAndSavesOnlyAChange) {
   client.step();
   EXPECT_EQ(stored()["masters"], (json{{"partyno", 3}, {"leaderno", 10002}, {"leaderlv", 50}}));
   EXPECT_EQ(setCharaPrams(game, 10001, 100).first, 830);
+  EXPECT_TRUE(client.missingFiles().empty());
 }
 
 TEST_F(Legacy, AnEnemysPatternPointsTheOtherWay) {
@@ -151,6 +158,7 @@ TEST_F(Legacy, AFlingStopsAtTheEndOfTheContent) {
 }
 
 TEST_F(Legacy, FriendsAreLoadedAndWrittenTo) {
+  downloadPictures();
   getFriend(game);
   friendAppCount(game, note("counted "));
   client.step();

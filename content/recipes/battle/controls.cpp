@@ -24,6 +24,7 @@ const Recipe kControls([](Studio& studio) {
     arrow(c, c.box().inset(12));
     c.halo(kYellow, 6);
   });
+  picture("chest", 56, 52, [](Canvas& c) { chest(c, c.box()); });
   picture("chest_frame", 116, 40, counterPlate);
   picture("gold_mark", 48, 48, [](Canvas& c) { coin(c, c.box()); });
   picture("gold_mark_frame", 170, 40, counterPlate);
