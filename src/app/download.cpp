@@ -211,7 +211,10 @@ void networkMusicDL(App& app, Lore lore, Action onDone) {
 
 bool isDownloading(App& app) { return app.state<Downloader>().busy(); }
 
-void resetDownloadBookkeeping(const Files& files) { DownloadLedger::resetAll(files); }
+void resetDownloadBookkeeping(const Files& files) {
+  DownloadLedger::resetAll(files);
+  files.dataSaveSys("lastChap", "");
+}
 
 void resetMasterBookkeeping(const Files& files) { DownloadLedger::reset(files, kMasterGroup); }
 

@@ -23,7 +23,7 @@ void networkMusicDL(App& app, Lore lore = Lore::None, Action onDone = {});
 /// Whether a run is under way.
 bool isDownloading(App& app);
 
-/// Makes the next runs fetch every file again.
+/// Makes the next runs fetch every file again, and the campaign map open at the chapter that the server names.
 void resetDownloadBookkeeping(const Files& files);
 /// The same for the masters alone.
 void resetMasterBookkeeping(const Files& files);

@@ -5,6 +5,11 @@
 namespace tulvex::art {
 namespace {
 
+void header(Canvas& c) {
+  c.fill(vertical(kSlate.lighter(0.14), kSlate.darker(0.25)));
+  c.fill(rect({0, 71, 640, 3}), metal());
+}
+
 void valueFrame(Canvas& c) { c.shape(roundRect(c.box().inset(1.5), 16), kNight.darker(0.55), kBronze, 2); }
 
 void returnButton(Canvas& c) {
@@ -20,9 +25,7 @@ void storyWindow(Canvas& c) {
 }
 
 const Recipe kMenu([](Studio& studio) {
-  studio.picture("image/ui/top_menu/header.png", 640, 84, [](Canvas& c) {
-    panel(c, {-10, -10, 660, 94}, kSlate, kGold, 0);
-  });
+  studio.picture("image/ui/top_menu/header.png", 640, 74, header);
   studio.picture("image/ui/top_menu/frame_gold.png", 164, 34, valueFrame);
   studio.picture("image/ui/top_menu/frame_gem.png", 150, 34, valueFrame);
   studio.picture("image/ui/top_menu/frame_stamina.png", 130, 34, valueFrame);
@@ -35,7 +38,7 @@ const Recipe kMenu([](Studio& studio) {
       {"home", "🏰"}, {"hero", "⚔️"}, {"inventory", "🎒"}, {"quest", "📜"}, {"daily", "🎯"}};
   for (const auto& tab : kTabs) {
     studio.picture(std::string("image/ui/bottom_menu/") + tab.first + ".png", 140, 120, [&](Canvas& c) {
-      button(c, c.box(), kBlue.lighter(0.1));
+      button(c, c.box(), kSky.lighter(0.25));
       c.emoji(tab.second, c.center() - Point{0, 8}, 76);
     });
   }

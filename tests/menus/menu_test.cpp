@@ -1,0 +1,134 @@
+#include "menus/menu.h"
+
+#include "menus/announcements.h"
+#include "menus/home_state.h"
+#include "menus/reminders.h"
+#include "tests/support/start_up.h"
+
+namespace tulvex::tests {
+namespace {
+
+struct Menu : VeteranGame {
+  Switchboard server{sandbox};
+
+  void SetUp() override { play("home"); }
+  bool hasBadgeAt(double x) const {
+    return std::ranges::any_of(tools::look(app.stage), [&](const tools::Sight& sight) {
+      return sight.name.ends_with("notice.png") && sight.center == Point{x, 434.5};
+    });
+  }
+};
+
+TEST_F(Menu, TheReturnButtonWalksBackThroughTheHistoryWithItsPosts) {
+  int post = 0;
+  for (const char* name : {"a", "b", "c"}) {
+    replaceScene(app, name, [&](const Post& given) {
+      post = given.get<int>();
+      setupBackKey(app, "mode_home");
+    });
+    app.gm.setView(name, int{name[0]});
+    play("wait idle");
+  }
+  // The second tap falls into the fade.
+  play("tap 22 18\ntap 22 18\nwait scene b");
+  EXPECT_EQ(post, 'b');
+  play("tap 22 18\nwait scene a\ntap 22 18\nwait scene mode_home");
+  EXPECT_FALSE(app.gm.BACKMODEDATA);
+}
+
+TEST_F(Menu, BadgesFollowTheRepliesToThePresentBuildOnly) {
+  server.answer("dailyevent.php", R"([{"flag":0},{"flag":"1"}])");
+  server.answer("quest.php", R"([{"flag":0}])");
+  makeMenu(app, MenuCase::Set);
+  play("wait idle");
+  EXPECT_TRUE(hasBadgeAt(300));
+  EXPECT_FALSE(hasBadgeAt(239));
+
+  makeMenu(app, MenuCase::Set);
+  makeMenu(app, MenuCase::Del);
+  play("wait idle");
+  EXPECT_TRUE(app.gm.front_ui->empty());
+}
+
+TEST_F(Menu, StaminaCountsDownAndRecoversWithOneRequestAtATime) {
+  sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) {
+    account.stamina = 20;
+    account.staminaTime = sandbox.now();
+  });
+  setTopValue(app);
+  play("wait \"あと05:58\"\nexpect \"20/\"");
+  client.holdReplies = true;
+  play("clock +360\nwait 200\nexpect \"あと00:00\"");
+  EXPECT_EQ(server.count("proc@stamina"), 1);
+  client.holdReplies = false;
+  play("wait 70\nexpect \"21/\"\nexpect \"あと05:5\"");
+
+  server.answer("proc@stamina", "{}");
+  server.answer("getTime", "soon");
+  play("clock +360\nwait 130\nexpect \"21/\"");
+  EXPECT_NEAR(app.clock.TimeMaster, sandbox.now(), 1);
+}
+
+TEST_F(Menu, TheEquipmentHintLetsOnlyTheHeroTabThrough) {
+  replaceScene(app, "mode_hero");
+  app.local.setTutorialFlag(1, 0);
+  play(R"(open mode_home
+          wait "装備を整えましょう"
+          tap bottom_menu/daily.png
+          tap "冒険")");
+  EXPECT_EQ(app.gm.NOWVIEDATA.view, "mode_home");
+  play("tap bottom_menu/hero.png\nwait scene mode_hero\nexpect no \"装備を整えましょう\"");
+  EXPECT_TRUE(app.local.isTutorialArmed(1));
+}
+
+TEST_F(Menu, ALevelUpCountsAtOnceAndClosesAfterASecond) {
+  makeLevelUpView(app, {60, 61, 5, 25, 119, 120, 60, 62});
+  EXPECT_EQ(app.player.UNITLV, 62);
+  EXPECT_EQ(app.state<HomeState>().HOMERELOAD.time, 0);
+  play(R"(expect "25/120"
+          wait 45
+          tap 160 400
+          expect "チームレベル："
+          wait 10
+          tap 160 400
+          expect no "チームレベル：")");
+}
+
+TEST_F(Menu, AnnouncementsComeInTurn) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"crusade", "home/expedition.png", "討伐の旅が開放されました"},
+      {"changehero_10005_3", "chara_thum/10005.png", app.masters.heroName(10005) + "\nの情報を3個手に入れました"},
+      {"dsnew_30001_4", "soul/30001_2.png", app.masters.itemName(30001) + "」\nが使用可能になりました！"},
+      {"dslvup_30001_5", "soul/30001_3.png", "のLvが5になりました！"},
+      {"subQuest_1", "", app.masters.stage(1)->name + "」\nが開放されました！"},
+      {"campopen_999999", "white.png", "が開放されました。"}};
+  std::vector<std::string> keys;
+  for (const auto& entry : cases) keys.push_back(std::get<0>(entry));
+  int done = 0;
+  announceInTurn(app, keys, [&] { ++done; });
+  for (const auto& [key, picture, text] : cases) {
+    play("wait 70\ntap 160 400\nwait 15");  // too early
+    EXPECT_TRUE(shows(client, text)) << key;
+    EXPECT_TRUE(tools::find(app.stage, false, picture)) << key;
+    EXPECT_EQ(done, 0);
+    play("tap 160 400");
+  }
+  EXPECT_EQ(done, 1);
+}
+
+using Reminders = BareClient;
+
+TEST_F(Reminders, CoverTheComingWeekOfEachWantedHour) {
+  const std::tuple<int, const char*, size_t> cases[] = {{11, "", 21}, {12, "1,1,1", 20}, {13, "0,1,0", 7}, {22, "1,0,1", 12}};
+  for (const auto& [hour, switches, count] : cases) {
+    std::tm local{.tm_hour = hour, .tm_mday = 10, .tm_year = 126, .tm_isdst = -1};
+    app.platform.deviceTime = [now = std::mktime(&local)] { return now; };
+    app.files.dataSaveSys("notification", switches);
+    app.state<StaminaReminders>().renew();
+    EXPECT_EQ(app.platform.notifications.scheduled().size(), count) << hour;
+  }
+  EXPECT_EQ(app.platform.notifications.scheduled().begin()->second.alert, "12時のスタミナボーナスを受け取ろう！");
+}
+
+}  // namespace
+}  // namespace tulvex::tests
