@@ -12,7 +12,9 @@ struct FacilityGate {
   int level = 0;
   size_t stages = 0;
 
-  bool admits(const Account& account) const { return account.kind == AccountKind::Veteran || (account.level >= level && account.stars.size() >= stages); }
+  bool admits(const Account& account) const {
+    return account.kind == AccountKind::Veteran || (account.level >= level && account.stars.size() >= stages);
+  }
 };
 
 inline constexpr FacilityGate kFacilityGates[]{{.name = "gacha", .stages = 2},     {.name = "shop", .stages = 3},

@@ -30,7 +30,9 @@ TEST_F(Menu, TheReturnButtonWalksBackThroughTheHistoryWithItsPosts) {
     play("wait idle");
   }
   // The second tap falls into the fade.
-  play("tap 22 18\ntap 22 18\nwait scene b");
+  client.tap({22, 18});
+  client.tap({22, 18});
+  play("wait scene b");
   EXPECT_EQ(post, 'b');
   play("tap 22 18\nwait scene a\ntap 22 18\nwait scene mode_home");
   EXPECT_FALSE(app.gm.BACKMODEDATA);
@@ -119,7 +121,8 @@ TEST_F(Menu, AnnouncementsComeInTurn) {
 using Reminders = BareClient;
 
 TEST_F(Reminders, CoverTheComingWeekOfEachWantedHour) {
-  const std::tuple<int, const char*, size_t> cases[] = {{11, "", 21}, {12, "1,1,1", 20}, {13, "0,1,0", 7}, {22, "1,0,1", 12}};
+  const std::tuple<int, const char*, size_t> cases[] = {
+      {11, "", 21}, {12, "1,1,1", 20}, {13, "0,1,0", 7}, {22, "1,0,1", 12}};
   for (const auto& [hour, switches, count] : cases) {
     std::tm local{.tm_hour = hour, .tm_mday = 10, .tm_year = 126, .tm_isdst = -1};
     app.platform.deviceTime = [now = std::mktime(&local)] { return now; };

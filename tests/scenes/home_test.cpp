@@ -25,10 +25,10 @@ struct Home : VeteranGame {
 TEST(HomeStatus, TellsOpenClosedAndHiddenFacilitiesApart) {
   using enum api::FacilityStatus::State;
   const std::pair<const char*, api::FacilityStatus::State> cases[] = {
-      {R"({"flag":"1","lv":10})", Open},          {R"({"flag":"0","lv":10})", Closed},
-      {R"({"flag":0,"campState":3})", Closed},    {R"({"flag":1,"lv":10,"ng":1})", Closed},
-      {R"({"flag":1,"lv":10,"ng":"1"})", Open},   {R"({"flag":0})", Hidden},
-      {R"({"flag":1,"ng":1})", Open},             {R"({"lv":10})", Open}};
+      {R"({"flag":"1","lv":10})", Open},        {R"({"flag":"0","lv":10})", Closed},
+      {R"({"flag":0,"campState":3})", Closed},  {R"({"flag":1,"lv":10,"ng":1})", Closed},
+      {R"({"flag":1,"lv":10,"ng":"1"})", Open}, {R"({"flag":0})", Hidden},
+      {R"({"flag":1,"ng":1})", Open},           {R"({"lv":10})", Open}};
   for (const auto& [entry, state] : cases) {
     const auto status = api::readHomeStatus(Json::parse(fmt::format(R"({{"list":{{"arena":{}}}}})", entry)));
     EXPECT_EQ(status.facility("arena").state, state) << entry;
@@ -105,7 +105,8 @@ TEST_F(Home, TheLastArmedPointerLocksTheTownUntilItsFacilityIsTapped) {
 TEST_F(Home, NewsIsDueOncePerDayFromFiveOClock) {
   std::tm noon{.tm_hour = 12, .tm_mday = 10, .tm_year = 126, .tm_isdst = -1};
   const int64_t start = std::mktime(&noon);
-  const std::tuple<int, int, bool> visits[] = {{0, 12, true}, {1, 12, false}, {16, 12, false}, {16, 13, true}, {17, 12, true}};
+  const std::tuple<int, int, bool> visits[] = {
+      {0, 12, true}, {1, 12, false}, {16, 12, false}, {16, 13, true}, {17, 12, true}};
   for (const auto& [hoursLater, id, due] : visits) {
     app.clock.TimeMaster = start + hoursLater * 3600;
     EXPECT_EQ(home::claimDailyNews(app, id), due) << hoursLater << " hours later, news " << id;

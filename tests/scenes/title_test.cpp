@@ -136,13 +136,18 @@ TEST_F(NewPlayer, AnAcceptedNameReachesTheHeroAndLeadsToTheFirstBattle) {
   EXPECT_EQ(battle->mode, BattleKind::campaign);
   EXPECT_EQ(battle->endScene, "mode_map");
   play("open mode_title\nhome");
-  EXPECT_THAT(sandbox.server().ask("init.php", fmt::format("proc@changeName&mid@{}&name@free", app.player.AID), app.player.UDID), "error");
+  EXPECT_THAT(sandbox.server().ask("init.php", fmt::format("proc@changeName&mid@{}&name@free", app.player.AID),
+                                   app.player.UDID),
+              "error");
 }
 
 TEST_F(NewPlayer, ARefusedNameKeepsTheForm) {
   openForm();
-  const std::pair<const char*, const char*> cases[] = {{"none", "名前を入力してください"}, {"name", "同じ名前に変更出来ません"},
-      {"too long", "名前は全角７文字以内です"}, {"error", "問題が発生し中止されました"}, {R"({"afterNa)", "問題が発生し中止されました"}};
+  const std::pair<const char*, const char*> cases[] = {{"none", "名前を入力してください"},
+                                                       {"name", "同じ名前に変更出来ません"},
+                                                       {"too long", "名前は全角７文字以内です"},
+                                                       {"error", "問題が発生し中止されました"},
+                                                       {R"({"afterNa)", "問題が発生し中止されました"}};
   for (const auto& [reply, toast] : cases) {
     server.answer("changeName", reply);
     play("wait 130\ntap \"OK\"");

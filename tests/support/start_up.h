@@ -34,7 +34,9 @@ class Switchboard {
   ~Switchboard() { server_.intercept({}); }
 
   // `part` is looked for in "endpoint query".
-  void answer(const std::string& part, std::string body) { set(part, {dev::Interception::Answer, 200, std::move(body)}); }
+  void answer(const std::string& part, std::string body) {
+    set(part, {dev::Interception::Answer, 200, std::move(body)});
+  }
   void drop(const std::string& part) { set(part, {dev::Interception::DropBefore}); }
   void pass(const std::string& part) { set(part, {}); }
   /// How many such requests have come so far.

@@ -23,14 +23,15 @@ const Recipe kResults([](Studio& studio) {
   const auto picture = [&](const std::string& name, int width, int height, const std::function<void(Canvas&)>& paint) {
     studio.picture("image/ui/" + name + ".png", width, height, paint);
   };
+  studio.picture("image/document/battle/eff_1_2.png", 200, 200, [](Canvas& c) { sparkle(c, c.center(), 98, kCream); });
   picture("result/ornament", 440, 26, [](Canvas& c) { divider(c, c.box()); });
-  picture("result/frame", 60, 124, [](Canvas& c) { c.faded(0.35, [&] { laurel(c); }); });
+  picture("result/frame", 60, 124, [](Canvas& c) { c.faded(0.2, [&] { laurel(c); }); });
   picture("result/star", 130, 130, [](Canvas& c) { starIcon(c, c.box()); });
   picture("result/star_b", 130, 130, [](Canvas& c) { starIcon(c, c.box(), kSlate); });
   picture("result/Victory", 480, 120, [](Canvas& c) { wordArt(c, c.box(), "VICTORY"); });
   picture("result/Lose", 360, 130, [](Canvas& c) { wordArt(c, c.box(), "LOSE", kSky); });
   picture("result/icon_exp", 70, 36, [](Canvas& c) { badge(c, c.box(), "EXP", kPink.darker(0.2)); });
-  picture("result/next", 100, 100, [](Canvas& c) { roundCommand(c, kGreen, "👣", "次へ"); });
+  picture("result/next", 100, 100, [](Canvas& c) { roundCommand(c, kGreen, "🧭", "次へ"); });
   picture("result/repeat", 100, 100, [](Canvas& c) { roundCommand(c, kBlue, "⚔️", "もう一度"); });
   picture("result/hint_frame", 260, 270, [](Canvas& c) { panel(c, c.box(), kSlate); });
   picture("result/1", 96, 100, [](Canvas& c) { c.emoji("📜", c.center(), 80); });

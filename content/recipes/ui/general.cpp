@@ -82,7 +82,7 @@ void icons(Studio& studio) {
   general(studio, "team_exp", 64, 36, [](Canvas& c) { badge(c, c.box(), "EXP", kGreen); });
   general(studio, "clearmark", 124, 56, [](Canvas& c) { stamp(c, c.box(), "CLEAR"); });
   general(studio, "teamLvUp", 480, 84, [](Canvas& c) { wordArt(c, c.box(), "チームレベルアップ!"); });
-  general(studio, "unit_lvup", 130, 36, [](Canvas& c) { wordArt(c, c.box(), "Lv UP!", kYellow); });
+  general(studio, "unit_lvup", 100, 30, [](Canvas& c) { wordArt(c, c.box(), "Lv UP!", kYellow); });
 }
 
 const Recipe kGeneral([](Studio& studio) {
