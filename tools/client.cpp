@@ -15,16 +15,17 @@ constexpr double kScreenshotScale = 2;
 /// An HTTP client that is done with its requests at every poll, and whose replies can be held back.
 class PatientHttp : public Http {
  public:
-  explicit PatientHttp(const bool& hold) : hold_(hold) {}
+  explicit PatientHttp(const Client& client) : client_(client) {}
 
   void send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override {
-    real_->send(std::move(request), [this, onDone = std::move(onDone)](const HttpResponse& response) {
-      hold_ ? held_.push_back([onDone, response] { onDone(response); }) : onDone(response);
+    real_->send(request, [this, request, onDone = std::move(onDone)](HttpResponse response) {
+      if (client_.tamper) client_.tamper(request, response);
+      client_.holdReplies ? held_.push_back([onDone, response] { onDone(response); }) : onDone(response);
     });
   }
 
   void poll(int) override {
-    if (!hold_) {
+    if (!client_.holdReplies) {
       for (const Action& deliver : std::exchange(held_, {})) deliver();
     }
     while (real_->pending() > 0) real_->poll(100);
@@ -33,13 +34,13 @@ class PatientHttp : public Http {
   int pending() const override { return real_->pending() + static_cast<int>(held_.size()); }
 
  private:
-  const bool& hold_;
+  const Client& client_;
   std::vector<Action> held_;
   std::unique_ptr<Http> real_ = makeHttpClient();
 };
 
 Platform& configured(Platform& platform, Client& client, const ClientOptions& options) {
-  platform.http = std::make_unique<PatientHttp>(client.holdReplies);
+  platform.http = std::make_unique<PatientHttp>(client);
   platform.random = Random(options.seed);
   platform.system.isSimulator = options.simulator;
   platform.deviceTime = [&client] { return client.sandbox.now(); };
@@ -76,6 +77,7 @@ void Client::step(int frames) {
     sandbox.advance(kFrameMs);
     lastSeen_ = sandbox.now();
     platform.step();
+    if (afterFrame) afterFrame();
   }
 }
 
@@ -108,9 +110,12 @@ void Client::drag(Point from, Point to) {
   step(kFramesAfterInput);
 }
 
+Bitmap Client::draw() {
+  return screen().capture(*platform.stage.root, {0, 0, kScreenWidth, kScreenHeight}, kScreenshotScale);
+}
+
 void Client::screenshot(const std::string& file) {
-  const Bitmap picture = screen().capture(*platform.stage.root, {0, 0, kScreenWidth, kScreenHeight}, kScreenshotScale);
-  if (!savePicture(picture, file)) throw std::runtime_error("The picture " + file + " could not be written.");
+  if (!savePicture(draw(), file)) throw std::runtime_error("The picture " + file + " could not be written.");
 }
 
 std::vector<std::string> Client::missingFiles() const {

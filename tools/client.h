@@ -32,6 +32,10 @@ class Client {
   std::vector<std::string> openedAddresses;  ///< What the game sent to the browser.
   /// While set, requests reach the server but their replies wait, and the clock runs on.
   bool holdReplies = false;
+  /// Sees each reply before the game does, and may change it.
+  std::function<void(const HttpRequest&, HttpResponse&)> tamper;
+  /// Runs after each frame; it may throw to end a script early.
+  Action afterFrame;
 
   /// Runs frames. The clock stands still while a request is in flight.
   void step(int frames = 1);
@@ -44,6 +48,8 @@ class Client {
   void tap(Point p, double holdMs = 0);
   void drag(Point from, Point to);
 
+  /// The screen at the window's default size.
+  Bitmap draw();
   void screenshot(const std::string& file);
   /// The pictures for which the fallback was drawn, and the sounds that exist nowhere.
   std::vector<std::string> missingFiles() const;

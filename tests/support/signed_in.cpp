@@ -11,9 +11,6 @@
 namespace tulvex::tests {
 namespace {
 
-/// Named numbers; one that is not there is 0.
-using Figures = std::map<std::string, int64_t>;
-
 template <class Hero, class Skills>
 void addHero(Figures& figures, const Hero& hero, const Skills& skills, int power) {
   const auto set = [&](const std::string& name, int value) {
@@ -37,19 +34,6 @@ void addSoul(Figures& figures, int no, int lv, int qty) {
   figures[fmt::format("soul {} qty", no)] = qty;
 }
 
-Figures figuresOf(const App& app) {
-  const Player& player = app.player;
-  Figures figures{{"gold", player.MONEY},
-                  {"diamonds", player.GEM},
-                  {"stamina", player.STAMINA},
-                  {"stamina cap", player.STAMINA_MAX},
-                  {"team level", player.LEVEL}};
-  for (const auto& [no, qty] : app.local.items()) figures[fmt::format("item {}", no)] = qty;
-  for (const HeroRow& hero : app.local.heroes()) addHero(figures, hero, hero.skillLv, hero.power);
-  for (const SoulRow& soul : app.local.souls()) addSoul(figures, soul.no, soul.lv, soul.qty);
-  return figures;
-}
-
 Figures figuresOf(const dev::World& world, const dev::Account& account) {
   Figures figures{{"gold", account.gold},
                   {"diamonds", account.gems},
@@ -63,6 +47,19 @@ Figures figuresOf(const dev::World& world, const dev::Account& account) {
 }
 
 }  // namespace
+
+Figures figuresOf(const App& app) {
+  const Player& player = app.player;
+  Figures figures{{"gold", player.MONEY},
+                  {"diamonds", player.GEM},
+                  {"stamina", player.STAMINA},
+                  {"stamina cap", player.STAMINA_MAX},
+                  {"team level", player.LEVEL}};
+  for (const auto& [no, qty] : app.local.items()) figures[fmt::format("item {}", no)] = qty;
+  for (const HeroRow& hero : app.local.heroes()) addHero(figures, hero, hero.skillLv, hero.power);
+  for (const SoulRow& soul : app.local.souls()) addSoul(figures, soul.no, soul.lv, soul.qty);
+  return figures;
+}
 
 void signIn(Client& client, dev::DevServer& server, const std::string& device) {
   App& app = client.app;

@@ -39,7 +39,8 @@ const Recipe kMenu([](Studio& studio) {
   for (const auto& tab : kTabs) {
     studio.picture(std::string("image/ui/bottom_menu/") + tab.first + ".png", 140, 120, [&](Canvas& c) {
       button(c, c.box(), kSky.lighter(0.25));
-      c.emoji(tab.second, c.center() - Point{0, 8}, 76);
+      c.emoji(tab.second, c.center() - Point{0, 14}, 70);
+      plate(c, {2, 88, 136, 32}, kNight);  // for the label
     });
   }
   studio.picture("image/ui/adv/window.png", 640, 216, storyWindow);

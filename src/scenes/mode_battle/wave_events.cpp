@@ -137,7 +137,12 @@ void WaveEvents::scheduleDemo() {
       {3000, 10028}, {6000, 10007}, {6900, 10020}, {10000, 10032}, {11500, 10031}};
   constexpr double kFadeStartMs = 12500;
   battle::Fight& fight = *session_.fight;
-  for (const auto& [ms, hero] : kSpecials) fight.afterSteps(ms, [&fight, hero = hero] { fight.fireSpecial(hero); });
+  for (const auto& [ms, hero] : kSpecials) {
+    fight.afterSteps(ms, [&fight, hero = hero] {
+      fight.fillEnergy(hero);
+      fight.fireSpecial(hero);
+    });
+  }
 
   const auto leave = [this] {
     session_.fight->halt();

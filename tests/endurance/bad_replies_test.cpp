@@ -1,0 +1,185 @@
+// Plays each script again and again, each time spoiling the replies to one of its commands.
+#include <filesystem>
+#include <set>
+
+#include "core/text.h"
+#include "devserver/text.h"
+#include "tests/endurance/endurance.h"
+#include "tests/support/signed_in.h"
+
+namespace tulvex::tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Fault { Dropped, CutShort, Late, HtmlPage, EmptyList, EmptyRecord, WrongTypes };
+constexpr std::array kFaultNames{"dropped", "cut short", "late", "an HTML page", "[]", "{}", "of wrong types"};
+constexpr size_t kQuickCases = 4;
+
+/// "gacha.php t@roll": the endpoint and the pairs that name the command. Empty for a GET.
+std::string commandOf(const HttpRequest& request) {
+  if (!request.body) return "";
+  std::string command = split(request.url, "/").back();
+  for (const std::string& pair : split(dev::formDecode(split(*request.body, "=").front()), "&")) {
+    static const std::set<std::string> kNamingKeys{"t", "p", "m", "s", "proc", "findCase", "table"};
+    if (kNamingKeys.contains(split(pair, "@").front())) command += " " + pair;
+  }
+  return command;
+}
+
+/// The same fields, with a list where a number or text stood.
+Json withWrongTypes(const Json& value) {
+  if (value.isText() || !value.isContainer()) return Json::array({"?"});
+  std::vector<Json::Entry> entries = value.entries();
+  for (Json::Entry& entry : entries) entry.second = withWrongTypes(entry.second);
+  return Json::object(entries);
+}
+
+HttpResponse spoilt(const HttpResponse& reply, Fault fault) {
+  switch (fault) {
+    case Fault::Dropped: return {.isError = true};
+    case Fault::CutShort: return {.status = 200, .body = reply.body.substr(0, reply.body.size() / 2)};
+    case Fault::Late: break;
+    case Fault::HtmlPage: return {.status = 200, .body = "<html><body>502 Bad Gateway</body></html>"};
+    case Fault::EmptyList: return {.status = 200, .body = "[]"};
+    case Fault::EmptyRecord: return {.status = 200, .body = "{}"};
+    case Fault::WrongTypes: return {.status = 200, .body = withWrongTypes(Json::parse(reply.body)).dump()};
+  }
+  return reply;
+}
+
+std::vector<std::string> veteranScripts() {
+  std::set<std::string> names;
+  for (const auto& file : fs::directory_iterator(TULVEX_PLAY_DIR)) {
+    const std::string name = file.path().stem();
+    if (file.path().extension() == ".play" && !name.starts_with("new_")) names.insert(name);
+  }
+  return {names.begin(), names.end()};
+}
+
+/// What became of the player's belongings after one spoilt reply.
+struct Outcome {
+  bool met = false;  ///< The script got as far as the command.
+  bool unchanged = false;
+  testing::AssertionResult agrees = testing::AssertionSuccess();
+};
+
+class BadReplies : public testing::TestWithParam<std::string> {
+ protected:
+  /// Downloads once; every run starts from a copy of the account as it is then.
+  void SetUp() override {
+    script_ = readFile(TULVEX_PLAY_DIR "/" + GetParam() + ".play").value();
+    {
+      Sandbox sandbox({.veteran = true, .home = home()});
+      Client client(sandbox);
+      tools::play(client, "home");
+    }
+    copyState(home(), saved());
+  }
+
+  std::vector<std::string> commandsSent() {
+    std::set<std::string> commands;
+    Sandbox sandbox({.veteran = true, .home = home()});
+    Client client(sandbox);
+    client.tamper = [&](const HttpRequest& request, HttpResponse&) { commands.insert(commandOf(request)); };
+    playUntilItStops(client);
+    commands.erase("");
+    return {commands.begin(), commands.end()};
+  }
+
+  Outcome run(const std::string& command, Fault fault) {
+    copyState(saved(), home());
+    Sandbox sandbox({.veteran = true, .home = home()});
+    Client client(sandbox);
+    std::optional<Figures> before;
+    client.tamper = [&](const HttpRequest& request, HttpResponse& reply) {
+      if (commandOf(request) != command) return;
+      if (!before) client.holdReplies = fault == Fault::Late;
+      if (!before) before = figuresOf(client.app);
+      reply = spoilt(reply, fault);
+    };
+    client.afterFrame = [&] {
+      if (before) throw std::runtime_error("the fault has struck");
+    };
+    playUntilItStops(client);
+    client.afterFrame = nullptr;
+    if (!before) return {};
+
+    // Until the title has loaded them there are no belongings to compare.
+    const bool inGame = !client.app.gm.currentName().starts_with("mode_title");
+    if (fault == Fault::Late) leaveScene(client, inGame);
+    client.step(120);
+    Outcome outcome{.met = inGame, .unchanged = figuresOf(client.app) == *before};
+    if (inGame) outcome.agrees = agreesWithServer(client);
+
+    client.tamper = nullptr;
+    tools::play(client, "monkey 1 25");
+    return outcome;
+  }
+
+ private:
+  std::string home() const { return scratch_.home() + "/home"; }
+  std::string saved() const { return scratch_.home() + "/saved"; }
+
+  /// All but the downloaded pictures and sounds, which no run changes.
+  static void copyState(const fs::path& from, const fs::path& to) {
+    const auto isState = [](const fs::path& entry) {
+      return entry.filename() != "image" && entry.filename() != "sound" && entry.filename() != "bgm";
+    };
+    for (const char* folder : {"client", "server"}) {
+      fs::create_directories(to / folder);
+      for (const auto& entry : fs::directory_iterator(to / folder)) {
+        if (isState(entry)) fs::remove_all(entry);
+      }
+      for (const auto& entry : fs::directory_iterator(from / folder)) {
+        if (isState(entry)) fs::copy(entry, to / folder / entry.path().filename(), fs::copy_options::recursive);
+      }
+    }
+    fs::copy(from / "clock", to / "clock", fs::copy_options::overwrite_existing);
+  }
+
+  void playUntilItStops(Client& client) const {
+    try {
+      tools::play(client, script_);
+    } catch (const tools::ScriptFailure&) {  // NOLINT(bugprone-empty-catch): the script's own test judges that.
+    }
+  }
+
+  static void leaveScene(Client& client, bool inGame) {
+    SceneManager& gm = client.app.gm;
+    client.stepUntil([&] { return gm.isSettled(); });
+    gm.setView(inGame ? "mode_home" : "mode_title_server");
+    client.stepUntil([&] { return gm.isSettled(); });
+    client.holdReplies = false;
+  }
+
+  Sandbox scratch_;
+  std::string script_;
+};
+
+TEST_P(BadReplies, NeitherCrashNorCountAsSuccess) {
+  std::vector<std::pair<std::string, Fault>> cases;
+  for (const std::string& command : commandsSent()) {
+    for (size_t fault = 0; fault < kFaultNames.size(); ++fault) cases.emplace_back(command, static_cast<Fault>(fault));
+  }
+  Random random(GetParam().size());
+  for (size_t i = 0; i < (thorough() ? cases.size() : kQuickCases); ++i) {
+    const auto& [command, fault] = cases.at(thorough() ? i : random.next() % cases.size());
+    SCOPED_TRACE(command + ", its reply " + kFaultNames.at(static_cast<size_t>(fault)));
+    try {
+      const Outcome outcome = run(command, fault);
+      // A late reply is a good one, and must be stored. Of a bad one nothing may be, but what the server holds too.
+      if (outcome.met && (fault == Fault::Late || !outcome.unchanged)) {
+        EXPECT_TRUE(outcome.agrees);
+      }
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endurance, BadReplies, testing::ValuesIn(veteranScripts()),
+                         [](const auto& script) { return script.param; });
+
+}  // namespace
+}  // namespace tulvex::tests
