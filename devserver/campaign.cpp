@@ -1,6 +1,10 @@
 #include "devserver/campaign.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
+
+#include "devserver/features/vip.h"
 
 namespace tulvex::dev {
 namespace {
@@ -8,6 +12,23 @@ namespace {
 constexpr int kMerchantChance = 15, kMerchantLevel = 12, kMerchantStaySeconds = 3600;
 
 Json& playsToday(World& world, const Account& player) { return todaysDocument(world, player, "plays"); }
+Json& buyBacksToday(World& world, const Account& player) { return todaysDocument(world, player, "buyBacks"); }
+
+/// The card's fields about skipping and buying plays back.
+Json shortcuts(World& world, const Account& player, const StageMaster& stage) {
+  Json fields{{"raidcnt", player.itemCount(kSkipTicket)},
+              {"raid", skipAllowance(player)},
+              {"raidlv10", kVipForManySkips},
+              {"eliteReset", buyBacksLeft(world, player, stage)}};
+  int vip = player.vip + 1;
+  while (playBuyBacksAt(vip) == playBuyBacksAt(player.vip)) ++vip;
+  if (vip <= kTopVip) {
+    fields["eliteRe"] = vip;
+    fields["eliteReTxt"] =
+        fmt::format("VIP{}になると、プレイ回数を\n1日{}回まで回復できます。", vip, playBuyBacksAt(vip));
+  }
+  return fields;
+}
 
 }  // namespace
 
@@ -30,7 +51,19 @@ void countPlays(World& world, const Account& player, const StageMaster& stage, i
 
 void restorePlays(World& world, const Account& player, const StageMaster& stage) {
   playsToday(world, player).erase(std::to_string(stage.no));
+  const int bought = playsBoughtBack(world, player, stage);
+  buyBacksToday(world, player)[std::to_string(stage.no)] = bought + 1;
 }
+
+int playsBoughtBack(World& world, const Account& player, const StageMaster& stage) {
+  return buyBacksToday(world, player).value(std::to_string(stage.no), 0);
+}
+
+int buyBacksLeft(World& world, const Account& player, const StageMaster& stage) {
+  return playBuyBacksAt(player.vip) - playsBoughtBack(world, player, stage);
+}
+
+int skipAllowance(const Account& player) { return player.vip >= kVipForManySkips ? 10 : 1; }
 
 Json stageCard(World& world, const Account& player, const StageMaster& stage) {
   const Json& row = world.masters().row("campaignMasters", stage.no);
@@ -49,6 +82,7 @@ Json stageCard(World& world, const Account& player, const StageMaster& stage) {
     append(card["enemy"], {{"no", enemy.no}, {"lv", enemy.lv}, {"rank", enemy.rank}, {"color", enemy.color}});
   }
   for (const int item : stage.drops) append(card["drop"], item);
+  card.update(shortcuts(world, player, stage));
   return card;
 }
 

@@ -17,7 +17,13 @@ bool stageOpen(const World& world, const Account& player, int stage);
 /// Of today; any stage but a hard one always has them all.
 int playsLeft(World& world, const Account& player, const StageMaster& stage);
 void countPlays(World& world, const Account& player, const StageMaster& stage, int plays);
+/// Uses up one of today's buy-backs of that stage.
 void restorePlays(World& world, const Account& player, const StageMaster& stage);
+int playsBoughtBack(World& world, const Account& player, const StageMaster& stage);
+int buyBacksLeft(World& world, const Account& player, const StageMaster& stage);
+
+/// 1 for a player who may skip one play at a time, 10 for one who may skip many.
+int skipAllowance(const Account& player);
 
 /// The card of any stage, which a single-stage map point is answered with too.
 Json stageCard(World& world, const Account& player, const StageMaster& stage);

@@ -39,8 +39,9 @@ CrusadePoint readPoint(const Json& record) {
 }
 
 CrusadeCheck readCheck(const Json& reply) {
-  CrusadeCheck check{
-      .no = reply["state"]["no"].toInt(), .chance = reply["state"]["chance"].toInt(0), .hero = readStates(reply["hero"])};
+  CrusadeCheck check{.no = reply["state"]["no"].toInt(),
+                     .chance = reply["state"]["chance"].toInt(0),
+                     .hero = readStates(reply["hero"])};
   for (const auto& [step, point] : reply["map"].container().entries()) check.map[Json(step).toInt()] = readPoint(point);
   return check;
 }

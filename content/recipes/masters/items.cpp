@@ -35,6 +35,7 @@ std::string recipeText(const Item& item) {
 std::string dropText(int no, const std::vector<Line>& stages) {
   json places = json::array();
   for (const Line& stage : stages) {
+    if (stage.number("chapter") == 0) continue;  // no map leads there
     if (std::ranges::count(pieces(stage.text("drops")), std::to_string(no)) == 0) continue;
     places.push_back({{"chapter", stage.number("chapter")}, {"stage", stage.number("stage")}});
   }

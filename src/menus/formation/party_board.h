@@ -8,6 +8,7 @@
 #include "chara/speaker.h"
 #include "menus/thumbnails.h"
 #include "ui/scroll_view.h"
+#include "ui/ui.h"
 
 namespace tulvex::formation {
 
@@ -48,7 +49,7 @@ class PartyBoard : public Group {
 
   struct Options {
     double firstSlotX = 35;
-    double rowsInView = 185;   ///< The height of rows that needs no scrolling.
+    double rowsInView = 185;    ///< The height of rows that needs no scrolling.
     bool alwaysClicks = false;  ///< Also for a tap that is ignored or refused.
     /// Adds to a hero's cell, and gives the notice with which a tap on it is refused, or "".
     std::function<std::string(Parent cell, Thumbnail& thumbnail, int no)> dressCell;

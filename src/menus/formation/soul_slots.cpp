@@ -124,8 +124,8 @@ void SoulSlots::drawEntry(const DragonSoulEntry& entry, Point center) {
   onClick(app_.ui, thumbnail, [this, no, taken] {
     taken ? makeNoticeWindow(app_.ui, "既に他のチームがセットしています", {260, 40}) : toggle(no);
   });
-  const auto info = makeGeneralButton(list_->content, "image/ui/general/button_47x47.png", cell->x + 45, cell->y - 12.5,
-                                      "i", {15});
+  const auto info =
+      makeGeneralButton(list_->content, "image/ui/general/button_47x47.png", cell->x + 45, cell->y - 12.5, "i", {15});
   onClick(app_.ui, info.scaled(0.9), [this, entry] { makeDragonSoulDetailView(dsDetailGroup, app_, entry); });
 }
 

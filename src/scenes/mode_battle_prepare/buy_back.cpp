@@ -34,9 +34,9 @@ void buy(Parent popupGroup, App& app, const api::StageCard& card, int price, con
 void offerPlays(Parent popupGroup, App& app, const api::StageCard& card, const Action& onBought) {
   if (card.eliteReset <= 0) return tellNoneLeft(app, card.moreResets);
   const auto ask = [&app, group = &*popupGroup, card, onBought](const api::BuyBackTerms& terms) {
-    const std::string question = fmt::format(
-        "{}ダイヤを使ってこのステージの\nプレイ回数を回復しますか？\n(あと {}回 回復できます)", terms.useGem,
-        terms.lastRtChance);
+    const std::string question =
+        fmt::format("{}ダイヤを使ってこのステージの\nプレイ回数を回復しますか？\n(あと {}回 回復できます)",
+                    terms.useGem, terms.lastRtChance);
     makeQuestionPopup(app.ui, group, {250, 150}, question, 14,
                       [=, &app] { buy(group, app, card, terms.useGem, onBought); });
   };

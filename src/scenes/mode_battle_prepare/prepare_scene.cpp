@@ -115,7 +115,8 @@ class PrepareScene : public Scene {
     if (card.isPlayedOut()) return makeNoticeWindow(app.ui, "ハードステージは1日3回までです");
     const bool isGate = post_.kind == BattleKind::trial || post_.kind == BattleKind::timeRift;
     if (!isGate && card.level > app.player.LEVEL) {
-      return makeNoticeWindow(app.ui, fmt::format("このステージはチームレベル{}で\n開放されます", card.level), {280, 40});
+      return makeNoticeWindow(app.ui, fmt::format("このステージはチームレベル{}で\n開放されます", card.level),
+                              {280, 40});
     }
     app.gm.setView("mode_set_party", PartyPost{roadOf(post_.kind).party, post_.stage, card.heroNG, post_.rules},
                    Transition::Right);

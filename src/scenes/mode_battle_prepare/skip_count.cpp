@@ -33,7 +33,8 @@ class SkipCountView : public Group {
     drawText(this, "合計スタミナ", {13, kBlack, Outline::None}).leftAt(82, 270);
     total_ = drawText(this, "", {15, {218, 11, 0}, Outline::None}).rightAt(236, 270);
 
-    onClick(app.ui, makeGeneralButton(this, "image/ui/general/button_178x80.png", 160, 310, "スキップ実行", {13, 0.62, 0.45}),
+    onClick(app.ui,
+            makeGeneralButton(this, "image/ui/general/button_178x80.png", 160, 310, "スキップ実行", {13, 0.62, 0.45}),
             [this, skip] {
               app_.files.dataSaveSys(kLastCountFile, std::to_string(count_));
               skip(count_);

@@ -70,10 +70,9 @@ class SkipResultView : public Group {
     makeItemThum(list_->content, app_, drops[place].no, {.qty = drops[place].qty})
         .at(70 + 45.0 * (firstRow ? place : place - kDropsInRow), y_ + (firstRow ? 55 : 100))
         .scaled(0.8)
-        ->from({.time = 300,
-                .scale = 0.01,
-                .ease = Ease::OutBack,
-                .onComplete = [this, index, place] { showDrop(index, place + 1); }});
+        ->from({.time = 300, .scale = 0.01, .ease = Ease::OutBack, .onComplete = [this, index, place] {
+                  showDrop(index, place + 1);
+                }});
   }
 
   void goOn(size_t shown) {

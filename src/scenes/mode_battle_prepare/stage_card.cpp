@@ -51,7 +51,8 @@ void drawEnemies(Parent group, Parent labelGroup, const App& app, const std::vec
     const api::Fighter& enemy = enemies[i];
     const HeroMaster* master = app.masters.getHEROMASTER(enemy.no);
     if (!master) continue;
-    const auto thumbnail = makeHeroThum(group, app, enemy.no, HeroBadge{enemy.lv, enemy.rank, enemy.color, master->atb});
+    const auto thumbnail =
+        makeHeroThum(group, app, enemy.no, HeroBadge{enemy.lv, enemy.rank, enemy.color, master->atb});
     thumbnail.at(rowX(i, enemies.size()), y).scaled(kRowPitch / kThumbnailWidth);
     addPressLabel(*thumbnail, labelGroup, fmt::format("{} Lv:{}\n{}", master->name, enemy.lv, master->talent),
                   {.size = 10, .boxWidth = 130});
@@ -69,8 +70,8 @@ void drawDrops(Parent group, Parent labelGroup, const App& app, const std::vecto
       const size_t row = i / kGridColumns, column = i % kGridColumns;
       thumbnail.at(100 + kGridPitch * column, y - 10 + 25.0 * row).scaled(kGridPitch / kThumbnailWidth);
     }
-    const std::string name =
-        drop.element > 0 ? fmt::format("{}のドラゴンソウル", attributeName(drop.element)) : app.masters.itemName(drop.no);
+    const std::string name = drop.element > 0 ? fmt::format("{}のドラゴンソウル", attributeName(drop.element))
+                                              : app.masters.itemName(drop.no);
     addPressLabel(*thumbnail, labelGroup, name, {12});
   }
 }

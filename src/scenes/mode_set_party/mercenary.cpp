@@ -60,15 +60,15 @@ void MercenarySlot::drawCell(Parent cell, const api::MercenaryOffer& offer) {
 void MercenarySlot::mercenaryOrder(const api::MercenaryOffer& offer, Parent cell) {
   if (nowMercenary && nowMercenary->no != offer.no) return;
   app_.sound.click();
-  if (nowMercenary) return release();
+  if (nowMercenary) return dismiss();
   nowMercenary = offer;
   mark_ = addMemberMark(cell);
   thumbnail_ = drawOffer(this, app_, offer).at(contentToLocal(cell->localToContent()));
   thumbnail_->to({.time = kMoveMs, .x = kSixthSlotX, .y = kSlotY, .ease = kMoveEase});
-  onClick(app_.ui, thumbnail_, [this] { release(); });
+  onClick(app_.ui, thumbnail_, [this] { dismiss(); });
 }
 
-void MercenarySlot::release() {
+void MercenarySlot::dismiss() {
   nowMercenary.reset();
   del(mark_);
   thumbnail_->clearListeners();

@@ -23,7 +23,7 @@ class MercenarySlot : public Group {
  private:
   void drawCell(Parent cell, const api::MercenaryOffer& offer);
   void mercenaryOrder(const api::MercenaryOffer& offer, Parent cell);
-  void release();
+  void dismiss();
 
   App& app_;
   Barring barring_;

@@ -26,8 +26,8 @@ struct Twin {
   int api::GateEntry::*partyChoice;  ///< The value by which formation chooses the saved party.
 };
 
-constexpr Twin kTrial{
-    BattleKind::trial, "trial", "試練の間", "trial", "trial.php", 5, " ", "に開放", 15, 220, &api::GateEntry::rules};
+constexpr Twin kTrial{BattleKind::trial,     "trial", "試練の間", "trial", "trial.php", 5, " ", "に開放", 15, 220,
+                      &api::GateEntry::rules};
 constexpr Twin kSpecialGate{
     BattleKind::timeRift, "exgate", "特殊ゲート", "extragate", "timeRift.php", 2, "", " に開放", 14, 210,
     &api::GateEntry::no};
