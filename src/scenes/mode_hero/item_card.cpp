@@ -1,0 +1,100 @@
+#include "scenes/mode_hero/item_card.h"
+
+#include "app/game_rules.h"
+#include "scenes/mode_hero/recipe_panel.h"
+#include "scenes/mode_hero/roster.h"
+
+namespace tulvex::heroes {
+namespace {
+
+constexpr Point kCardCenter{160, 136};
+constexpr TextStyle kPlain{.size = 11, .color = kInk, .outline = Outline::None};
+
+void equip(HeroScene& scene, const HeroRow& hero, size_t slot, int item) {
+  App& app = scene.app;
+  app.gm.loading.playFunc();
+  const auto onReply = [&app, visit = Ref(&scene), no = hero.no, slot, item](const Answer<api::Equipped>& reply) {
+    if (reply.failed()) return showFailure(app);
+    app.gm.loading.stopFunc();
+    if (!reply) return makeNoticeWindow(app.ui, "装備レベルに達していません");
+    app.local.updateHero(no, [&](HeroRow& row) {
+      row.power = reply->power.value_or(row.power);
+      row.slots[slot] = {.no = item};
+    });
+    app.local.controllLocalItems(item, -1);
+    if (!visit) return;
+    app.sound.play("sound/common/enmax.wav");
+    visit->floatGains(reply->status);
+    visit->generalGroup->clear();
+    visit->roster->refresh();
+    visit->celebrate(no);
+  };
+  api::equip(app.server, hero, static_cast<int>(slot) + 1, onReply);
+}
+
+/// What a slot's item is and how many are owned, with the buttons to wear it and to learn how it is had.
+class ItemCard : public Group {
+ public:
+  ItemCard(Group& parent, HeroScene& scene, const HeroSheet& sheet, size_t slot)
+      : Group(parent), scene_(scene), app_(scene.app), sheet_(sheet), slot_(slot) {
+    makeShade(this);
+    if (const ItemMaster* item = app_.masters.getITEMMASTER(sheet.slotItems[slot])) drawCard(*item);
+    makeCloseButton(app_.ui, this, 300, 55, [this] {
+      scene_.setTopView(HeroTab::Equip, sheet_.hero.no);
+      remove();
+    });
+  }
+
+ private:
+  void drawCard(const ItemMaster& item) {
+    const int owned = app_.local.itemCount(item.no);
+    const auto zoom = addGroup().at(kCardCenter).scaled(0.1);
+    zoom->to({.time = 300, .scale = 1, .ease = Ease::OutCirc});
+    const auto card = zoom->addGroup().at(-kCardCenter.x, -kCardCenter.y);
+    makeGeneralWindow(card, kCardCenter.x, kCardCenter.y, 306, 194, {.bgImage = "image/ui/general/base_4.png"});
+    makeItemThum(card, app_, item.no).at(45, 72).scaled(0.9);
+    flexibleLengthText(card, item.name, {.size = 15, .color = kInk, .outline = Outline::None}, 30).leftAt(78, 62);
+    drawText(card, fmt::format("購入価格  {}", item.price), kPlain).leftAt(78, 83);
+    drawText(card, fmt::format("所持数:{}", owned), kPlain).leftAt(195, 83);
+    drawDescription(card, item);
+
+    const auto wear = makeButton(card, 100, "装備");
+    if (owned <= 0 || sheet_.hero.slots[slot_].no != 0 || item.equipLevel > sheet_.hero.lv) {
+      wear->changeEffect();
+    } else {
+      Push(app_.ui, wear, [this, no = item.no] { equip(scene_, sheet_.hero, slot_, no); });
+    }
+    Push(app_.ui, makeButton(card, 220, item.recipe.empty() ? "詳細" : "合成"), [this, no = item.no] {
+      del(panel_);
+      panel_ = add<RecipePanel>(scene_, no, [this] { itemPopup(scene_, sheet_, slot_); });
+    });
+  }
+
+  static void drawDescription(Parent card, const ItemMaster& item) {
+    constexpr Box kBox = Box::around({160, 147}, {290, 97.5});
+    setImage(card, "image/ui/general/brown_370x130.png").at(kBox.center()).stretched(kBox.width - 6, kBox.height);
+    const auto text = drawText(card, makeDescription(item), {.size = 11, .boxWidth = 266}).anchored(0, 0).at(27, kBox.y + 5);
+    card->add<ScrollView>(ScrollOptions{.control = kBox, .height = text->height() + 10 - kBox.height})->content->insert(text);
+  }
+
+  static Ref<GeneralButton> makeButton(Parent card, double x, std::string_view label) {
+    return makeGeneralButton(card, "image/ui/general/button_162x60.png", x, 212, label, {.fontSize = 13, .yScale = 0.46});
+  }
+
+  HeroScene& scene_;
+  App& app_;
+  HeroSheet sheet_;
+  size_t slot_;
+  Ref<RecipePanel> panel_;
+};
+
+}  // namespace
+
+void itemPopup(HeroScene& scene, const HeroSheet& sheet, size_t slot) {
+  // The sheet may be the present card's own.
+  const std::vector<Ref<Node>> earlier = scene.generalGroup->snapshot();
+  scene.generalGroup->clear();
+  scene.generalGroup->add<ItemCard>(scene, sheet, slot);
+}
+
+}  // namespace tulvex::heroes

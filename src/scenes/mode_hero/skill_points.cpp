@@ -1,0 +1,103 @@
+#include "scenes/mode_hero/skill_points.h"
+
+#include "menus/currency_windows.h"
+#include "menus/menu.h"
+
+namespace tulvex::heroes {
+namespace {
+
+constexpr int kSecondsPerPoint = 300;
+constexpr double kY = 220;
+
+}  // namespace
+
+SkillPointCounter::SkillPointCounter(Group& parent, HeroScene& scene) : Group(parent), scene_(scene), app_(scene.app) {
+  isVisible = false;
+}
+
+void SkillPointCounter::check() {
+  app_.gm.loading.playFunc();
+  api::checkSkillPoints(app_.server, [this, self = Ref(this)](const Answer<api::SkillPoints>& points) {
+    app_.gm.loading.stopFunc();
+    if (self) points ? skillpointListener(*points) : showFailure(app_);
+  });
+}
+
+bool SkillPointCounter::offerVip() {
+  if (points_.offer) makeVipSales(app_, points_.offer->viptxt, points_.offer->vip);
+  return points_.offer.has_value();
+}
+
+void SkillPointCounter::skillpointListener(api::SkillPoints points) {
+  if (!points.offer) points.offer = points_.offer;
+  points_ = std::move(points);
+  clear();
+  count_ = drawText(this, "", {.size = 13, .color = {75, 0, 130}, .outline = Outline::FullWhite}).at(160, kY);
+  drawCount({});
+  plus_ = makeGeneralButton(this, "image/ui/general/button_47x47.png", 275, kY, "＋");
+  plus_->isVisible = !points_.skillBuy;
+  plus_->setGreyed(!points_.skillBuy);
+  onClick(app_.ui, plus_, [this] { points_.skillBuy ? askForRefill() : void(offerVip()); });
+  if (points_.skillTime != -1) startCountdown();
+}
+
+void SkillPointCounter::drawCount(std::optional<int> remaining) {
+  const std::string time = remaining ? "(" + makeCountDown(*remaining, 3) + ")" : "";
+  count_->setText(fmt::format("利用可能ポイント:{}{}", points_.skillPoint, time));
+}
+
+void SkillPointCounter::startCountdown() {
+  const int64_t ahead = points_.skillTime % kSecondsPerPoint - app_.platform.deviceTime() % kSecondsPerPoint;
+  const int seconds = static_cast<int>((ahead + 2 * kSecondsPerPoint) % kSecondsPerPoint);
+  const auto remaining = std::make_shared<int>(seconds);
+  const auto tick = [this, remaining] {
+    if (points_.skillBuy) plus_->isVisible = points_.skillPoint <= 0;
+    if (--*remaining > 0) return drawCount(*remaining);
+    drawCount({});
+    check();
+  };
+  count_->every(1000, tick, std::max(seconds, 1));
+}
+
+void SkillPointCounter::askForRefill() {
+  app_.gm.loading.playFunc();
+  api::skillRefillTerms(app_.server, [this, self = Ref(this)](const Answer<api::SkillRefill>& terms) {
+    if (!terms) return showFailure(app_);
+    app_.gm.loading.stopFunc();
+    if (self) showRefill(*terms);
+  });
+}
+
+void SkillPointCounter::showRefill(const api::SkillRefill& terms) {
+  const Ref<Group> popup = scene_.popupGroup;
+  const auto close = [this] { scene_.popupGroup->clear(); };
+  popup->clear();
+  makeShade(popup)->onTap(close);
+  makeGeneralWindow(popup, 160, 230, 250, 150)->blockInput();
+  const std::string question = fmt::format("{}ダイヤを使って\nスキルポイントを{}回復しますか？\n(今日は {}回 回復しています)",
+                                           terms.useGem, terms.buypoint, terms.skillReset);
+  drawText(popup, question, {.size = 13, .align = Align::Center}).at(160, 207);
+  const auto button = [&](double x, const char* label) {
+    return makeGeneralButton(popup, "image/ui/general/button_162x60.png", x, 272, label);
+  };
+  onClick(app_.ui, button(107, "OK"), [this] { buyRefill(); });
+  onClick(app_.ui, button(213, "キャンセル"), close);
+}
+
+void SkillPointCounter::buyRefill() {
+  app_.gm.loading.playFunc();
+  api::buySkillPoints(app_.server, [this, self = Ref(this)](const Answer<int64_t>& gem) {
+    if (gem.failed()) return showFailure(app_);
+    app_.gm.loading.stopFunc();
+    if (gem) {
+      app_.player.GEM = *gem;
+      drawTopValue(app_, {TopValue::Gem});
+    }
+    if (!self) return;
+    if (!gem) return offerDiamonds(app_);
+    scene_.popupGroup->clear();
+    check();
+  });
+}
+
+}  // namespace tulvex::heroes
