@@ -14,9 +14,12 @@ struct DragonSoulEntry {
   SoulMaster dragonSoulMasters;
 };
 
-/// Shows a soul's level and effects in place of what `dsDetailGroup` holds. `levelText` stands in for "Lv：" and the
-/// level.
+/// How many slots for dragon souls the campaign has opened.
+int dragonSoulNum(const App& app);
+
+/// Shows a soul's level and effects in place of what `dsDetailGroup` holds. With `tellsIncomplete`, a soul at level 0 is
+/// called not yet won and its effects have no values.
 void makeDragonSoulDetailView(Parent dsDetailGroup, App& app, const DragonSoulEntry& entry,
-                              const std::string& levelText = "");
+                              bool tellsIncomplete = false);
 
 }  // namespace tulvex

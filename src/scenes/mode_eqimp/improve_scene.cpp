@@ -1,5 +1,6 @@
 #include "menus/help_view.h"
 #include "menus/menu.h"
+#include "menus/popups.h"
 #include "menus/thumbnails.h"
 #include "scenes/mode_eqimp/thumbnail_grid.h"
 #include "scenes/mode_eqimp/workbench.h"
@@ -72,7 +73,7 @@ class ImproveScene : public Scene {
   /// Ends the wait for a reply.
   bool succeeded(bool usable) {
     app.gm.loading.stopFunc();
-    if (!usable) makeNoticeWindow(app.ui, "通信エラーが発生しました");
+    if (!usable) showRequestFailed(app);
     return usable;
   }
 
@@ -103,7 +104,7 @@ class ImproveScene : public Scene {
   void confirmTop() {
     const int gem = hero_.slot[*chosenSlot_]->gem;
     const auto close = [this] { popup_->clear(); };
-    makeShade(popup_)->onTap(close);
+    makeContentShade(popup_)->onTap(close);
     makeGeneralWindow(popup_, 160, 215, 240, 140)->blockInput();
     drawText(popup_, fmt::format("ダイヤ{}個でアイテムを消費せずに最大まで強化できます。\n最大まで強化しますか？", gem),
              {.boxWidth = 205, .align = Align::Center})

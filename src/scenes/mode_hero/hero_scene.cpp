@@ -13,11 +13,6 @@
 
 namespace tulvex::heroes {
 
-void showFailure(App& app) {
-  app.gm.loading.stopFunc();
-  makeNoticeWindow(app.ui, "通信エラーが発生しました");
-}
-
 void HeroScene::init(const Post&) {
   app.gm.BUTTONCASE = "hero";
   setupBackKey(app, "mode_home");

@@ -3,6 +3,7 @@
 #include "api/heroes.h"
 #include "app/app.h"
 #include "menus/hero_sheet.h"
+#include "menus/popups.h"
 #include "ui/toolkit.h"
 
 namespace tulvex::heroes {
@@ -44,8 +45,5 @@ class HeroScene : public Scene {
   void makeWindow(HeroTab tab, const HeroSheet& sheet);
   void makeAbilityView(const HeroSheet& sheet);
 };
-
-/// Hides the overlay and tells that a request has failed.
-void showFailure(App& app);
 
 }  // namespace tulvex::heroes

@@ -14,8 +14,8 @@ void equip(HeroScene& scene, const HeroRow& hero, size_t slot, int item) {
   App& app = scene.app;
   app.gm.loading.playFunc();
   const auto onReply = [&app, visit = Ref(&scene), no = hero.no, slot, item](const Answer<api::Equipped>& reply) {
-    if (reply.failed()) return showFailure(app);
     app.gm.loading.stopFunc();
+    if (reply.failed()) return showRequestFailed(app);
     if (!reply) return makeNoticeWindow(app.ui, "装備レベルに達していません");
     app.local.updateHero(no, [&](HeroRow& row) {
       row.power = reply->power.value_or(row.power);
@@ -37,7 +37,7 @@ class ItemCard : public Group {
  public:
   ItemCard(Group& parent, HeroScene& scene, const HeroSheet& sheet, size_t slot)
       : Group(parent), scene_(scene), app_(scene.app), sheet_(sheet), slot_(slot) {
-    makeShade(this);
+    makeContentShade(this);
     if (const ItemMaster* item = app_.masters.getITEMMASTER(sheet.slotItems[slot])) drawCard(*item);
     makeCloseButton(app_.ui, this, 300, 55, [this] {
       scene_.setTopView(HeroTab::Equip, sheet_.hero.no);

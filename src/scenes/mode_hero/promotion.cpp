@@ -27,7 +27,7 @@ void showReturnedItems(HeroScene& scene, const std::vector<ItemRow>& dusts) {
   const Ref<Group> popup = scene.popupGroup;
   const auto close = [&layer = *popup] { layer.clear(); };
   popup->clear();
-  makeShade(popup)->onTap(close);
+  makeContentShade(popup)->onTap(close);
   makeGeneralWindow(popup, 160, 230, 260, 220)->blockInput();
   drawText(popup, "装備品の経験値の一部が返却されました", {.size = 15, .boxWidth = 200, .align = Align::Center}).at(160, 155);
   for (double y = 200; const ItemRow& item : dusts) {
@@ -68,7 +68,7 @@ void rankupResultView(HeroScene& scene, const HeroRow& before, const api::Promot
   const Ref<Group> popup = scene.rankupGroup;
   app.sound.play("sound/SE3.wav");
   popup->clear();
-  makeShade(popup);
+  makeContentShade(popup);
   drawRiseWindow(popup, app,
                  {.title = "qualityup",
                   .hero = before.no,

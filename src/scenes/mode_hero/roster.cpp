@@ -6,6 +6,7 @@
 #include "app/rewards.h"
 #include "chara/staging.h"
 #include "menus/hero_tab_badge.h"
+#include "menus/soul_detail.h"
 #include "menus/stories.h"
 #include "scenes/mode_hero/equip_view.h"
 
@@ -40,8 +41,8 @@ void recruit(HeroScene& scene, int heroNo) {
   App& app = scene.app;
   app.gm.loading.playFunc();
   api::getHero(app.server, heroNo, [&app, visit = Ref(&scene)](const Answer<api::Encounter>& encounter) {
-    if (!encounter) return showFailure(app);
     app.gm.loading.stopFunc();
+    if (!encounter) return showRequestFailed(app);
     Reward reward{.joinedHeroes = encounter->Hero};
     for (const HeroRow& hero : encounter->Hero) {
       if (const ItemMaster* info = app.masters.getITEMMASTER(infoItemOf(hero.no))) reward.items.push_back({info->no, -info->soul});
@@ -67,8 +68,7 @@ void Roster::drawButtons() {
     makeHeroList(0);
   });
 
-  const int64_t soulSlots = toInteger(app_.files.dataLoadSys("dragonSoulNum").value_or("")).value_or(0);
-  if (soulSlots < 1 || app_.local.souls().empty()) return;
+  if (dragonSoulNum(app_) < 1 || app_.local.souls().empty()) return;
   soulButton_ = setImage(this, "image/ui/dragonsoul/dorasobutton.png", 286, 390, 0.535);
   onClick(app_.ui, soulButton_, [this] {
     scene_.tuto->dismiss(0);

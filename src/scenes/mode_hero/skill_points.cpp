@@ -16,11 +16,7 @@ SkillPointCounter::SkillPointCounter(Group& parent, HeroScene& scene) : Group(pa
 }
 
 void SkillPointCounter::check() {
-  app_.gm.loading.playFunc();
-  api::checkSkillPoints(app_.server, [this, self = Ref(this)](const Answer<api::SkillPoints>& points) {
-    app_.gm.loading.stopFunc();
-    if (self) points ? skillpointListener(*points) : showFailure(app_);
-  });
+  api::checkSkillPoints(app_.server, awaitReply<api::SkillPoints>(app_, this, [this](const auto& points) { skillpointListener(points); }));
 }
 
 bool SkillPointCounter::offerVip() {
@@ -60,35 +56,20 @@ void SkillPointCounter::startCountdown() {
 }
 
 void SkillPointCounter::askForRefill() {
-  app_.gm.loading.playFunc();
-  api::skillRefillTerms(app_.server, [this, self = Ref(this)](const Answer<api::SkillRefill>& terms) {
-    if (!terms) return showFailure(app_);
-    app_.gm.loading.stopFunc();
-    if (self) showRefill(*terms);
-  });
+  api::skillRefillTerms(app_.server, awaitReply<api::SkillRefill>(app_, this, [this](const auto& terms) { showRefill(terms); }));
 }
 
 void SkillPointCounter::showRefill(const api::SkillRefill& terms) {
-  const Ref<Group> popup = scene_.popupGroup;
-  const auto close = [this] { scene_.popupGroup->clear(); };
-  popup->clear();
-  makeShade(popup)->onTap(close);
-  makeGeneralWindow(popup, 160, 230, 250, 150)->blockInput();
   const std::string question = fmt::format("{}ダイヤを使って\nスキルポイントを{}回復しますか？\n(今日は {}回 回復しています)",
                                            terms.useGem, terms.buypoint, terms.skillReset);
-  drawText(popup, question, {.size = 13, .align = Align::Center}).at(160, 207);
-  const auto button = [&](double x, const char* label) {
-    return makeGeneralButton(popup, "image/ui/general/button_162x60.png", x, 272, label);
-  };
-  onClick(app_.ui, button(107, "OK"), [this] { buyRefill(); });
-  onClick(app_.ui, button(213, "キャンセル"), close);
+  makeQuestionPopup(app_.ui, scene_.popupGroup, {250, 150}, question, 13, [this] { buyRefill(); });
 }
 
 void SkillPointCounter::buyRefill() {
   app_.gm.loading.playFunc();
   api::buySkillPoints(app_.server, [this, self = Ref(this)](const Answer<int64_t>& gem) {
-    if (gem.failed()) return showFailure(app_);
     app_.gm.loading.stopFunc();
+    if (gem.failed()) return showRequestFailed(app_);
     if (gem) {
       app_.player.GEM = *gem;
       drawTopValue(app_, {TopValue::Gem});

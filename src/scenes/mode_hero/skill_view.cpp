@@ -45,8 +45,8 @@ class SkillControls : public Group {
     if (atCap()) return makeNoticeWindow(app_.ui, "スキルレベル上限です");
     app_.gm.loading.playFunc();
     api::skillUp(app_.server, hero_.no, number(), [this, self = Ref(this)](const Answer<api::SkillRaised>& reply) {
-      if (!reply) return showFailure(app_);
       app_.gm.loading.stopFunc();
+      if (!reply) return showRequestFailed(app_);
       if (reply->locked) return makeNoticeWindow(app_.ui, "チームレベル7で開放されます");
       store(*reply);
       if (self) showRise(reply->aLv);

@@ -58,7 +58,7 @@ void drawInfoPopup(HeroScene& scene, int heroNo, const api::InfoSources& places)
   App& app = scene.app;
   const auto infoget = scene.topMenuGroup->addGroup();
   const auto close = [&popup = *infoget] { popup.remove(); };
-  makeShade(infoget)->onTap(close);
+  makeContentShade(infoget)->onTap(close);
   makeGeneralWindow(infoget, 160, 230, 240, 300, {kBlack, "2", "image/ui/general/base_4.png"})->blockInput();
   makeItemThum(infoget, app, infoItemOf(heroNo)).at(160, 130).scaled(1.2);
   drawText(infoget, "情報獲得方法", {.size = 14, .color = kBlack, .outline = Outline::None}).at(160, 175);

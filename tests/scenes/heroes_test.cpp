@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "devserver/hero_stats.h"
+#include "menus/hero_skill_list.h"
+#include "support/ledger.h"
+#include "support/signed_in.h"
+#include "support/start_up.h"
+
+namespace tulvex::tests {
+namespace {
+
+constexpr int kHero = 10001;  // the first of the veteran's roster
+constexpr auto kToHero = "open mode_hero\ntap 129 71\n";
+
+struct Heroes : VeteranGame {
+  Heroes() { play("home"); }
+
+  dev::Account account() { return sandbox.server().account(app.player.AID).value(); }
+
+  /// Changes the account, and signs in again to see it.
+  void given(const std::function<void(dev::Account&)>& change) {
+    sandbox.server().editAccount(app.player.AID, change);
+    play("open mode_title\nhome");
+  }
+
+  void givenEquippedHero(int color) {
+    const std::array<int, kHeroSlots> items = app.masters.slotItems(kHero, color);
+    given([&](dev::Account& player) {
+      dev::Hero& hero = player.heroes[kHero] = dev::unownedFighter(kHero, 55, color, 3);
+      for (size_t i = 0; i < kHeroSlots; ++i) hero.slots[i].no = items[i];
+    });
+  }
+};
+
+TEST_F(Heroes, TheTablesFollowTheServerAndTheHeroGrows) {
+  const int power = app.local.hero(kHero)->power;
+  play("include heroes.play");
+  EXPECT_TRUE(agreesWithServer(client));
+  EXPECT_EQ(app.local.hero(kHero)->color, 5);
+  EXPECT_GT(app.local.hero(kHero)->power, power);
+}
+
+TEST_F(Heroes, AFailedPromotionChangesNothingAndALateOneIsStored) {
+  givenEquippedHero(3);
+  Switchboard board(sandbox);
+  const Figures before = figuresOf(app);
+  play(kToHero);
+  for (const char* body : {"error", "", "NoData", "[]", "<html></html>"}) {
+    board.answer("proc@upgrade", body);
+    play("tap \"昇格\"\nwait 10\nwait idle\nexpect \"ネットワークエラー\"");
+    EXPECT_EQ(figuresOf(app), before) << body;
+  }
+
+  board.pass("proc@upgrade");
+  client.holdReplies = true;
+  play("tap \"昇格\"\nwait 10");
+  app.gm.setView("mode_home");
+  play("wait 30");
+  client.holdReplies = false;
+  play("wait idle");
+  EXPECT_EQ(app.local.hero(kHero)->skillLv[2], 1);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+TEST_F(Heroes, NeitherTheBlockerNorTheHiddenHeaderOutlivesTheScene) {
+  givenEquippedHero(4);
+  for (const std::string start : {"tap 160 100", "tap \"昇格\""}) {
+    play(kToHero + start + "\nwait 30");
+    app.gm.setView("mode_dragonsoul");
+    play("wait scene mode_dragonsoul\nwait idle\ntap \"ホーム\"\nwait scene mode_home\nwait idle");
+  }
+}
+
+TEST_F(Heroes, TheTutorialsLeadFromTheRosterToTheSkills) {
+  givenEquippedHero(1);
+  given([](dev::Account& player) { player.heroes[kHero].slots[5] = {}; });
+  app.local.setTutorialFlag(1, 0);
+  app.local.setTutorialFlag(2, 0);
+  play(R"(
+    open mode_hero
+    wait "緑の＋マークがあれば"
+    tap 129 71
+    wait "緑の「装備」マークがあれば"
+    tap 192 352
+    wait 20
+  )");
+  for (const int step : {3, 4}) app.local.setTutorialFlag(step, 0);
+  play(R"(
+    include equip.steps
+    wait "装備が6個揃ったら"
+    tap 269 295
+    wait "新スキル"
+    tap 290 85
+    wait "グリーンにランクアップすると"
+    tap 160 405
+    wait 20
+    expect "LvUP"
+  )");
+  for (const int step : {1, 2, 3, 4}) EXPECT_EQ(app.local.tutorialFlag(step), 1) << step;
+}
+
+TEST_F(Heroes, InformationRecruitsAHeroAndEvolvesAnother) {
+  constexpr int kUnmet = 10002, kUnknown = 10003;
+  given([](dev::Account& player) {
+    std::erase_if(player.heroes, [](const auto& hero) { return hero.first >= kUnmet && hero.first < dev::kOwnHero; });
+    std::erase_if(player.parties, [](const auto& party) { return party.first != "campaign"; });
+    std::erase_if(player.items, [](const auto& item) { return isInfoItem(item.first); });
+    player.items[infoItemOf(kUnmet)] = 200;
+    player.items[infoItemOf(kHero)] = 101;
+  });
+  play("open mode_hero");
+  EXPECT_FALSE(shows(client, app.masters.heroName(kUnknown)));
+  play("tap \"200/\"\nwait 300\ntap 160 240\nwait 60\nwait idle\nexpect no \"200/\"");
+  EXPECT_TRUE(app.local.hero(kUnmet));
+  EXPECT_TRUE(agreesWithServer(client));
+
+  play(R"(
+    tap 129 71
+    tap "進化クエスト"
+    wait "進化の試練・参"
+  )");
+  const auto report = [&](const std::string& command) {
+    return sandbox.server().ask("campaign_main.php", command + "&cid@9003&mid@" + std::to_string(app.player.AID), app.player.UDID);
+  };
+  report("t@start");
+  for (int sent = 0; sent < 2; ++sent) EXPECT_TRUE(contains(report("t@clear&clear@3&kill@&drop@"), "heroRankUp"));
+  EXPECT_EQ(account().heroes[kHero].rank, 4);
+  EXPECT_EQ(account().itemCount(infoItemOf(kHero)), 1);
+  EXPECT_EQ(report("t@start"), "error");
+}
+
+TEST_F(Heroes, SkillPointsRunOutReturnAndAreBought) {
+  play(std::string(kToHero) + "tap \"スキル\"");
+  for (int i = 0; i < 10; ++i) play("tap 260 281\nwait idle");
+  play(R"x(
+    tap 260 281
+    expect "スキルポイントが足りません"
+    wait "＋"
+    tap "＋"
+    wait "10ダイヤを使って"
+    tap "OK"
+    wait "利用可能ポイント:10"
+    tap 260 281
+    wait "利用可能ポイント:9("
+    wait 18100
+    expect "利用可能ポイント:10"
+  )x");
+  EXPECT_EQ(app.local.hero(kHero)->skillLv[0], 36);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+TEST_F(Heroes, PicksStopAtTheTopAndSurviveARefusal) {
+  givenEquippedHero(2);
+  Switchboard board(sandbox);
+  board.answer("t@improve", "error");
+  const Figures before = figuresOf(app);
+  play(R"(
+    open mode_eqimp
+    tap 40 275
+    wait idle
+    tap 155 170
+    expect "ランクが低い装備は強化できません"
+    tap 105 70
+    tap item/100001.png
+    expect "10/20"
+    tap item/100002.png
+    expect "MAX"
+    tap item/100003.png
+    expect "これ以上レベルを上げられません"
+    tap 119 256
+    expect "10/20"
+    tap "装備強化"
+    wait "通信エラーが発生しました"
+    expect "1/40"
+  )");
+  EXPECT_EQ(figuresOf(app), before);
+}
+
+TEST(SkillEffectText, FillsInTheGrowthAtTheShiftedLevel) {
+  const SkillMaster skill{.def = {100, 7}, .growth = {0.5, 2}, .res = "(1)と(2)と(3) Lv(Lv)"};
+  EXPECT_EQ(skillEffectText(skill, 1, 10), "14.5と58と(3) Lv30");
+}
+
+}  // namespace
+}  // namespace tulvex::tests
