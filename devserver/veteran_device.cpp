@@ -11,8 +11,8 @@
 namespace tulvex::dev {
 namespace {
 
-constexpr std::array kTutorialSteps{1,   2,   3,   4,   5,   10,  100,  101,  200,  300, 400,
-                                    500, 600, 700, 800, 801, 900, 1000, 1001, 1100, 1200, 1201, 1202};
+constexpr std::array kTutorialSteps{1,   2,   3,   4,   5,   10,   100,  101,  200,  300,  400, 500,
+                                    600, 700, 800, 801, 900, 1000, 1001, 1100, 1200, 1201, 1202};
 constexpr int kChapterCardRow = 2000;  // its flag is the last chapter whose title card was shown
 constexpr int kEveryChapter = 99;
 

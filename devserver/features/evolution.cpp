@@ -23,7 +23,8 @@ Reply sources(Call& call) {
   const int info = call.query.number("hid") + kInfoItemOffset;
   Json places = Json::array();
   for (const auto& [no, stage] : call.masters().stages()) {
-    if (no < kFirstEventStage && std::ranges::count(stage.drops, info) > 0) places.push_back({{"chapter", stage.chapter}, {"stage", no}});
+    if (no < kFirstEventStage && std::ranges::count(stage.drops, info) > 0)
+      places.push_back({{"chapter", stage.chapter}, {"stage", no}});
   }
   return Json{{"campaign", places.dump()}};
 }

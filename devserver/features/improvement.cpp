@@ -43,7 +43,9 @@ int expToTop(const Masters& masters, const Slot& slot) {
   return std::accumulate(needs.begin(), needs.end(), 0) - totalExp(masters, slot);
 }
 
-int gemPrice(const Masters& masters, const Slot& slot) { return (expToTop(masters, slot) + kExpPerGem - 1) / kExpPerGem; }
+int gemPrice(const Masters& masters, const Slot& slot) {
+  return (expToTop(masters, slot) + kExpPerGem - 1) / kExpPerGem;
+}
 
 Reply choice(Call& call) {
   const Hero& hero = call.player().heroes.at(call.query.number("hid"));
@@ -51,7 +53,9 @@ Reply choice(Call& call) {
   for (int number = 1; const Slot& slot : hero.slots) {
     Json& entry = reply["slot"][std::to_string(number++)] = {{"lv", slot.lv}, {"exp", slot.exp}};
     if (slot.no == 0) continue;
-    entry.update({{"no", slot.no}, {"color", std::to_string(colorOf(call.masters(), slot))}, {"gem", gemPrice(call.masters(), slot)}});
+    entry.update({{"no", slot.no},
+                  {"color", std::to_string(colorOf(call.masters(), slot))},
+                  {"gem", gemPrice(call.masters(), slot)}});
   }
   Json& rules = reply["exp"];
   for (int color = 1; color <= kColors; ++color) {

@@ -21,7 +21,8 @@ Json& pointsOf(Call& call) {
   const int64_t now = call.world.now(), since = std::min(state.value("time", now), now);
   const int64_t held = state.value("points", kMostPoints), due = (now - since) / kSecondsPerPoint;
   const bool full = held + due >= kMostPoints;
-  state = {{"points", full ? std::max<int64_t>(held, kMostPoints) : held + due}, {"time", full ? now : since + due * kSecondsPerPoint}};
+  state = {{"points", full ? std::max<int64_t>(held, kMostPoints) : held + due},
+           {"time", full ? now : since + due * kSecondsPerPoint}};
   return state;
 }
 
@@ -38,7 +39,8 @@ Reply check(Call& call) {
              {"skillBuy", mayRefill(call) ? 1 : 0}};
   if (const int next = call.player().vip + 1; !mayRefill(call) && next <= kTopVip) {
     const std::string times = std::to_string(next);
-    reply.update({{"skillvip", next}, {"skillviptxt", "VIP" + times + "になると、\nスキルポイントを1日" + times + "回回復できます。"}});
+    reply.update({{"skillvip", next},
+                  {"skillviptxt", "VIP" + times + "になると、\nスキルポイントを1日" + times + "回回復できます。"}});
   }
   return reply;
 }

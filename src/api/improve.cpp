@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kEndpoint = "equipimprove.php";
 constexpr size_t kMostLevels = 20;
 
-double valueFor(const std::map<int, double>& byColor, int color) { return byColor.contains(color) ? byColor.at(color) : 0; }
+double valueFor(const std::map<int, double>& byColor, int color) {
+  return byColor.contains(color) ? byColor.at(color) : 0;
+}
 
 std::map<int, double> readByColor(const Json& values) {
   std::map<int, double> byColor;
@@ -67,7 +69,8 @@ void improveChoice(Server& server, int hero, Done<ImproveHeroReply> done) {
 void improveWithMaterials(Server& server, int hero, int slot, const MaterialPicks& picks, Done<ImproveResult> done) {
   std::vector<std::string> uses;
   for (const auto& [no, count] : picks) uses.push_back(std::to_string(no) + "*" + std::to_string(count));
-  server.ask({kEndpoint, improveCommand(server, hero, slot).add("use", join(uses, "-"))}, resultReader("amoney"), std::move(done));
+  server.ask({kEndpoint, improveCommand(server, hero, slot).add("use", join(uses, "-"))}, resultReader("amoney"),
+             std::move(done));
 }
 
 void improveToTop(Server& server, int hero, int slot, int gem, Done<ImproveResult> done) {

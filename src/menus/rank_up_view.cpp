@@ -36,7 +36,8 @@ void drawRiseWindow(Parent popup, App& app, const HeroRise& rise) {
 
 Ref<Group> makeRiseBox(Parent popup, double scrollRange) {
   part(popup, "window2", 160, 295);
-  return popup->add<ScrollView>(ScrollOptions{.control = Box::around({160, 295}, {220, 100}), .height = scrollRange})->content;
+  return popup->add<ScrollView>(ScrollOptions{.control = Box::around({160, 295}, {220, 100}), .height = scrollRange})
+      ->content;
 }
 
 void drawRiseGains(Parent popup, const std::vector<std::pair<std::string, double>>& gains) {

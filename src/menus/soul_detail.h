@@ -17,8 +17,8 @@ struct DragonSoulEntry {
 /// How many slots for dragon souls the campaign has opened.
 int dragonSoulNum(const App& app);
 
-/// Shows a soul's level and effects in place of what `dsDetailGroup` holds. With `tellsIncomplete`, a soul at level 0 is
-/// called not yet won and its effects have no values.
+/// Shows a soul's level and effects in place of what `dsDetailGroup` holds. With `tellsIncomplete`, a soul at level 0
+/// is called not yet won and its effects have no values.
 void makeDragonSoulDetailView(Parent dsDetailGroup, App& app, const DragonSoulEntry& entry,
                               bool tellsIncomplete = false);
 

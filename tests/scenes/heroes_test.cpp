@@ -2,9 +2,8 @@
 
 #include "devserver/hero_stats.h"
 #include "menus/hero_skill_list.h"
-#include "support/ledger.h"
-#include "support/signed_in.h"
-#include "support/start_up.h"
+#include "tests/support/signed_in.h"
+#include "tests/support/start_up.h"
 
 namespace tulvex::tests {
 namespace {
@@ -14,8 +13,6 @@ constexpr auto kToHero = "open mode_hero\ntap 129 71\n";
 
 struct Heroes : VeteranGame {
   Heroes() { play("home"); }
-
-  dev::Account account() { return sandbox.server().account(app.player.AID).value(); }
 
   /// Changes the account, and signs in again to see it.
   void given(const std::function<void(dev::Account&)>& change) {
@@ -118,15 +115,19 @@ TEST_F(Heroes, InformationRecruitsAHeroAndEvolvesAnother) {
     tap 129 71
     tap "進化クエスト"
     wait "進化の試練・参"
+    wait idle
+    tap stage_info/qe_startbutton.png
+    wait scene mode_set_party
+    wait idle
+    tap battle/button_start.png
+    wait scene mode_battle
+    wait idle
+    tap battle/AUTO.png
+    wait result/next.png
   )");
-  const auto report = [&](const std::string& command) {
-    return sandbox.server().ask("campaign_main.php", command + "&cid@9003&mid@" + std::to_string(app.player.AID), app.player.UDID);
-  };
-  report("t@start");
-  for (int sent = 0; sent < 2; ++sent) EXPECT_TRUE(contains(report("t@clear&clear@3&kill@&drop@"), "heroRankUp"));
-  EXPECT_EQ(account().heroes[kHero].rank, 4);
-  EXPECT_EQ(account().itemCount(infoItemOf(kHero)), 1);
-  EXPECT_EQ(report("t@start"), "error");
+  EXPECT_EQ(app.local.hero(kHero)->rank, 4);
+  EXPECT_EQ(app.local.itemCount(infoItemOf(kHero)), 1);
+  EXPECT_TRUE(agreesWithServer(client));
 }
 
 TEST_F(Heroes, SkillPointsRunOutReturnAndAreBought) {

@@ -75,7 +75,8 @@ const Recipe kSheet([](Studio& studio) {
     });
   }
   studio.picture("image/ui/dragonsoul/base.png", 484, 118, [](Canvas& c) { parchment(c, c.box()); });
-  studio.picture("image/ui/dragonsoul/dragonsoul_base.png", 104, 104, [](Canvas& c) { panel(c, c.box(), kNight, kBronze, 16); });
+  studio.picture("image/ui/dragonsoul/dragonsoul_base.png", 104, 104,
+                 [](Canvas& c) { panel(c, c.box(), kNight, kBronze, 16); });
   studio.picture("image/ui/dragonsoul/dorasobutton.png", 110, 110,
                  [](Canvas& c) { doorway(c, "🐲", "ソウル", kPurple); });
   studio.picture("image/ui/dragonsoul/fellowbutton.png", 110, 110,

@@ -27,7 +27,8 @@ class ImproveScene : public Scene {
     app.gm.loading.stopFunc();
     setImage(this, "image/ui/general/base.png", 160, 240);
     newRoundedRect(this, kListArea.x, kListArea.y + 2, kListArea.width, kListArea.height, 6, {0, 0, 0, 90});
-    onClick(app.ui, setImage(this, "image/ui/general/help_button.png", 20, 55), [this] { makeHelpView(app, "improve"); });
+    onClick(app.ui, setImage(this, "image/ui/general/help_button.png", 20, 55),
+            [this] { makeHelpView(app, "improve"); });
     setImageOfWidth(this, kEmptyFrame, 50).at(kHeroPanel);
     for (Ref<Group>* layer : {&portrait_, &slots_, &lower_, &popup_}) *layer = addGroup();
     showHeroList();
@@ -53,7 +54,8 @@ class ImproveScene : public Scene {
     lower_->clear();
     heroNo_ = no;
     chosenSlot_.reset();
-    switchButton_ = makeGeneralButton(this, "image/ui/general/button_120x40.png", 42.5, 140, "切り替え", {.fontSize = 11});
+    switchButton_ =
+        makeGeneralButton(this, "image/ui/general/button_120x40.png", 42.5, 140, "切り替え", {.fontSize = 11});
     popup_->toFront();
     onClick(app.ui, switchButton_, [this] { showHeroList(); });
     loadHero();
@@ -83,8 +85,9 @@ class ImproveScene : public Scene {
     for (size_t i = 0; i < kHeroSlots; ++i) drawSlot(i);
     lower_->clear();
     if (!chosenSlot_) return drawGuidance(lower_, "↑ 強化したい装備を選びましょう ↑");
-    lower_->add<Workbench>(app, hero_, *hero_.slot[*chosenSlot_],
-                           Workbench::Orders{[this](const api::MaterialPicks& picks) { improve(picks); }, [this] { confirmTop(); }});
+    lower_->add<Workbench>(
+        app, hero_, *hero_.slot[*chosenSlot_],
+        Workbench::Orders{[this](const api::MaterialPicks& picks) { improve(picks); }, [this] { confirmTop(); }});
   }
 
   void drawSlot(size_t index) {
@@ -125,7 +128,8 @@ class ImproveScene : public Scene {
   }
 
   Done<api::ImproveResult> whenImproved(TopValue paid, const api::MaterialPicks& used) {
-    return [this, visit = visit(), paid, used, no = heroNo_, slot = *chosenSlot_](const Answer<api::ImproveResult>& result) {
+    return [this, visit = visit(), paid, used, no = heroNo_,
+            slot = *chosenSlot_](const Answer<api::ImproveResult>& result) {
       if (!succeeded(bool(result))) return;
       (paid == TopValue::Gem ? app.player.GEM : app.player.MONEY) = result->balance;
       drawTopValue(app, {paid});

@@ -57,7 +57,8 @@ void Workbench::drawItemPanel() {
     const std::string text = fmt::format("{}+{}", stat.label, numberText(amount));
     const auto base = drawText(line, text, {.size = 10, .color = {50, 50, 50}, .outline = Outline::None}).leftAt(0, 0);
     if (slot_.lv > 0) {
-      drawText(line, "+" + numberText(slot_.lv * slot_.up), {.size = 10, .color = {0, 140, 0}, .outline = Outline::None})
+      drawText(line, "+" + numberText(slot_.lv * slot_.up),
+               {.size = 10, .color = {0, 140, 0}, .outline = Outline::None})
           .leftAt(base->width() + 2, 0);
     }
     fitWidth(line.at(190, y), 116);
@@ -75,7 +76,7 @@ void Workbench::drawMaterials() {
     return std::tuple(equipment, cell.item.color, equipment ? -cell.owned : 0);
   });
   const auto grid = makeGrid(this, cells_.size());
-  for (size_t i = 0; Cell& cell : cells_) {
+  for (size_t i = 0; Cell & cell : cells_) {
     cell.group = grid->content->addGroup().at(cellCenter(i++));
     onClick(app_.ui, makeItemThum(cell.group, app_, cell.item.no), [this, &cell] { pick(cell); });
     newRect(cell.group, -24, 14, 48, 11, {0, 0, 0, 180});
@@ -88,7 +89,8 @@ void Workbench::pick(Cell& cell) {
   if (atTop()) return makeNoticeWindow(app_.ui, "これ以上レベルを上げられません");
   changePick(cell, 1);
   const auto landed = [this, gain = hero_.experienceOf(cell.item)] {
-    tweenAway(setImage(this, "image/document/battle/ring.png", kGauge.x, kGauge.y, 0.2), {.time = 100, .scale = 0.8, .alpha = 0});
+    tweenAway(setImage(this, "image/document/battle/ring.png", kGauge.x, kGauge.y, 0.2),
+              {.time = 100, .scale = 0.8, .alpha = 0});
     floatExperience(gain);
   };
   const auto copy = makeItemThum(this, app_, cell.item.no).at(contentToLocal(cell.group->localToContent()));
@@ -116,7 +118,8 @@ void Workbench::changePick(Cell& cell, int by) {
 
 void Workbench::floatExperience(double change) {
   const TextStyle style{.size = 15, .color = change < 0 ? Color{200, 90, 255} : Color{0, 255, 0}};
-  const auto text = drawText(this, (change < 0 ? "-" : "+") + numberText(std::abs(change)), style).at(kGauge.x, kGauge.y - 10);
+  const auto text =
+      drawText(this, (change < 0 ? "-" : "+") + numberText(std::abs(change)), style).at(kGauge.x, kGauge.y - 10);
   tweenAway(text, {.time = 800, .y = text->y - 10, .alpha = 0.1, .ease = Ease::OutCubic});
 }
 

@@ -30,7 +30,8 @@ Ref<GeneralButton> makeRaisedButton(Parent parent, double y, std::string_view la
 
 void drawPlusMark(Parent parent, Composition state, Point center) {
   if (state == Composition::None) return;
-  setImageOfWidth(parent, fmt::format("image/ui/hero/equip/plus_{}.png", canWearNow(state) ? "green" : "yellow"), 20).at(center);
+  setImageOfWidth(parent, fmt::format("image/ui/hero/equip/plus_{}.png", canWearNow(state) ? "green" : "yellow"), 20)
+      .at(center);
 }
 
 EquipView::EquipView(Group& parent, HeroScene& scene, HeroSheet sheet)
@@ -75,7 +76,8 @@ void EquipView::drawPromotionButton() {
   for (const double x : {240, 270, 300}) {
     for (const double y : {280, 310}) {
       const double leg = app_.platform.random.between(300, 600);
-      repeatMotionB(setImage(this, "image/effect/fever_screenB.png", x, y, 0.2), {.time = leg, .scale = 0.1, .alpha = 0.1});
+      repeatMotionB(setImage(this, "image/effect/fever_screenB.png", x, y, 0.2),
+                    {.time = leg, .scale = 0.1, .alpha = 0.1});
     }
   }
 }

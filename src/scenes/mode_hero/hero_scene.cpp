@@ -71,7 +71,8 @@ void HeroScene::makeWindow(HeroTab tab, const HeroSheet& sheet) {
   });
   for (const int step : {-1, 1}) {
     const auto arrow = setImage(charaGroup, "image/ui/hero/equip/arrow.png", 160 + 141.25 * step, 405);
-    onClick(app.ui, arrow.scaled(0.5 * step, 0.5), [this, tab, no, step] { setTopView(tab, roster->neighbour(no, step)); });
+    onClick(app.ui, arrow.scaled(0.5 * step, 0.5),
+            [this, tab, no, step] { setTopView(tab, roster->neighbour(no, step)); });
   }
 }
 

@@ -73,12 +73,15 @@ class ItemCard : public Group {
   static void drawDescription(Parent card, const ItemMaster& item) {
     constexpr Box kBox = Box::around({160, 147}, {290, 97.5});
     setImage(card, "image/ui/general/brown_370x130.png").at(kBox.center()).stretched(kBox.width - 6, kBox.height);
-    const auto text = drawText(card, makeDescription(item), {.size = 11, .boxWidth = 266}).anchored(0, 0).at(27, kBox.y + 5);
-    card->add<ScrollView>(ScrollOptions{.control = kBox, .height = text->height() + 10 - kBox.height})->content->insert(text);
+    const auto text =
+        drawText(card, makeDescription(item), {.size = 11, .boxWidth = 266}).anchored(0, 0).at(27, kBox.y + 5);
+    card->add<ScrollView>(ScrollOptions{.control = kBox, .height = text->height() + 10 - kBox.height})
+        ->content->insert(text);
   }
 
   static Ref<GeneralButton> makeButton(Parent card, double x, std::string_view label) {
-    return makeGeneralButton(card, "image/ui/general/button_162x60.png", x, 212, label, {.fontSize = 13, .yScale = 0.46});
+    return makeGeneralButton(card, "image/ui/general/button_162x60.png", x, 212, label,
+                             {.fontSize = 13, .yScale = 0.46});
   }
 
   HeroScene& scene_;

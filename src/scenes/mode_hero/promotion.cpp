@@ -29,7 +29,8 @@ void showReturnedItems(HeroScene& scene, const std::vector<ItemRow>& dusts) {
   popup->clear();
   makeContentShade(popup)->onTap(close);
   makeGeneralWindow(popup, 160, 230, 260, 220)->blockInput();
-  drawText(popup, "装備品の経験値の一部が返却されました", {.size = 15, .boxWidth = 200, .align = Align::Center}).at(160, 155);
+  drawText(popup, "装備品の経験値の一部が返却されました", {.size = 15, .boxWidth = 200, .align = Align::Center})
+      .at(160, 155);
   for (double y = 200; const ItemRow& item : dusts) {
     makeItemThum(popup, app, item.no).at(90, y).scaled(0.6);
     drawText(popup, fmt::format("{} x{}", app.masters.itemName(item.no), item.qty), {.size = 13}).leftAt(115, y);
@@ -47,7 +48,8 @@ std::optional<Feature> featureOf(const App& app, const HeroRow& before, const ap
   if (const size_t number = reply.skill3lv ? 3 : reply.skill2lv ? 2 : 0) {
     const std::vector<SkillMaster> skills = app.masters.skills(before.no);
     const SkillMaster skill = number <= skills.size() ? skills[number - 1] : SkillMaster{};
-    return Feature{fmt::format("image/document/skill_thum/{}_skill{}.png", before.no, number), "新スキル", skill.name, skill.dis};
+    return Feature{fmt::format("image/document/skill_thum/{}_skill{}.png", before.no, number), "新スキル", skill.name,
+                   skill.dis};
   }
   if (before.color + 1 != kGradeThatOpensSkills) return {};
   return Feature{"image/document/daily/skillCnt.png", "", "スキルレベルアップ機能",
@@ -81,12 +83,13 @@ void rankupResultView(HeroScene& scene, const HeroRow& before, const api::Promot
   } else {
     drawRiseGains(popup, reply.upparam);
   }
-  Push(app.ui, setImage(popup, "image/ui/general/close_button.png", 290, 85), [&scene, no = before.no, dusts = reply.dusts] {
-    scene.rankupGroup->clear();
-    scene.roster->refresh();
-    scene.setTopView(HeroTab::Equip, no);
-    if (!dusts.empty()) showReturnedItems(scene, dusts);
-  });
+  Push(app.ui, setImage(popup, "image/ui/general/close_button.png", 290, 85),
+       [&scene, no = before.no, dusts = reply.dusts] {
+         scene.rankupGroup->clear();
+         scene.roster->refresh();
+         scene.setTopView(HeroTab::Equip, no);
+         if (!dusts.empty()) showReturnedItems(scene, dusts);
+       });
 }
 
 void burst(HeroScene& scene) {

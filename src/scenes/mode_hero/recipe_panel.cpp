@@ -58,12 +58,14 @@ void RecipePanel::recipeView(const ItemMaster& item) {
   setImage(this, "image/ui/hero/recipe/miniarrow.png", 92, kProduct.y).rotated(180);
   bool affordable = app_.player.MONEY >= item.craftCost;
   for (const ItemRow& part : item.recipe) {
-    if (const ItemMaster* material = app_.masters.getITEMMASTER(part.no)) affordable &= drawMaterial(*material, part.qty);
+    if (const ItemMaster* material = app_.masters.getITEMMASTER(part.no))
+      affordable &= drawMaterial(*material, part.qty);
   }
   setImage(this, "image/ui/hero/recipe/window2.png").at(112, 396).stretched(180, 28);
   setImageOfWidth(this, "image/ui/general/icon_gold.png", 20).at(38, 396);
   drawText(this, "作成コスト", {.color = kInk, .outline = Outline::None}).leftAt(52, 396);
-  drawText(this, std::to_string(item.craftCost), {.size = 13, .color = {200, 0, 0}, .outline = Outline::None}).rightAt(192, 396);
+  drawText(this, std::to_string(item.craftCost), {.size = 13, .color = {200, 0, 0}, .outline = Outline::None})
+      .rightAt(192, 396);
   const auto button = makeGeneralButton(this, "image/ui/general/button_162x60.png", 256, 396, "作成", {.fontSize = 13});
   if (!affordable) return button->changeEffect();
   Push(app_.ui, button, [this, no = item.no] { craft(no); });
@@ -104,7 +106,8 @@ void RecipePanel::showCrafting(const api::Crafted& crafted) {
   const auto blocker = makeShade(this, kInvisible);
   blocker->after(400, [this] {
     app_.sound.play("sound/ok.wav");
-    const auto text = drawText(this, "合成成功！", {.size = 14, .color = {184, 120, 11}, .outline = Outline::FullWhite});
+    const auto text =
+        drawText(this, "合成成功！", {.size = 14, .color = {184, 120, 11}, .outline = Outline::FullWhite});
     text.at(kProduct.x, kProduct.y + 35).withAlpha(0)->to({.time = 600, .y = kProduct.y - 5, .alpha = 1});
   });
   blocker->after(1300, [this] {
@@ -120,7 +123,8 @@ void RecipePanel::flyIn(const Material& material, const ItemRow& used) {
   material.count->fill = kEnough;
   tweenAway(material.icon, {.time = 300, .x = kProduct.x, .y = kProduct.y, .onComplete = [this] {
                               app_.sound.play("sound/sell.wav");
-                              const auto flash = setImage(this, "image/document/battle/skill_max.png", kProduct.x, kProduct.y);
+                              const auto flash =
+                                  setImage(this, "image/document/battle/skill_max.png", kProduct.x, kProduct.y);
                               flash.withAlpha(0)->to({.time = 100, .alpha = 1});
                               tweenAway(flash, {.time = 100, .delay = 100, .alpha = 0});
                             }});

@@ -20,8 +20,11 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kFilters{
     {{"all", "全て"}, {"front", "前衛"}, {"middle", "中衛"}, {"back", "後衛"}}};
 
 void drawNames(Parent row, const std::string& nickname, const std::string& name) {
-  fitWidth(drawText(row, nickname, {.size = 10, .color = kBlack, .outline = Outline::None}).leftAt(kThumbnailX + 32, -20), 175);
-  fitWidth(drawText(row, name, {.size = 10, .color = kBlack, .outline = Outline::None}).leftAt(kThumbnailX + 32, -7), 175);
+  fitWidth(
+      drawText(row, nickname, {.size = 10, .color = kBlack, .outline = Outline::None}).leftAt(kThumbnailX + 32, -20),
+      175);
+  fitWidth(drawText(row, name, {.size = 10, .color = kBlack, .outline = Outline::None}).leftAt(kThumbnailX + 32, -7),
+           175);
 }
 
 void playStory(App& app, std::optional<int> story, const Action& onEnd) {
@@ -33,8 +36,10 @@ void welcome(HeroScene& scene, const api::Encounter& encounter) {
   for (const HeroRow& hero : encounter.Hero) entries.push_back({.no = hero.no});
   App& app = scene.app;
   const Action restart = scene.ifLive([&app] { app.gm.setView("mode_hero"); });
-  const Action afterwards = scene.ifLive([&app, story = encounter.plusAdv, restart] { playStory(app, story, restart); });
-  playStory(app, encounter.Adv, scene.ifLive([&app, entries, afterwards] { chara::stagingHeroes(app, entries, afterwards); }));
+  const Action afterwards =
+      scene.ifLive([&app, story = encounter.plusAdv, restart] { playStory(app, story, restart); });
+  playStory(app, encounter.Adv,
+            scene.ifLive([&app, entries, afterwards] { chara::stagingHeroes(app, entries, afterwards); }));
 }
 
 void recruit(HeroScene& scene, int heroNo) {
@@ -45,7 +50,8 @@ void recruit(HeroScene& scene, int heroNo) {
     if (!encounter) return showRequestFailed(app);
     Reward reward{.joinedHeroes = encounter->Hero};
     for (const HeroRow& hero : encounter->Hero) {
-      if (const ItemMaster* info = app.masters.getITEMMASTER(infoItemOf(hero.no))) reward.items.push_back({info->no, -info->soul});
+      if (const ItemMaster* info = app.masters.getITEMMASTER(infoItemOf(hero.no)))
+        reward.items.push_back({info->no, -info->soul});
     }
     storeReward(app, reward);
     if (visit && !encounter->Hero.empty()) welcome(*visit, *encounter);
@@ -94,8 +100,9 @@ void Roster::sortList() {
       noHeroData.push_back({master, app_.local.itemCount(infoItemOf(master.no)), info ? info->soul : 0});
     }
   }
-  std::ranges::stable_sort(listData, std::greater{},
-                           [](const HeroSheet& sheet) { return std::tuple(sheet.hero.lv, sheet.hero.color, sheet.hero.rank); });
+  std::ranges::stable_sort(listData, std::greater{}, [](const HeroSheet& sheet) {
+    return std::tuple(sheet.hero.lv, sheet.hero.color, sheet.hero.rank);
+  });
   std::ranges::stable_sort(noHeroData, std::greater{}, &Unmet::share);
 }
 
@@ -122,7 +129,8 @@ void Roster::makeHeroList(double scrollPosition) {
 
   const double range = std::max(y - kListArea.height, 0.0);
   del(list_);
-  list_ = add<ScrollView>(ScrollOptions{.control = kListArea, .height = range, .scroll = ScrollBar{.x = 13, .width = 3}});
+  list_ =
+      add<ScrollView>(ScrollOptions{.control = kListArea, .height = range, .scroll = ScrollBar{.x = 13, .width = 3}});
   list_->content->insert(rows);
   list_->setYpos(std::clamp(scrollPosition, 0.0, range), 0);
   showTutorials();
@@ -135,7 +143,9 @@ void Roster::drawOwned(Parent row, const HeroSheet& sheet) {
     scene_.tuto->dismiss();
     scene_.setTopView(HeroTab::Equip, no);
   });
-  makeHeroThum(row, app_, hero.no, HeroBadge{hero.lv, hero.rank, hero.color, sheet.master.atb}).at(kThumbnailX, 0).scaled(0.9);
+  makeHeroThum(row, app_, hero.no, HeroBadge{hero.lv, hero.rank, hero.color, sheet.master.atb})
+      .at(kThumbnailX, 0)
+      .scaled(0.9);
   drawNames(row, sheet.master.nickname, sheet.master.name);
   for (size_t i = 0; i < kHeroSlots; ++i) {
     const Point center{kThumbnailX + 45 + 30 * i, 12.5};
@@ -173,7 +183,8 @@ void Roster::showTutorials() {
                     .hole = {125, 106},
                     .holeScale = {5.4, 2.6},
                     .message = {160, 300},
-                    .onEnd = [&local] {
+                    .onEnd =
+                        [&local] {
                           local.finishTutorial(kRosterStep);
                           local.armTutorial(kHomeStep);
                         }},

@@ -16,7 +16,8 @@ SkillPointCounter::SkillPointCounter(Group& parent, HeroScene& scene) : Group(pa
 }
 
 void SkillPointCounter::check() {
-  api::checkSkillPoints(app_.server, awaitReply<api::SkillPoints>(app_, this, [this](const auto& points) { skillpointListener(points); }));
+  api::checkSkillPoints(app_.server, awaitReply<api::SkillPoints>(
+                                         app_, this, [this](const auto& points) { skillpointListener(points); }));
 }
 
 bool SkillPointCounter::offerVip() {
@@ -56,12 +57,14 @@ void SkillPointCounter::startCountdown() {
 }
 
 void SkillPointCounter::askForRefill() {
-  api::skillRefillTerms(app_.server, awaitReply<api::SkillRefill>(app_, this, [this](const auto& terms) { showRefill(terms); }));
+  api::skillRefillTerms(app_.server,
+                        awaitReply<api::SkillRefill>(app_, this, [this](const auto& terms) { showRefill(terms); }));
 }
 
 void SkillPointCounter::showRefill(const api::SkillRefill& terms) {
-  const std::string question = fmt::format("{}ダイヤを使って\nスキルポイントを{}回復しますか？\n(今日は {}回 回復しています)",
-                                           terms.useGem, terms.buypoint, terms.skillReset);
+  const std::string question =
+      fmt::format("{}ダイヤを使って\nスキルポイントを{}回復しますか？\n(今日は {}回 回復しています)", terms.useGem,
+                  terms.buypoint, terms.skillReset);
   makeQuestionPopup(app_.ui, scene_.popupGroup, {250, 150}, question, 13, [this] { buyRefill(); });
 }
 

@@ -16,14 +16,15 @@ class SkillControls : public Group {
  public:
   SkillControls(Group& row, HeroScene& scene, HeroSkillList& list, const HeroRow& hero, size_t index)
       : Group(row), scene_(scene), app_(scene.app), list_(list), hero_(hero), index_(index) {
-    drawText(this, fmt::format("(スキル最大Lv:{})", std::max(cap(), 1)), {.size = 9, .color = kInk, .outline = Outline::None})
+    drawText(this, fmt::format("(スキル最大Lv:{})", std::max(cap(), 1)),
+             {.size = 9, .color = kInk, .outline = Outline::None})
         .leftAt(-40, 13);
     setImageOfWidth(this, "image/ui/general/icon_gold.png", 15).at(75, -16);
     cost_ = drawText(this, "", {.size = 11, .color = kInk, .outline = Outline::None}).leftAt(85, -16);
     drawCost();
     button_ = makeGeneralButton(this, "image/ui/general/button_123x55.png", 100, 9, "LvUP");
-    button_->setGreyed(points().openLv > app_.player.LEVEL || hero_.color <= 1 || app_.player.MONEY < cost().value_or(0) ||
-                       points().skillPoint < 1 || atCap());
+    button_->setGreyed(points().openLv > app_.player.LEVEL || hero_.color <= 1 ||
+                       app_.player.MONEY < cost().value_or(0) || points().skillPoint < 1 || atCap());
     onClick(app_.ui, button_, [this] { tapped(); });
   }
 
@@ -84,7 +85,8 @@ class SkillControls : public Group {
 
 void makeSkillView(HeroScene& scene, const HeroSheet& sheet) {
   App& app = scene.app;
-  onClick(app.ui, setImage(scene.topMenuGroup, "image/ui/general/help_button.png", 20, 55), [&app] { makeHelpView(app, "skill"); });
+  onClick(app.ui, setImage(scene.topMenuGroup, "image/ui/general/help_button.png", 20, 55),
+          [&app] { makeHelpView(app, "skill"); });
   const auto list = scene.topMenuGroup->add<HeroSkillList>(app, sheet);
   for (size_t i = 0; i < std::min(list->size(), kRaisableSkills); ++i) {
     if (list->level(i) > 0) list->row(i)->add<SkillControls>(scene, *list, sheet.hero, i);

@@ -20,7 +20,8 @@ std::optional<Source> sourceOf(const Masters& masters, const StageMaster& stage)
   return point ? std::optional(Source{stage, *point}) : std::nullopt;
 }
 
-void drawPlate(Parent parent, App& app, const Source& source, Point center, const std::string& caption, double captionSize) {
+void drawPlate(Parent parent, App& app, const Source& source, Point center, const std::string& caption,
+               double captionSize) {
   const auto plate = parent->addGroup().at(center);
   setImage(plate, "image/ui/hero/recipe/window2.png", 0, 0);
   setImage(plate, source.point.picture()).at(-60, 0).stretched(30, 30);
@@ -65,7 +66,8 @@ void drawInfoPopup(HeroScene& scene, int heroNo, const api::InfoSources& places)
   if (const auto rows = rowsOf(app.masters, places); !rows.empty()) {
     drawInfoRows(infoget, app, rows);
   } else {
-    const TextStyle style{.size = 12.5, .color = {255, 51, 51}, .outline = Outline::None, .boxWidth = 200, .align = Align::Center};
+    const TextStyle style{
+        .size = 12.5, .color = {255, 51, 51}, .outline = Outline::None, .boxWidth = 200, .align = Align::Center};
     drawText(infoget, "現在獲得可能な情報がありません", style).at(160, 205);
   }
   Push(app.ui, setImage(infoget, "image/ui/general/close_button.png", 280, 80), close);
@@ -79,7 +81,8 @@ void drawDropStages(Parent panel, App& app, const ItemMaster& item) {
   std::vector<Source> sources;
   for (const StagePlace& place : item.drop) {
     const std::vector<StageMaster> stages = app.masters.stagesAt(place);
-    if (const auto source = stages.empty() ? std::nullopt : sourceOf(app.masters, stages.front())) sources.push_back(*source);
+    if (const auto source = stages.empty() ? std::nullopt : sourceOf(app.masters, stages.front()))
+      sources.push_back(*source);
   }
   const auto list = panel->add<ScrollView>(
       ScrollOptions{.control = kArea, .height = (static_cast<double>(sources.size()) - 2) * kPlatePitch - 15});
@@ -91,10 +94,11 @@ void drawDropStages(Parent panel, App& app, const ItemMaster& item) {
 
 void showInfoSources(HeroScene& scene, int heroNo) {
   scene.app.gm.loading.playFunc();
-  api::infoSources(scene.app.server, heroNo, [&scene, visit = scene.visit(), heroNo](const Answer<api::InfoSources>& places) {
-    scene.app.gm.loading.stopFunc();
-    if (visit && places) drawInfoPopup(scene, heroNo, *places);
-  });
+  api::infoSources(scene.app.server, heroNo,
+                   [&scene, visit = scene.visit(), heroNo](const Answer<api::InfoSources>& places) {
+                     scene.app.gm.loading.stopFunc();
+                     if (visit && places) drawInfoPopup(scene, heroNo, *places);
+                   });
 }
 
 void startEvolutionQuest(HeroScene& scene, int heroNo) {
