@@ -3,15 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/battles.h"
+#include "devserver/campaign.h"
 #include "devserver/economy.h"
+#include "devserver/hero_stats.h"
 
 namespace tulvex::dev {
 namespace {
 
 constexpr int kFirstScriptedRules = 95;
+constexpr int kWantedStage = 50, kSubQuest = 6;
+constexpr int kPiecesOfASoul = 10;
 
 Reply start(Call& call) {
   const StageMaster& stage = call.masters().stage(call.query.number("cid"));
+  require(stageOpen(call.world, call.player(), stage.no) && playsLeft(call.world, call.player(), stage) > 0);
   require(call.player().stamina >= stage.stamina, "stamina");
   Json reply = stageStart(call, "campaign", stage);
   const bool known = call.player().cleared(stage.no);
@@ -27,11 +32,35 @@ void markCleared(Account& player, const StageMaster& stage, int grade) {
   player.stars[stage.no] = std::max(player.stars[stage.no], std::clamp(grade, 1, 3));
 }
 
+/// What a stage gives only once: a hero, a dragon soul, the way to a wanted enemy.
+void addFirstClear(Call& call, const StageMaster& stage, Json& reply) {
+  Account& player = call.player();
+  const Json& row = call.masters().row("campaignMasters", stage.no);
+  if (const int no = row.value("joins", 0); no && !player.heroes.contains(no)) {
+    const Hero& hero = grantHero(call.world, player, no);
+    reply["Hero"] = Json::array({{{"no", no}, {"rank", hero.rank}, {"color", hero.color}, {"power", heroPower(call.masters(), hero)}}});
+  }
+  if (const int soul = row.value("soul", 0)) {
+    if (std::ranges::none_of(player.souls, [](const auto& held) { return held.second.lv > 0; })) reply["firstDSoul"] = 1;
+    reply["DSoul"].push_back(grantSoulPieces(player, soul, kPiecesOfASoul));
+  }
+  for (const Json& other : call.masters().rows("campaignMasters")) {
+    if (other.value("after", 0) == stage.no && call.masters().stage(other.at("no")).type == kWantedStage) {
+      reply["newQuest"].push_back({{"type", kSubQuest}, {"no", other.at("no")}});
+    }
+  }
+}
+
 Reply clear(Call& call) {
   const StageMaster& stage = call.masters().stage(call.query.number("cid"));
   return settleOnce(call, "campaign", stage.no, [&] {
+    const bool first = !call.player().cleared(stage.no);
     markCleared(call.player(), stage, call.query.number("clear"));
-    return stageRewards(call, stage);
+    countPlays(call.world, call.player(), stage, 1);
+    Json reply = stageRewards(call, stage);
+    if (first) addFirstClear(call, stage, reply);
+    if (!first && merchantArrives(call.world, call.player())) reply["rareShop"] = 1;
+    return reply;
   });
 }
 

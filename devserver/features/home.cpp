@@ -24,7 +24,7 @@ Json facilities(const Account& player) {
     if (gate.level > 0) {
       entry["lv"] = gate.level;
     } else {
-      entry["campState"] = gate.stages;
+      entry["campState"] = gate.stage;
     }
   }
   return list;

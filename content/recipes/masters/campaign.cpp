@@ -50,6 +50,7 @@ Row stageRow(const Line& stage) {
 Row pointRow(const Line& point) {
   Row row = rowOf(point);
   row["id"] = point.number("no");
+  row["type"] = point.number("type", 0);
   row["img"] = point.text("img");
   row["position"] = json{{"x", point.number("x")}, {"y", point.number("y")}}.dump();
   return row;
