@@ -102,10 +102,14 @@ int64_t merchantLeaves(World& world, const Account& player) {
   return world.document(player, "merchant").value("leaves", int64_t{0});
 }
 
+void summonMerchant(World& world, const Account& player) {
+  world.document(player, "merchant")["leaves"] = world.now() + kMerchantStaySeconds;
+}
+
 bool merchantArrives(World& world, const Account& player) {
   if (player.level < kMerchantLevel || merchantLeaves(world, player) > world.now() || !world.chance(kMerchantChance))
     return false;
-  world.document(player, "merchant")["leaves"] = world.now() + kMerchantStaySeconds;
+  summonMerchant(world, player);
   return true;
 }
 

@@ -36,6 +36,7 @@ Json& todaysDocument(World& world, const Account& player, const std::string& nam
 
 /// When the travelling merchant leaves; in the past while he is away.
 int64_t merchantLeaves(World& world, const Account& player);
+void summonMerchant(World& world, const Account& player);
 /// Rolls for his arrival after a win or a skip. True when he has just come.
 bool merchantArrives(World& world, const Account& player);
 

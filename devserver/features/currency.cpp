@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/campaign.h"
 #include "devserver/economy.h"
 #include "devserver/features/vip.h"
 #include "devserver/registry.h"
@@ -62,6 +63,7 @@ Reply exchange(Call& call, bool wholeRow) {
     spendGems(player, terms["useGem"], "gem short");
     player.gold += gold;
     countUse(call, "goldExchange");
+    noteDaily(call.world, player, "goldCnt");
     results.push_back({{"onceGem", terms["useGem"]}, {"gold", gold}, {"per", luck}});
   }
   Json reply = goldTerms(call);

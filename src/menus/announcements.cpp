@@ -175,6 +175,12 @@ void makeRareShopView(App& app, const std::string& key, Action onClose) {
   });
 }
 
+void announceOpenedStages(App& app, const std::vector<int>& stages, Action onDone) {
+  std::vector<std::string> keys;
+  for (const int stage : stages) keys.push_back(fmt::format("campopen_{}", stage));
+  announceInTurn(app, std::move(keys), std::move(onDone));
+}
+
 void announceInTurn(App& app, std::vector<std::string> keys, Action onDone) {
   if (keys.empty()) {
     if (onDone) onDone();

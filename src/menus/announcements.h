@@ -18,6 +18,8 @@ void makeLevelUpView(App& app, const api::LevelUp& levelup, bool noHeader = fals
 /// "eqimp", "timerift", "crusade", "grandarena"), or one of "newhero_HERO", "changehero_HERO_COUNT", "campopen_STAGE",
 /// "subQuest_STAGE", "dsnew_SOUL_LEVEL" and "dslvup_SOUL_LEVEL".
 void makeRareShopView(App& app, const std::string& key, Action onClose = {});
+/// The same for the stages that a reply's `heroQuest` has opened.
+void announceOpenedStages(App& app, const std::vector<int>& stages, Action onDone = {});
 /// Announces each key when the one before has been closed, then calls `onDone`.
 void announceInTurn(App& app, std::vector<std::string> keys, Action onDone = {});
 

@@ -37,7 +37,7 @@ void paintChapter(Canvas& c, int chapter, const std::vector<Point>& points) {
   paintRoad(c, points, ground);
   Random random(chapter);
   for (double y = 240; y < 800; y += 9) {
-    const Point foot{random.range(20, 1260), y};
+    const Point foot{random.between(20, 1260), y};
     const auto near = [&](Point point) { return std::abs(point.x - foot.x) < 170 && std::abs(point.y - foot.y + 20) < 130; };
     if (std::ranges::any_of(points, near)) continue;
     chapter == 1 ? tree(c, foot, 70) : chapter == 2 ? rock(c, foot, 34, kBronze) : pine(c, foot, 80);

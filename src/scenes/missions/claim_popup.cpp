@@ -26,9 +26,7 @@ void present(App& app, const api::MissionClaim& claim, const std::vector<int>& j
   for (const HeroPrize& prize : claim.knownHeroes) staging.push_back({.no = prize.no, .type = chara::StagingEntry::Type::changeInfo});
   if (!staging.empty()) chara::stagingHeroes(app, staging);
 
-  std::vector<std::string> stages;
-  for (const int stage : claim.heroQuest) stages.push_back(fmt::format("campopen_{}", stage));
-  announceInTurn(app, stages);
+  announceOpenedStages(app, claim.heroQuest);
   if (claim.levelup) makeLevelUpView(app, *claim.levelup);
 }
 

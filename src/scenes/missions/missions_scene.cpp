@@ -57,7 +57,7 @@ class MissionsScene : public Scene {
 
   void makeList(std::vector<MissionEntry> list) {
     std::ranges::stable_partition(list, [](const MissionEntry& mission) { return mission.flag == 1; });
-    if (list.empty() || list.front().flag != 1) setBadge(app, daily() ? Badge::Daily : Badge::Quest, false);
+    if (list.empty() || list.front().flag != 1) setBadge(app, daily() ? MissionTab::Daily : MissionTab::Quest, false);
     listLayer_->clear();
     const auto view = listLayer_->add<ScrollView>(ScrollOptions{.control = Box::around({160, 240}, {320, 330}),
                                                                 .height = (std::ssize(list) - 4) * kRowPitch - 30,

@@ -47,7 +47,7 @@ class VictoryScreen : public Group {
     const api::ClearReply& reply = win_.reply;
     if (reply.mybest && session_.is(BattleKind::arena)) showBestRecord(session_, *reply.mybest);
     if (!reply.firstDSoul) announceInTurn(app_, win_.news.soulAnnouncements);
-    announceInTurn(app_, keysOf("campopen_", reply.heroQuest));
+    announceOpenedStages(app_, reply.heroQuest);
     announceInTurn(app_, keysOf("subQuest_", reply.subQuests));
     if (!win_.arenaOpened) return;
     makeRareShopView(app_, "arena");

@@ -40,9 +40,7 @@ void store(App& app, const api::MailReceipt& receipt) {
 
 void announce(App& app, const api::MailReceipt& receipt) {
   for (const HeroPrize& prize : receipt.Hero) makeRareShopView(app, prize.announcement());
-  std::vector<std::string> stages;
-  for (const int stage : receipt.heroQuest) stages.push_back(fmt::format("campopen_{}", stage));
-  announceInTurn(app, std::move(stages));
+  announceOpenedStages(app, receipt.heroQuest);
 }
 
 Ref<Group> drawRow(Parent list, const api::MailSummary& mail) {

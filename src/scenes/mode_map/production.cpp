@@ -13,8 +13,6 @@
 namespace tulvex::campaign {
 namespace {
 
-using Kind = api::ProductionStep::Kind;
-
 /// A story that opens a facility, and the home screen's pointer to it.
 struct Unlock {
   int story, tutorialStep;
@@ -48,6 +46,7 @@ class ProductionPlayer : public Group {
 
   void playNext() {
     if (next_ == production_.steps.size()) return whenSaved([this] { endOnMap(); });
+    using Kind = api::ProductionStep::Kind;
     const api::ProductionStep step = production_.steps[next_++];
     const Action goOn = ifLive([this] { playNext(); });
     switch (step.kind) {

@@ -1,0 +1,184 @@
+#include <algorithm>
+
+#include "core/dates.h"
+#include "menus/announcements.h"
+#include "menus/currency_windows.h"
+#include "menus/menu.h"
+#include "menus/screen_parts.h"
+#include "scenes/mode_shop/windows.h"
+
+namespace tulvex::shop {
+namespace {
+
+constexpr double kRowPitch = 100;
+
+/// Stores a reply's reward and lets the header's values that changed pulse.
+void store(App& app, const Reward& reward) {
+  std::vector<TopValue> changed;
+  if (reward.money && *reward.money != app.player.MONEY) changed.push_back(TopValue::Money);
+  if (reward.gem && *reward.gem != app.player.GEM) changed.push_back(TopValue::Gem);
+  storeReward(app, reward);
+  drawTopValue(app, changed);
+}
+
+std::vector<HeroRow> wearersOf(const App& app, const std::vector<HeroRow>& heroes, const ItemMaster& item) {
+  std::vector<HeroRow> wearers;
+  if (item.type != ItemType::Equipment) return wearers;
+  for (const HeroRow& hero : heroes) {
+    const auto needed = app.masters.slotItems(hero.no, hero.color);
+    for (size_t slot = 0; slot < needed.size(); ++slot) {
+      if (hero.slots[slot].no == 0 && needed[slot] == item.no) wearers.push_back(hero);
+    }
+  }
+  return wearers;
+}
+
+/// Any of the six shops.
+class ShopScene : public Scene {
+ public:
+  using Scene::Scene;
+
+  void init(const Post& post) override {
+    shop_ = rulesOf(post.get<ShopPost>().kind);
+    setupBackKey(app, shop_.backScene);
+    setImage(this, "image/ui/general/base.png", 160, 240);
+    makeGeneralWindow(this, 160, 240, 300, 355);
+    if (shop_.takesCoins()) {
+      makeTitleWindow(this, 150, 62, 115, {.fill = kBlack});
+      drawText(this, shop_.title, {.size = 16}).at(150, 62);
+    } else {
+      makeTitleBar(this, shop_.title, 60);
+    }
+    setImage(this, "image/ui/shop/" + shop_.clerk + ".png", 45, 74, 0.65);
+    newCircle(this, 45, 64, 30, kInvisible)->onTap([this] { chat(); });
+    listGroup = addGroup();
+    infoGroup = addGroup();
+    load();
+  }
+
+ private:
+  void chat() {
+    app.sound.play("sound/" + shop_.clerkSound + ".wav");
+    makeNoticeWindow(app.ui, shop_.clerkLines[app.platform.random.between(0, static_cast<int>(shop_.clerkLines.size()) - 1)]);
+  }
+
+  void load() {
+    api::shopList(app.server, shop_.endpoint, ifLive([this](const api::ShopList& goods) { makeList(goods); }));
+  }
+
+  void makeList(const api::ShopList& goods) {
+    listGroup->clear();
+    infoGroup->clear();
+    if (shop_.takesCoins()) {
+      setImage(listGroup, "image/ui/general/base_1.png").at(264, 62).stretched(86, 26);
+      setImageOfWidth(listGroup, shop_.coinPicture(), 32).at(230, 62);
+      drawText(listGroup, std::to_string(goods.coins), {.color = kBlack}).rightAt(301, 62);
+    }
+    drawRefreshLine(goods);
+    drawShopGrid(goods.list);
+    if (goods.sellItems && shop_.endpoint.file == std::string_view("shop.php")) {
+      makeSellView(app, infoGroup, *goods.sellItems, [this] { sell(); });
+    }
+  }
+
+  void drawRefreshLine(const api::ShopList& goods) {
+    const LocalDate renewal = localDate(goods.next);
+    const bool today = renewal.day == localDate(app.platform.deviceTime()).day;
+    const auto line = drawText(listGroup, fmt::format("更新時間 {}{}:00", today ? "本日 " : "明日 ", renewal.hour), {.size = 13}).at(160, 98);
+    if (goods.endTime) countDown(line, *goods.endTime);
+    const std::string cost = fmt::format("{}{}", goods.refreshPrice, shop_.takesCoins() ? "コイン" : "ダイヤ");
+    makeButton(app, listGroup, "120x40", {268, 98}, "更新", {.fontSize = 14, .xScale = 0.5, .yScale = 0.6},
+               [this, cost] { makeRefreshView(app, infoGroup, cost, [this] { refresh(); }); });
+  }
+
+  /// The timer goes with its text, so a list without an end stops it.
+  void countDown(const Ref<Text>& timerText, double endtime) {
+    timerText->setText("閉店まで " + makeCountDown(endtime));
+    timerText->every(1000, [this, timerText, endtime]() mutable {
+      if (--endtime >= 0) return timerText->setText("閉店まで " + makeCountDown(endtime));
+      if (app.gm.setView("mode_home")) makeNoticeWindow(app.ui, "行商人は帰ってしまいました…");
+    });
+  }
+
+  void drawShopGrid(std::vector<api::ShopEntry> entries) {
+    std::erase_if(entries, [this](const api::ShopEntry& entry) { return !app.masters.getITEMMASTER(entry.no); });
+    std::ranges::stable_sort(entries, std::greater{}, &api::ShopEntry::no);
+    const int rows = static_cast<int>(entries.size() + 1) / 2;
+    const auto grid = listGroup->add<ScrollView>(ScrollOptions{.control = Box::around({160, 265.5}, {300, 300}),
+                                                               .height = (rows - 3) * kRowPitch,
+                                                               .scroll = ScrollBar{.x = 10, .width = 3}});
+    grid->setYpos(std::clamp(scrolled_, 0.0, std::max(rows - 3, 0) * kRowPitch), 0);
+    const std::vector<HeroRow> heroes = app.local.heroesByLevel();
+    for (int k = 0; const api::ShopEntry& entry : entries) {
+      const ItemMaster& item = *app.masters.getITEMMASTER(entry.no);
+      const Offer offer{entry, item, wearersOf(app, heroes, item)};
+      const int row = k / 2, column = k++ % 2;
+      const auto tile = drawTile(app, grid->content->addGroup().at(93.5 + 133 * column, 164 + kRowPitch * row), shop_, offer);
+      if (!entry.onSale) continue;
+      onClick(app.ui, tile, [this, &grid = *grid, offer] {
+        scrolled_ = grid.getYpos();
+        infoView(app, infoGroup, shop_, offer, [this, entry = offer.entry] { buy(entry); });
+      });
+    }
+  }
+
+  void buy(const api::ShopEntry& entry) {
+    app.gm.loading.playFunc();
+    api::buyEntry(app.server, shop_.endpoint, entry, [this, visit = visit()](const Answer<api::ShopPurchase>& bought) {
+      app.gm.loading.stopFunc();
+      if (bought) store(app, bought->reward);
+      if (!visit) return;
+      if (!bought) return refuse(bought.word);
+      app.sound.play("sound/sell.wav");
+      announceOpenedStages(app, bought->heroQuest, ifLive([this] {
+        infoGroup->clear();
+        load();
+      }));
+    });
+  }
+
+  void refuse(const std::string& word) {
+    if (word == "gem") return offerDiamonds(app);
+    if (word == "moneycharge") makeGoldChargeView(app);
+    makeNoticeWindow(app.ui, word.starts_with("money") ? "ゴールドが不足しています"
+                             : word == "already"       ? "すでに購入されています"
+                             : word == "spcoin"        ? shop_.currencyName + "が不足しています"
+                                                       : "問題が発生し中止されました");
+  }
+
+  void refresh() {
+    app.gm.loading.playFunc();
+    api::refreshShop(app.server, shop_.endpoint, [this, visit = visit()](const Answer<api::ShopList>& goods) {
+      app.gm.loading.stopFunc();
+      if (goods) store(app, {.gem = goods->gem});
+      if (!visit) return;
+      if (goods.failed()) return showNetworkToast(app);
+      if (!goods) return refuse(goods.is("error") && shop_.takesCoins() ? "spcoin" : "gem");
+      makeList(*goods);
+      makeNoticeWindow(app.ui, "商品一覧を更新しました");
+    });
+  }
+
+  void sell() {
+    api::autoSell(app.server, [this, visit = visit()](const Reward& sale) {
+      store(app, sale);
+      if (!visit) return;
+      app.sound.play("sound/sell.wav");
+      infoGroup->clear();
+      makeNoticeWindow(app.ui, "売却アイテムを売却しました");
+    });
+  }
+
+  ShopRules shop_;
+  Ref<Group> listGroup, infoGroup;
+  double scrolled_ = 0;
+};
+
+}  // namespace
+}  // namespace tulvex::shop
+
+namespace tulvex::scenes {
+
+Ref<Scene> mode_shop(Group& camera, App& app) { return camera.add<shop::ShopScene>(app); }
+
+}  // namespace tulvex::scenes
