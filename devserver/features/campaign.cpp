@@ -33,7 +33,8 @@ const StageMaster& frontier(Call& call) {
 }
 
 const StageMaster* nextOnTheRoad(Call& call, const StageMaster& stage) {
-  const Stages later = openStages(call, [&](const StageMaster& other) { return other.type == 0 && other.no > stage.no; });
+  const Stages later =
+      openStages(call, [&](const StageMaster& other) { return other.type == 0 && other.no > stage.no; });
   return later.empty() ? nullptr : later.front();
 }
 
@@ -50,7 +51,8 @@ Json numbered(const Json& list) {
 /// The story of a cleared stage, and the walk to the point that it has opened.
 Json stepsAfter(Call& call, const StageMaster& stage) {
   Json steps = Json::array();
-  if (const int story = call.masters().row("campaignMasters", stage.no).value("story", 0)) steps.push_back({{"adv", story}});
+  if (const int story = call.masters().row("campaignMasters", stage.no).value("story", 0))
+    steps.push_back({{"adv", story}});
   const StageMaster* next = nextOnTheRoad(call, stage);
   if (!next || next->chapter != stage.chapter) return steps;
   if (next->no == kDragonStage && !call.player().cleared(next->no)) steps.push_back({{"play", next->no}});
@@ -64,7 +66,8 @@ Json stepsAfter(Call& call, const StageMaster& stage) {
 /// Adds the first production that waits on the chapter, and holds the map back to where that begins.
 void addOpeningProduction(Call& call, int chapter, Json& reply) {
   Json production;
-  for (const StageMaster* stage : openStages(call, [&](const StageMaster& it) { return it.chapter == chapter && it.type == 0; })) {
+  for (const StageMaster* stage :
+       openStages(call, [&](const StageMaster& it) { return it.chapter == chapter && it.type == 0; })) {
     if (!call.player().cleared(stage->no) || hasSeen(call.player(), kAfterStage + stage->no)) continue;
     Json steps = stepsAfter(call, *stage);
     if (steps.empty()) continue;
@@ -89,8 +92,12 @@ void addOpeningProduction(Call& call, int chapter, Json& reply) {
 void addPoint(Call& call, const Json& row, Json& reply, Json& unplayed) {
   const int no = row.at("no");
   const Stages stages = openStages(call, [&](const StageMaster& stage) { return stage.mapno == no; });
-  Json point{{"no", no},          {"position", row.at("position")}, {"mapState", 0},
-             {"img", row.at("img")}, {"type", row.at("type")},         {"open", stages.empty() ? 0 : 1}};
+  Json point{{"no", no},
+             {"position", row.at("position")},
+             {"mapState", 0},
+             {"img", row.at("img")},
+             {"type", row.at("type")},
+             {"open", stages.empty() ? 0 : 1}};
   std::string waiting;
   for (const StageMaster* stage : stages) {
     if (!call.player().cleared(stage->no)) waiting += fmt::format("{}{}", waiting.empty() ? "" : ",", stage->no);
@@ -108,7 +115,8 @@ void addPoint(Call& call, const Json& row, Json& reply, Json& unplayed) {
 Reply map(Call& call) {
   const StageMaster& furthest = frontier(call);
   const int chapter = std::min(call.query.has("cno") ? call.query.count("cno") : furthest.chapter, furthest.chapter);
-  const Json pictures{{"1", {{"img", fmt::format("chapter{}_1", chapter)}}}, {"2", {{"img", fmt::format("chapter{}_2", chapter)}}}};
+  const Json pictures{{"1", {{"img", fmt::format("chapter{}_1", chapter)}}},
+                      {"2", {{"img", fmt::format("chapter{}_2", chapter)}}}};
   Json reply{{"chap", {{"no", chapter}, {"name", chapterName(chapter)}, {"img", pictures.dump()}}},
              {"mapState", 0},
              {"newChapNo", furthest.chapter}};
@@ -117,7 +125,8 @@ Reply map(Call& call) {
     if (row.at("chapter") == chapter) addPoint(call, row, reply, unplayed);
   }
   reply["miPlay"] = unplayed.dump();
-  const StageMaster& here = *openStages(call, [&](const StageMaster& it) { return it.chapter == chapter && it.type == 0; }).back();
+  const StageMaster& here =
+      *openStages(call, [&](const StageMaster& it) { return it.chapter == chapter && it.type == 0; }).back();
   reply["orePos"] = here.mapno;
   if (!call.player().cleared(here.no)) reply["nextPos"] = std::to_string(here.mapno);
   addOpeningProduction(call, chapter, reply);
@@ -162,13 +171,16 @@ Reply clearStoryStage(Call& call) {
 }  // namespace
 
 void addCampaign(Registry& registry) {
-  const auto on = [&](const char* command, Handler handler) { registry.on("new_campaign.php", command, std::move(handler)); };
+  const auto on = [&](const char* command, Handler handler) {
+    registry.on("new_campaign.php", command, std::move(handler));
+  };
   on("t@map", map);
   on("t@allChap", allChapters);
   on("t@info", pointInfo);
   on("t@advclear", clearStoryStage);
   on("t@chapterName", [](Call& call) { return Json{{"name", chapterName(call.query.number("cno"))}}; });
-  on("t@opencheck", [](Call& call) { return stageOpen(call.world, call.player(), call.query.number("cid")) ? "ok" : "closed"; });
+  on("t@opencheck",
+     [](Call& call) { return stageOpen(call.world, call.player(), call.query.number("cid")) ? "ok" : "closed"; });
   on("t@advend", [](Call& call) {
     call.player().stories.insert(call.query.number("adv"));
     return "UPDATE";

@@ -38,10 +38,12 @@ void addFirstClear(Call& call, const StageMaster& stage, Json& reply) {
   const Json& row = call.masters().row("campaignMasters", stage.no);
   if (const int no = row.value("joins", 0); no && !player.heroes.contains(no)) {
     const Hero& hero = grantHero(call.world, player, no);
-    reply["Hero"] = Json::array({{{"no", no}, {"rank", hero.rank}, {"color", hero.color}, {"power", heroPower(call.masters(), hero)}}});
+    reply["Hero"] = Json::array(
+        {{{"no", no}, {"rank", hero.rank}, {"color", hero.color}, {"power", heroPower(call.masters(), hero)}}});
   }
   if (const int soul = row.value("soul", 0)) {
-    if (std::ranges::none_of(player.souls, [](const auto& held) { return held.second.lv > 0; })) reply["firstDSoul"] = 1;
+    if (std::ranges::none_of(player.souls, [](const auto& held) { return held.second.lv > 0; }))
+      reply["firstDSoul"] = 1;
     reply["DSoul"].push_back(grantSoulPieces(player, soul, kPiecesOfASoul));
   }
   for (const Json& other : call.masters().rows("campaignMasters")) {

@@ -12,7 +12,8 @@ struct Gacha {
   const char *front, *one, *ten;
 };
 
-constexpr Gacha kBronze{"bronze", 5000, 600, 4, 2, "装備や素材が手に入る\nまれに仲間も！", "装備・素材", "緑の装備も！"};
+constexpr Gacha kBronze{"bronze",     5000,          600, 4, 2, "装備や素材が手に入る\nまれに仲間も！",
+                        "装備・素材", "緑の装備も！"};
 constexpr Gacha kGold{"gold", 280, 2 * 86400, 20, 3, "仲間や貴重な\n装備が手に入る", "仲間・装備", "仲間1人確定！"};
 constexpr int kFreeBronzeRolls = 5, kPaidOfTen = 9;
 
@@ -21,10 +22,16 @@ Json& freeRollsToday(Call& call) { return todaysDocument(call.world, call.player
 Json panelOf(Call& call, const Gacha& gacha) {
   const int64_t wait = call.document("gacha").value(gacha.kind, int64_t{0}) - call.world.now();
   const int used = freeRollsToday(call).value(gacha.kind, 0);
-  return {{"front_info", gacha.front}, {"free", used >= kFreeBronzeRolls ? "end" : wait <= 0 ? "ok" : "wait"},
-          {"waittime", wait},          {"freeMax", kFreeBronzeRolls},
-          {"freeCnt", used},           {"priceOne", gacha.price},
-          {"priceTen", gacha.price * kPaidOfTen}, {"more_info", gacha.one},
+  return {{"front_info", gacha.front},
+          {"free", used >= kFreeBronzeRolls ? "end"
+                   : wait <= 0              ? "ok"
+                                            : "wait"},
+          {"waittime", wait},
+          {"freeMax", kFreeBronzeRolls},
+          {"freeCnt", used},
+          {"priceOne", gacha.price},
+          {"priceTen", gacha.price * kPaidOfTen},
+          {"more_info", gacha.one},
           {"more_info10", gacha.ten}};
 }
 
@@ -38,7 +45,8 @@ Json draw(Call& call, const Gacha& gacha, bool surelyHero) {
   }
   std::vector<int> items;
   for (const auto& [no, item] : call.masters().items()) {
-    const bool useful = item.type == ItemType::Equipment || item.type == ItemType::Material || item.type == ItemType::Potion;
+    const bool useful =
+        item.type == ItemType::Equipment || item.type == ItemType::Material || item.type == ItemType::Potion;
     if (useful && item.color <= gacha.topColor && item.color >= gacha.topColor - 1) items.push_back(no);
   }
   const int no = call.world.pick(items);
@@ -64,7 +72,9 @@ Reply roll(Call& call) {
   Json list;
   for (int i = 1; i <= count; ++i) list.push_back(draw(call, gacha, !bronze && i == count && (first || count > 1)));
   noteDaily(call.world, call.player(), "gachaCnt", count);
-  return Json{{"type", gacha.kind}, {"price", price}, {"list", list},
+  return Json{{"type", gacha.kind},
+              {"price", price},
+              {"list", list},
               {"goldchance", call.player().gold >= price ? 1 : goldChance(call)}};
 }
 

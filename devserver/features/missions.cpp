@@ -27,7 +27,8 @@ Missions missionsOf(Call& call) {
   Missions all;
   const auto stage = [&](int no, const char* type, std::vector<Gift> reward, int target = 0) {
     const std::string& name = call.masters().stage(no).name;
-    all.push_back({std::to_string(no), name, "このステージをクリアする", player.cleared(no), 1, std::move(reward), type, no, target});
+    all.push_back({std::to_string(no), name, "このステージをクリアする", player.cleared(no), 1, std::move(reward), type,
+                   no, target});
   };
   stage(5, "chapter", {{"gem", 0, 100}, {"item", 40001, 5}});
   stage(17, "chapter", {{"gem", 0, 200}, {"money", 0, 10000}});
@@ -36,12 +37,22 @@ Missions missionsOf(Call& call) {
   stage(301, "eliteHero", {{"info", 70001, 10}}, 70001);
   stage(311, "eliteGem", {{"gem", 0, 100}});
   for (const int level : {5, 10, 20, 40, 80}) {
-    all.push_back({std::to_string(1000 + level), fmt::format("チームレベル{}", level), fmt::format("チームレベルを{}にする", level),
-                   player.level, level, {{"gem", 0, 10 * level}, {"stamina", 0, 30}}, "level"});
+    all.push_back({std::to_string(1000 + level),
+                   fmt::format("チームレベル{}", level),
+                   fmt::format("チームレベルを{}にする", level),
+                   player.level,
+                   level,
+                   {{"gem", 0, 10 * level}, {"stamina", 0, 30}},
+                   "level"});
   }
   for (const int count : {5, 10, 20}) {
-    all.push_back({std::to_string(2000 + count), fmt::format("{}人の仲間", count), fmt::format("仲間を{}人集める", count),
-                   static_cast<int>(player.heroes.size()), count, {{"money", 0, 2000 * count}, {"item", 40002, 3}}, "hero"});
+    all.push_back({std::to_string(2000 + count),
+                   fmt::format("{}人の仲間", count),
+                   fmt::format("仲間を{}人集める", count),
+                   static_cast<int>(player.heroes.size()),
+                   count,
+                   {{"money", 0, 2000 * count}, {"item", 40002, 3}},
+                   "hero"});
   }
   return all;
 }
@@ -67,8 +78,12 @@ Missions dailyMissionsOf(Call& call) {
   constexpr int kFirstHour = 5, kMealHours = 2;
   const int64_t hour = kFirstHour + (call.world.now() - World::startOfDay(call.world.today())) / 3600;
   for (const int meal : {12, 18, 21}) {
-    all.push_back({fmt::format("stamina{}", meal), fmt::format("{}時のごちそう", meal), fmt::format("{}時から{}時の間に受け取れる", meal, meal + kMealHours),
-                   hour >= meal && hour < meal + kMealHours, 1, {{"stamina", 0, 60}}});
+    all.push_back({fmt::format("stamina{}", meal),
+                   fmt::format("{}時のごちそう", meal),
+                   fmt::format("{}時から{}時の間に受け取れる", meal, meal + kMealHours),
+                   hour >= meal && hour < meal + kMealHours,
+                   1,
+                   {{"stamina", 0, 60}}});
   }
   return all;
 }
@@ -127,9 +142,12 @@ Reply listDaily(Call& call) {
 
 void addMissions(Registry& registry) {
   registry.on("quest.php", "t@check", listMissions);
-  registry.on("quest.php", "t@get", [](Call& call) { return claim(call, missionsOf(call), call.query.text("no"), call.document("missions")); });
+  registry.on("quest.php", "t@get", [](Call& call) {
+    return claim(call, missionsOf(call), call.query.text("no"), call.document("missions"));
+  });
   registry.on("dailyevent.php", "t@check", listDaily);
-  registry.on("dailyevent.php", "t@get", [](Call& call) { return claim(call, dailyMissionsOf(call), call.query.text("p"), claimedToday(call)); });
+  registry.on("dailyevent.php", "t@get",
+              [](Call& call) { return claim(call, dailyMissionsOf(call), call.query.text("p"), claimedToday(call)); });
 }
 
 }  // namespace tulvex::dev

@@ -35,8 +35,12 @@ Json newStock(Call& call, const Shop& shop) {
     const bool rare = type == ItemType::HeroInfo || type == ItemType::SoulShard;
     const int qty = rare ? kRareQty : type == ItemType::Equipment ? 1 : 3;
     const int price = rare ? kRarePrice : item.price * qty;
-    list.push_back({{"no", item.no}, {"qty", qty}, {"flag", 1}, {"price", price},
-                    {"gem", rare ? price / kGoldPerGem : 0}, {"coin", std::max(price / kGoldPerCoin, 1)}});
+    list.push_back({{"no", item.no},
+                    {"qty", qty},
+                    {"flag", 1},
+                    {"price", price},
+                    {"gem", rare ? price / kGoldPerGem : 0},
+                    {"coin", std::max(price / kGoldPerCoin, 1)}});
   }
   return list;
 }
@@ -60,13 +64,15 @@ Json listOf(Call& call, const Shop& shop) {
              {"next", World::startOfDay(call.world.today() + 1)},
              {shop.coin.empty() ? "refreshGem" : "refreshCoin", kRefreshPrice}};
   if (!shop.coin.empty()) reply[shop.coin] = call.player().coins[shop.coin];
-  if (shop.isMerchant()) reply["endTime"] = std::max<int64_t>(merchantLeaves(call.world, call.player()) - call.world.now(), 0);
+  if (shop.isMerchant())
+    reply["endTime"] = std::max<int64_t>(merchantLeaves(call.world, call.player()) - call.world.now(), 0);
   if (shop.endpoint == "shop.php" && !itemsForSale(call).empty()) reply["sellItems"] = itemsForSale(call);
   return reply;
 }
 
 Reply refresh(Call& call, const Shop& shop) {
-  shop.coin.empty() ? spendGems(call.player(), kRefreshPrice, "gem") : spendCoins(call.player(), shop.coin, kRefreshPrice);
+  shop.coin.empty() ? spendGems(call.player(), kRefreshPrice, "gem")
+                    : spendCoins(call.player(), shop.coin, kRefreshPrice);
   stockOf(call, shop) = newStock(call, shop);
   Json reply = listOf(call, shop);
   reply["gem"] = call.player().gems;

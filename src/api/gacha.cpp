@@ -18,7 +18,8 @@ GachaPanel readPanel(const Json& record) {
 }
 
 GachaState readState(const Json& reply) {
-  return {readPanel(reply["bronze"]), readPanel(reply["gold"]), reply["pdata"]["gold"].toInt64(0), reply["pdata"]["goldchance"].toInt(0)};
+  return {readPanel(reply["bronze"]), readPanel(reply["gold"]), reply["pdata"]["gold"].toInt64(0),
+          reply["pdata"]["goldchance"].toInt(0)};
 }
 
 Prize readPrize(const Json& entry) {

@@ -7,7 +7,9 @@ namespace {
 
 const char* endpointOf(MissionKind kind) { return kind == MissionKind::Quest ? "quest.php" : "dailyevent.php"; }
 
-MissionReward readReward(const Json& record) { return {record["t"].toText(), record["no"].toInt(0), record["qty"].toInt()}; }
+MissionReward readReward(const Json& record) {
+  return {record["t"].toText(), record["no"].toInt(0), record["qty"].toInt()};
+}
 
 MissionEntry readEntry(std::string key, const Json& record) {
   return {.key = std::move(key),
@@ -30,7 +32,8 @@ MissionClaim readClaim(const Json& reply, MissionKind kind) {
                      .levelup = readLevelUp(reply["levelup"])};
   if (kind == MissionKind::Quest) return claim;
   for (const Json& hero : reply["Hero"].items()) {
-    hero["new"].toInt(0) == 1 ? claim.newHeroes.push_back(readHeroRow(hero)) : claim.knownHeroes.push_back(readHeroPrize(hero));
+    hero["new"].toInt(0) == 1 ? claim.newHeroes.push_back(readHeroRow(hero))
+                              : claim.knownHeroes.push_back(readHeroPrize(hero));
   }
   return claim;
 }
@@ -50,8 +53,9 @@ void missions(Server& server, MissionKind kind, Then<std::vector<MissionEntry>> 
 }
 
 void claimMission(Server& server, MissionKind kind, const std::string& key, Then<MissionClaim> then) {
-  server.fetch({endpointOf(kind), server.query("t", "get").add(kind == MissionKind::Quest ? "no" : "p", key)},
-               [kind](const Json& reply) { return readClaim(reply, kind); }, std::move(then));
+  server.fetch(
+      {endpointOf(kind), server.query("t", "get").add(kind == MissionKind::Quest ? "no" : "p", key)},
+      [kind](const Json& reply) { return readClaim(reply, kind); }, std::move(then));
 }
 
 }  // namespace tulvex::api

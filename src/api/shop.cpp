@@ -4,7 +4,7 @@ namespace tulvex::api {
 namespace {
 
 ShopEntry readEntry(const Json& record) {
-  return {record["no"].toInt(),    record["qty"].toInt(),     record["price"].toInt64(0),
+  return {record["no"].toInt(),     record["qty"].toInt(),     record["price"].toInt64(0),
           record["gem"].toInt64(0), record["coin"].toInt64(0), record["flag"].toInt(0) == 1};
 }
 
@@ -22,7 +22,9 @@ auto listReader(const ShopEndpoint& shop) {
 }
 
 ShopPurchase readPurchase(const Json& reply) {
-  ShopPurchase bought{.reward = {.money = reply["money"].maybeInt64(), .gem = reply["gem"].maybeInt64(), .souls = reply["DSoul"].list(readSoulChange)},
+  ShopPurchase bought{.reward = {.money = reply["money"].maybeInt64(),
+                                 .gem = reply["gem"].maybeInt64(),
+                                 .souls = reply["DSoul"].list(readSoulChange)},
                       .heroQuest = reply["heroQuest"].list([](const Json& stage) { return stage["no"].toInt(); })};
   if (bought.reward.souls.empty()) bought.reward.items = {readItemRow(reply)};
   return bought;
@@ -41,7 +43,10 @@ void shopList(Server& server, const ShopEndpoint& shop, Then<ShopList> then) {
 }
 
 void refreshShop(Server& server, const ShopEndpoint& shop, Done<ShopList> done) {
-  server.ask({.endpoint = shop.file, .query = server.query("t", shop.coin ? "srefresh" : "refresh"), .words = {"error"}, .exactWords = {"gem"}},
+  server.ask({.endpoint = shop.file,
+              .query = server.query("t", shop.coin ? "srefresh" : "refresh"),
+              .words = {"error"},
+              .exactWords = {"gem"}},
              listReader(shop), std::move(done));
 }
 

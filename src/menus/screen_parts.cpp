@@ -29,7 +29,8 @@ void makeTitleBar(Parent parent, std::string_view title, double y, Color color) 
 
 Ref<GeneralButton> makeButton(App& app, Parent parent, std::string_view size, Point at, std::string_view label,
                               const ButtonStyle& style, Action action) {
-  auto button = makeGeneralButton(parent, fmt::format("image/ui/general/button_{}.png", size), at.x, at.y, label, style);
+  auto button =
+      makeGeneralButton(parent, fmt::format("image/ui/general/button_{}.png", size), at.x, at.y, label, style);
   fitWidth(button->label, button->picture->bounds().width - 6);
   onClick(app.ui, button, std::move(action));
   return button;

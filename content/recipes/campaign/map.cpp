@@ -38,7 +38,9 @@ void paintChapter(Canvas& c, int chapter, const std::vector<Point>& points) {
   Random random(chapter);
   for (double y = 240; y < 800; y += 9) {
     const Point foot{random.between(20, 1260), y};
-    const auto near = [&](Point point) { return std::abs(point.x - foot.x) < 170 && std::abs(point.y - foot.y + 20) < 130; };
+    const auto near = [&](Point point) {
+      return std::abs(point.x - foot.x) < 170 && std::abs(point.y - foot.y + 20) < 130;
+    };
     if (std::ranges::any_of(points, near)) continue;
     chapter == 1 ? tree(c, foot, 70) : chapter == 2 ? rock(c, foot, 34, kBronze) : pine(c, foot, 80);
   }
@@ -47,7 +49,8 @@ void paintChapter(Canvas& c, int chapter, const std::vector<Point>& points) {
 const Recipe kChapters(
     [](Studio& studio) {
       std::map<int, std::vector<Point>> chapters;
-      for (const Line& point : readTable(studio, "map_points")) chapters[point.number("chapter")].push_back(footOf(point));
+      for (const Line& point : readTable(studio, "map_points"))
+        chapters[point.number("chapter")].push_back(footOf(point));
       for (const auto& [chapter, points] : chapters) {
         Canvas whole(1280, 960);
         paintChapter(whole, chapter, points);
@@ -71,7 +74,12 @@ const Recipe kPoints([](Studio& studio) {
     for (const Point foot : {Point{34, 88}, Point{86, 88}, Point{60, 106}}) tree(c, foot, 76, kGreen.darker(0.2));
   });
   point("castle", [](Canvas& c) { castle(c, c.box().inset(4), kStone, kRed); });
-  for (const auto& [name, emoji] : {std::pair{"ruins", "🏛️"}, {"desert", "🐫"}, {"cave", "⛰️"}, {"volcano", "🌋"}, {"camp", "🏕️"}, {"camp_p", "⛺"}}) {
+  for (const auto& [name, emoji] : {std::pair{"ruins", "🏛️"},
+                                    {"desert", "🐫"},
+                                    {"cave", "⛰️"},
+                                    {"volcano", "🌋"},
+                                    {"camp", "🏕️"},
+                                    {"camp_p", "⛺"}}) {
     point(name, [emoji = emoji](Canvas& c) { c.emoji(emoji, c.center(), 100); });
   }
   point("hard", [](Canvas& c) { medal(c, {16, 14, 88, 88}, "👹", kPurple); });
@@ -79,7 +87,8 @@ const Recipe kPoints([](Studio& studio) {
 
 const Recipe kMarks(
     [](Studio& studio) {
-      const auto picture = [&](const std::string& name, int width, int height, const std::function<void(Canvas&)>& paint) {
+      const auto picture = [&](const std::string& name, int width, int height,
+                               const std::function<void(Canvas&)>& paint) {
         studio.picture("image/ui/map/" + name + ".png", width, height, paint);
       };
       for (int frame = 0; frame < 4; ++frame) {

@@ -33,7 +33,6 @@ const Recipe kParty([](Studio& studio) {
     magicCircle(c, c.center(), 44, kPurple.lighter(0.3));
   });
   picture("dragonsoul/name_bar", 350, 44, [](Canvas& c) { plate(c, c.box(), kPurple.darker(0.45)); });
-  picture("shop/item_base", 260, 190, [](Canvas& c) { parchment(c, c.box()); });
 
   for (int team = 1; const Color color : {kRed, kBlue, kGreen}) {
     picture(fmt::format("grandArena/team{}", team), 90, 70, [&](Canvas& c) {

@@ -37,9 +37,11 @@ const Recipe kGacha([](Studio& studio) {
 const Recipe kShops(
     [](Studio& studio) {
       studio.picture("image/ui/shop/item_base.png", 258, 194, [](Canvas& c) { parchment(c, c.box()); });
-      for (const auto& [clerk, id] : {std::pair{"merchant", 10030}, {"merchant_b", 10024}, {"merchant_c", 10009}, {"arenashop", 10006}}) {
-        studio.picture(std::string("image/ui/shop/") + clerk + ".png", 130, 130,
-                       [id = id](Canvas& c) { figures::paintFigure(c, id, {62, 126}, 96); });
+      for (const auto& [clerk, id] :
+           {std::pair{"merchant", 10030}, {"merchant_b", 10024}, {"merchant_c", 10009}, {"arenashop", 10006}}) {
+        studio.picture(std::string("image/ui/shop/") + clerk + ".png", 130, 130, [id = id](Canvas& c) {
+          figures::paintFigure(c, id, {62, 126}, 96);
+        });
       }
     },
     {"content/chara"});

@@ -23,7 +23,8 @@ void drawReward(App& app, Parent popup, const api::MissionReward& reward, double
 void present(App& app, const api::MissionClaim& claim, const std::vector<int>& joined) {
   std::vector<chara::StagingEntry> staging;
   for (const int no : joined) staging.push_back({.no = no});
-  for (const HeroPrize& prize : claim.knownHeroes) staging.push_back({.no = prize.no, .type = chara::StagingEntry::Type::changeInfo});
+  for (const HeroPrize& prize : claim.knownHeroes)
+    staging.push_back({.no = prize.no, .type = chara::StagingEntry::Type::changeInfo});
   if (!staging.empty()) chara::stagingHeroes(app, staging);
 
   announceOpenedStages(app, claim.heroQuest);
@@ -33,7 +34,10 @@ void present(App& app, const api::MissionClaim& claim, const std::vector<int>& j
 }  // namespace
 
 std::string currencyIcon(const api::MissionReward& reward) {
-  const char* name = reward.t == "exp" ? "team_exp" : reward.t == "stamina" ? "icon_stamina" : reward.t == "gem" ? "icon_gem" : "icon_gold";
+  const char* name = reward.t == "exp"       ? "team_exp"
+                     : reward.t == "stamina" ? "icon_stamina"
+                     : reward.t == "gem"     ? "icon_gem"
+                                             : "icon_gold";
   return fmt::format("image/ui/general/{}.png", name);
 }
 

@@ -16,12 +16,14 @@ using api::MissionKind;
 
 constexpr double kRowPitch = 70, kTextLeft = 93.125, kTextRight = 288.125;
 constexpr std::pair<std::string_view, const char*> kDailyScenes[] = {
-    {"gachaCnt", "mode_gacha"}, {"trialCnt", "mode_trial"},     {"timeriftCnt", "mode_exgate"}, {"arenaCnt", "mode_arena"},
-    {"crusadeCnt", "mode_crusade"}, {"campClear", "mode_map"},  {"eliteClear", "mode_map"},     {"skillCnt", "mode_hero"},
-    {"improveCnt", "mode_eqimp"},   {"mercenaryCnt", "mode_guild"}};
+    {"gachaCnt", "mode_gacha"},    {"trialCnt", "mode_trial"},     {"timeriftCnt", "mode_exgate"},
+    {"arenaCnt", "mode_arena"},    {"crusadeCnt", "mode_crusade"}, {"campClear", "mode_map"},
+    {"eliteClear", "mode_map"},    {"skillCnt", "mode_hero"},      {"improveCnt", "mode_eqimp"},
+    {"mercenaryCnt", "mode_guild"}};
 
 std::string progressOf(const MissionEntry& mission) {
-  const bool oneStage = mission.max == 1 && (mission.type == "chapter" || mission.type == "eliteGem" || mission.type == "eliteHero");
+  const bool oneStage =
+      mission.max == 1 && (mission.type == "chapter" || mission.type == "eliteGem" || mission.type == "eliteHero");
   if (mission.now && mission.max) return oneStage ? "" : fmt::format("{}/{}", *mission.now, *mission.max);
   if (mission.lastday) return fmt::format("残り{}日", *mission.lastday);
   return mission.flag == -1 ? "未購入" : "";
@@ -62,18 +64,21 @@ class MissionsScene : public Scene {
     const auto view = listLayer_->add<ScrollView>(ScrollOptions{.control = Box::around({160, 240}, {320, 330}),
                                                                 .height = (std::ssize(list) - 4) * kRowPitch - 30,
                                                                 .scroll = ScrollBar{.x = 14}});
-    for (double y = 120; const MissionEntry& mission : list) drawRow(view->content->addGroup().at(0, std::exchange(y, y + kRowPitch)), mission);
+    for (double y = 120; const MissionEntry& mission : list)
+      drawRow(view->content->addGroup().at(0, std::exchange(y, y + kRowPitch)), mission);
   }
 
   void drawRow(Parent row, const MissionEntry& mission) {
     const auto base = setImage(row, "image/ui/" + folder() + "/event_base.png", 160, 0);
     setImage(row, "image/ui/" + folder() + "/event_title_base.png", 191, -17);
     const auto progress = drawText(row, progressOf(mission), {}).rightAt(kTextRight, -17);
-    fitWidth(flexibleLengthText(row, mission.name, {.size = 13.5}, 38).leftAt(kTextLeft, -17), progress->bounds().x - kTextLeft - 4);
+    fitWidth(flexibleLengthText(row, mission.name, {.size = 13.5}, 38).leftAt(kTextLeft, -17),
+             progress->bounds().x - kTextLeft - 4);
     drawPicture(row, mission);
     flexibleLengthText(row, mission.info, {.size = 11, .color = kBlack}, 53).leftAt(kTextLeft, 4);
     drawRewards(row, mission.reward);
-    if (progress->text() == "未購入") makeGeneralButton(row, "image/ui/general/button_104x61.png", 252, 13, "購入", {.fontSize = 14, .xScale = 0.6});
+    if (progress->text() == "未購入")
+      makeGeneralButton(row, "image/ui/general/button_104x61.png", 252, 13, "購入", {.fontSize = 14, .xScale = 0.6});
 
     if (mission.flag == 1) {
       flashing(base);
@@ -85,7 +90,8 @@ class MissionsScene : public Scene {
   }
 
   void drawPicture(Parent row, const MissionEntry& mission) {
-    if (mission.type == "eliteHero" && mission.target != 0) return void(makeItemThum(row, app, mission.target).at(60, 0));
+    if (mission.type == "eliteHero" && mission.target != 0)
+      return void(makeItemThum(row, app, mission.target).at(60, 0));
     const std::string& name = daily() ? mission.key : mission.type == "eliteHero" ? "drop" : mission.type;
     setImage(row, fmt::format("image/document/{}/{}.png", folder(), name)).at(60, 0).stretched(50, 50);
   }
@@ -95,10 +101,14 @@ class MissionsScene : public Scene {
     drawText(row, "報酬：", {.size = 11, .color = kBlack}).leftAt(kTextLeft, kLine);
     double right = 121;
     for (const api::MissionReward& reward : rewards) {
-      const Ref<Node> icon = reward.isItem() ? Ref<Node>(makeItemThum(row, app, reward.no).scaled(0.32))
-                                             : setImage(row, currencyIcon(reward)).scaled(reward.t == "exp" ? 0.4 : 0.33);
+      const Ref<Node> icon = reward.isItem()
+                                 ? Ref<Node>(makeItemThum(row, app, reward.no).scaled(0.32))
+                                 : setImage(row, currencyIcon(reward)).scaled(reward.t == "exp" ? 0.4 : 0.33);
       right = icon.leftAt(right + 5, kLine)->bounds().right();
-      right = drawText(row, fmt::format("x{}", reward.qty), {.size = 10, .outline = Outline::Full}).leftAt(right + 2, kLine)->bounds().right();
+      right = drawText(row, fmt::format("x{}", reward.qty), {.size = 10, .outline = Outline::Full})
+                  .leftAt(right + 2, kLine)
+                  ->bounds()
+                  .right();
     }
   }
 
@@ -139,7 +149,11 @@ class MissionsScene : public Scene {
 
 namespace tulvex::scenes {
 
-Ref<Scene> mode_quest(Group& camera, App& app) { return camera.add<missions::MissionsScene>(app, api::MissionKind::Quest); }
-Ref<Scene> mode_daily(Group& camera, App& app) { return camera.add<missions::MissionsScene>(app, api::MissionKind::Daily); }
+Ref<Scene> mode_quest(Group& camera, App& app) {
+  return camera.add<missions::MissionsScene>(app, api::MissionKind::Quest);
+}
+Ref<Scene> mode_daily(Group& camera, App& app) {
+  return camera.add<missions::MissionsScene>(app, api::MissionKind::Daily);
+}
 
 }  // namespace tulvex::scenes

@@ -36,11 +36,12 @@ class GachaScene : public Scene {
 
   void check() {
     api::gachaCheck(app.server, ifLive([this](const api::GachaState& state) {
-      buildPanel(GachaKind::bronze, state);
-      buildPanel(GachaKind::gold, state);
-      showTutorial();
-      if (!state.bronze.isFree && !state.gold.isFree) app.state<HomeState>().HOMERELOAD.data.gacha = false;
-    }));
+                      buildPanel(GachaKind::bronze, state);
+                      buildPanel(GachaKind::gold, state);
+                      showTutorial();
+                      if (!state.bronze.isFree && !state.gold.isFree)
+                        app.state<HomeState>().HOMERELOAD.data.gacha = false;
+                    }));
   }
 
   void buildPanel(GachaKind kind, const api::GachaState& state) {
@@ -64,14 +65,15 @@ class GachaScene : public Scene {
                  .message = {160, 280},
                  .onEnd = [this] { app.local.finishTutorial(kFirstRollStep); }});
     } else if (!opened && app.local.isTutorialArmed(kIntroStep)) {
-      tuto->set({.text = "ガチャにはノーマル、ダイヤの\n2種類があり、ダイヤガチャは\n2日に1回無料で引くことが出来ます！",
-                 .hole = {220, 380},
-                 .holeScale = {2.2, 1.6},
-                 .message = {160, 200},
-                 .onEnd = [this] {
-                   app.local.finishTutorial(kIntroStep);
-                   app.local.armTutorial(kFirstRollStep);
-                 }});
+      tuto->set(
+          {.text = "ガチャにはノーマル、ダイヤの\n2種類があり、ダイヤガチャは\n2日に1回無料で引くことが出来ます！",
+           .hole = {220, 380},
+           .holeScale = {2.2, 1.6},
+           .message = {160, 200},
+           .onEnd = [this] {
+             app.local.finishTutorial(kIntroStep);
+             app.local.armTutorial(kFirstRollStep);
+           }});
     }
   }
 

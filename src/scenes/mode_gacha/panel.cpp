@@ -19,7 +19,9 @@ Ref<Image> art(Parent parent, std::string_view name, double x, double y, double 
 void drawPrice(Parent parent, std::string_view box, Point at, GachaKind kind, std::optional<int64_t> price) {
   art(parent, box, at.x, at.y);
   drawText(parent, price ? std::to_string(*price) : "無料", {.size = 15}).at(at.x + (price ? 8 : 0), at.y);
-  if (price) setImage(parent, kind == GachaKind::bronze ? "image/ui/general/icon_gold.png" : "image/ui/general/icon_gem.png", at.x - 35, at.y, 0.4);
+  if (price)
+    setImage(parent, kind == GachaKind::bronze ? "image/ui/general/icon_gold.png" : "image/ui/general/icon_gem.png",
+             at.x - 35, at.y, 0.4);
 }
 
 Panel::Panel(Group& parent, App& app, GachaKind kind, const api::GachaState& state, Events events)
@@ -49,14 +51,21 @@ void Panel::drawFront() {
 void Panel::drawFreeStatus() {
   const bool normal = kind_ == GachaKind::bronze;
   art(scl, "ber2", 224, -19).stretched(124, 48);
-  if (normal) drawText(scl, fmt::format("無料回数 {}/{}", int64_t{record_.freeMax} - record_.freeCnt, record_.freeMax), {.size = 11}).at(224, -33);
+  if (normal)
+    drawText(scl, fmt::format("無料回数 {}/{}", int64_t{record_.freeMax} - record_.freeCnt, record_.freeMax),
+             {.size = 11})
+        .at(224, -33);
   const Point at{224, normal ? -12.0 : -19.0};
   if (record_.isFree || (normal && record_.usedUp)) {
     drawText(scl, record_.isFree ? "無料でまわせます" : "本日の無料分終了", {}).at(at);
     return;
   }
   const auto words = [](double seconds) { return "１回無料まで\n" + makeCountDown(seconds); };
-  const auto timerText = scl->add<Text>(TextSpec{.text = words(record_.waittime), .size = normal ? 10.0 : 12.0, .align = Align::Center, .bold = true}).at(at);
+  const auto timerText =
+      scl
+          ->add<Text>(TextSpec{
+              .text = words(record_.waittime), .size = normal ? 10.0 : 12.0, .align = Align::Center, .bold = true})
+          .at(at);
   countDownTimer = every(1000, [this, timerText, words, left = static_cast<double>(record_.waittime)]() mutable {
     if (--left > 0) return timerText->setText(words(left));
     stopCountDown();

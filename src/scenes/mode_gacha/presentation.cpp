@@ -26,10 +26,11 @@ class Chest : public Group {
     box_ = addGroup().at(0, -40).scaled(0.25);
     part(box_, "chest1", 1);
     box_->from({.time = 500, .scale = 0.1, .alpha = 0});
-    for (const Tween& move : {Tween{.time = 250, .delay = 500, .scale = 0.3}, Tween{.time = 250, .delay = 750, .scale = 0.25},
-                              Tween{.time = 150, .delay = 500, .y = -45, .rotation = -7}, Tween{.time = 100, .delay = 650, .rotation = 6},
-                              Tween{.time = 100, .delay = 750, .rotation = -5}, Tween{.time = 400, .delay = 850, .y = -30, .rotation = 0},
-                              Tween{.time = 100, .delay = 1250, .y = -70}}) {
+    for (const Tween& move :
+         {Tween{.time = 250, .delay = 500, .scale = 0.3}, Tween{.time = 250, .delay = 750, .scale = 0.25},
+          Tween{.time = 150, .delay = 500, .y = -45, .rotation = -7}, Tween{.time = 100, .delay = 650, .rotation = 6},
+          Tween{.time = 100, .delay = 750, .rotation = -5}, Tween{.time = 400, .delay = 850, .y = -30, .rotation = 0},
+          Tween{.time = 100, .delay = 1250, .y = -70}}) {
       box_->to(move);
     }
     after(1250, [&app] { app.sound.play("sound/chest_open.wav"); });
@@ -104,16 +105,21 @@ class RollView : public Group {
   }
 
   std::string titleOf(const api::Prize& prize) const {
-    return prize.hero && prize.hero->isNew ? app_.masters.heroName(prize.hero->no) : app_.masters.itemName(prize.item.no);
+    return prize.hero && prize.hero->isNew ? app_.masters.heroName(prize.hero->no)
+                                           : app_.masters.itemName(prize.item.no);
   }
 
   void revealSingle(const api::Prize& prize) {
     if (prize.hero) makeRareShopView(app_, prize.hero->announcement());
-    pictureOf(prize).at(160, 170).rotated(-360)->to(
-        {.time = 500, .y = 240, .scale = 1, .rotation = 360, .ease = Ease::OutCubic, .onComplete = [this, name = titleOf(prize)] {
-           flexibleLengthText(this, name, {.size = 20}, 24).at(160, 310);
-           rolling_ = false;
-         }});
+    pictureOf(prize).at(160, 170).rotated(-360)->to({.time = 500,
+                                                     .y = 240,
+                                                     .scale = 1,
+                                                     .rotation = 360,
+                                                     .ease = Ease::OutCubic,
+                                                     .onComplete = [this, name = titleOf(prize)] {
+                                                       flexibleLengthText(this, name, {.size = 20}, 24).at(160, 310);
+                                                       rolling_ = false;
+                                                     }});
   }
 
   void rollEffect(size_t i) {
@@ -121,10 +127,12 @@ class RollView : public Group {
     if (!rolling_) return;
     const auto show = [this, i] {
       const Point cell{47.0 + 74 * static_cast<int>(i % 4), 110.0 + 82 * static_cast<int>(i / 4)};
-      pictureOf(roll_.list[i]).at(cell)->to({.time = 500, .scale = 0.55, .rotation = 360, .ease = Ease::OutCubic, .onComplete = [this, i, cell] {
-        flexibleLengthText(this, titleOf(roll_.list[i]), {.size = 11.5}, 17.5).at(cell.x, cell.y + 35);
-        rollEffect(i + 1);
-      }});
+      pictureOf(roll_.list[i])
+          .at(cell)
+          ->to({.time = 500, .scale = 0.55, .rotation = 360, .ease = Ease::OutCubic, .onComplete = [this, i, cell] {
+                  flexibleLengthText(this, titleOf(roll_.list[i]), {.size = 11.5}, 17.5).at(cell.x, cell.y + 35);
+                  rollEffect(i + 1);
+                }});
     };
     roll_.list[i].hero ? makeRareShopView(app_, roll_.list[i].hero->announcement(), ifLive(show)) : show();
   }

@@ -64,11 +64,16 @@ void chapterSelectView(App& app, Parent layer, std::vector<api::ChapterEntry> ch
                                                          .scroll = ScrollBar{.x = 4}});
   for (double y = 145; const api::ChapterEntry& entry : chapters) {
     const auto row = list->content->addGroup().at(0, std::exchange(y, y + kRowPitch));
-    onClick(app.ui, setImage(row, "image/ui/general/base_1.png", 160, 0),
-            [&app, chapter = entry.chapter] { app.gm.setView("mode_map", MapPost{.chapter = chapter}, Transition::Up); });
-    drawText(row, fmt::format("第{}章", entry.chapter), {.size = 10, .color = {0, 100, 0}, .outline = Outline::FullWhite}).at(65, 0);
+    onClick(app.ui, setImage(row, "image/ui/general/base_1.png", 160, 0), [&app, chapter = entry.chapter] {
+      app.gm.setView("mode_map", MapPost{.chapter = chapter}, Transition::Up);
+    });
+    drawText(row, fmt::format("第{}章", entry.chapter),
+             {.size = 10, .color = {0, 100, 0}, .outline = Outline::FullWhite})
+        .at(65, 0);
     drawText(row, ownTitle(entry.name), {.size = 15, .outline = Outline::Full}).leftAt(90, -8);
-    drawText(row, fmt::format("未クリアステージ数 : {}", entry.cnt), {.size = 10.5, .color = {50, 50, 50}, .outline = Outline::None}).leftAt(90, 12);
+    drawText(row, fmt::format("未クリアステージ数 : {}", entry.cnt),
+             {.size = 10.5, .color = {50, 50, 50}, .outline = Outline::None})
+        .leftAt(90, 12);
   }
 }
 

@@ -31,7 +31,8 @@ class MapScene : public Scene {
       setupBackKey(app, "mode_map");
     }
     app.gm.loading.playFunc();
-    if (post_.chapter) return chapterTitleView(app, coverLayer_, *post_.chapter, [this] { load(post_.chapter, false); });
+    if (post_.chapter)
+      return chapterTitleView(app, coverLayer_, *post_.chapter, [this] { load(post_.chapter, false); });
     const auto last = splitNumbers(app.files.dataLoadSys(kLastChapterFile).value_or(""));
     load(last.empty() ? std::nullopt : std::optional(last.front()), true);
   }
@@ -52,11 +53,13 @@ class MapScene : public Scene {
 
   void draw() {
     app.files.dataSaveSys(kLastChapterFile, std::to_string(map_.chapter));
-    strip_ = mapLayer_->add<Strip>(app, map_, post_.targetPos, [this](const api::MapPoint& point) { pointTapped(point); });
+    strip_ =
+        mapLayer_->add<Strip>(app, map_, post_.targetPos, [this](const api::MapPoint& point) { pointTapped(point); });
     makeTitleWindow(mapLayer_, 160, 57.5, 250);
     drawText(mapLayer_, map_.name, {.size = 13}).at(160, 57.5);
     if (map_.newChapNo > 1) {
-      makeButton(app, mapLayer_, "120x40", {280, 95}, "章選択", {.xScale = 0.5, .yScale = 0.6}, [this] { listChapters(); });
+      makeButton(app, mapLayer_, "120x40", {280, 95}, "章選択", {.xScale = 0.5, .yScale = 0.6},
+                 [this] { listChapters(); });
     }
     const auto hint = [this] { hintAtHardMode(); };
     map_.mapInit ? playProduction(app, coverLayer_, strip_, *map_.mapInit, hint) : hint();
@@ -85,14 +88,16 @@ class MapScene : public Scene {
     const auto underHole = [&](const api::MapPoint& point) {
       return point.open && Box::around(kHole, {60, 60}).contains({point.position.x, point.position.y + 15});
     };
-    if (!app.local.isTutorialArmed(kHardModeStep) || post_.viewStage || std::ranges::none_of(map_.points, underHole)) return;
+    if (!app.local.isTutorialArmed(kHardModeStep) || post_.viewStage || std::ranges::none_of(map_.points, underHole))
+      return;
     strip_->tutoSclFlag = true;
     strip_->slideToStart();
     const auto blocker = makeShade(tutoLayer_, kInvisible);
     after(1000, [this, blocker, kHole] {
       blocker->remove();
-      tuto->set({.text = "ハードモードが開放されました。\n仲間の獲得や進化に必要な\n情報がドロップすることがあります。\n"
-                         "通常のステージより強い敵が出現します。",
+      tuto->set({.text =
+                     "ハードモードが開放されました。\n仲間の獲得や進化に必要な\n情報がドロップすることがあります。\n"
+                     "通常のステージより強い敵が出現します。",
                  .hole = kHole,
                  .holeScale = {2, 2},
                  .message = {160, 300},

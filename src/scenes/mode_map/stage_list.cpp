@@ -18,7 +18,8 @@ class StageListPopup : public Group {
     makePopupShade(this);
     makeGeneralWindow(this, 160, 230, 300, 350);
     const double overflow = (std::ssize(stages.list) - 4) * kRowPitch - 50;
-    const auto rows = add<ScrollView>(ScrollOptions{.control = Box::around({160, 237.5}, {300, 320}), .height = overflow})->content;
+    const auto rows =
+        add<ScrollView>(ScrollOptions{.control = Box::around({160, 237.5}, {300, 320}), .height = overflow})->content;
     std::optional<double> fingerY;
     for (double y = 115; const api::StageEntry& stage : stages.list) {
       if (stage.no == targetStage) fingerY = y;
@@ -36,7 +37,13 @@ class StageListPopup : public Group {
   }
 
   void drawRow(Parent row, const api::StageEntry& stage) {
-    onClick(app_.ui, art(row, stage.isHard() ? "hardbar" : stage.isWanted() ? "wantedbar" : "bar", 160, 0), [this, stage] { choose(stage); });
+    onClick(app_.ui,
+            art(row,
+                stage.isHard()     ? "hardbar"
+                : stage.isWanted() ? "wantedbar"
+                                   : "bar",
+                160, 0),
+            [this, stage] { choose(stage); });
     for (int place = 1; place <= 3; ++place) {
       const bool earned = place <= stage.star;
       const auto star = setImage(row, earned ? "image/ui/result/star.png" : "image/ui/result/star_b.png");
@@ -65,20 +72,23 @@ class StageListPopup : public Group {
       return readCheckADV(app_, story, ifLive([this, trigger] { clearByStory(*trigger); }));
     }
     if (!story && stage.level > app_.player.LEVEL) {
-      return makeNoticeWindow(app_.ui, fmt::format("このステージはチームレベル{}で\n開放されます", stage.level), {280, 40});
+      return makeNoticeWindow(app_.ui, fmt::format("このステージはチームレベル{}で\n開放されます", stage.level),
+                              {280, 40});
     }
     readCheckADV(app_, story, ifLive([this, no = stage.no] {
-      app_.gm.setView("mode_battle_prepare", PreparePost{.stage = no, .mapstageno = point_}, Transition::Up);
-    }));
+                   app_.gm.setView("mode_battle_prepare", PreparePost{.stage = no, .mapstageno = point_},
+                                   Transition::Up);
+                 }));
   }
 
   void clearByStory(const StoryTrigger& trigger) {
     app_.gm.loading.playFunc();
-    api::clearStoryStage(app_.server, trigger.campno, trigger.id, [&app = app_, self = Ref(this)](const Answer<Accepted>& cleared) {
-      app.gm.loading.stopFunc();
-      if (!cleared) return showRequestFailure(app);
-      if (self) app.gm.setView("mode_map");
-    });
+    api::clearStoryStage(app_.server, trigger.campno, trigger.id,
+                         [&app = app_, self = Ref(this)](const Answer<Accepted>& cleared) {
+                           app.gm.loading.stopFunc();
+                           if (!cleared) return showRequestFailure(app);
+                           if (self) app.gm.setView("mode_map");
+                         });
   }
 
   App& app_;

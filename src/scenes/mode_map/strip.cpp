@@ -15,7 +15,8 @@ constexpr double kMargin = 60;  // How far past the last point the strip can be 
 }  // namespace
 
 void drawFinger(Parent parent, Point at) {
-  repeatMotionB(setImageOfWidth(parent, "image/ui/map/finger.png", 35).at(at), {.time = 700, .x = at.x + 5, .y = at.y + 10});
+  repeatMotionB(setImageOfWidth(parent, "image/ui/map/finger.png", 35).at(at),
+                {.time = 700, .x = at.x + 5, .y = at.y + 10});
 }
 
 Strip::Strip(Group& parent, App& app, const api::ChapterMap& map, std::optional<Point> target, OnPoint onPoint)
@@ -25,7 +26,8 @@ Strip::Strip(Group& parent, App& app, const api::ChapterMap& map, std::optional<
     setImage(land_, "image/document/map/" + picture + ".png", width + kScreenCenter.x, kScreenCenter.y);
     width += kScreenWidth;
   }
-  for (Ref<Group>* layer : {&points_, &thumbnails_, &farArrows_, &figureLayer_, &nearArrows_, &badges_}) *layer = land_->addGroup();
+  for (Ref<Group>* layer : {&points_, &thumbnails_, &farArrows_, &figureLayer_, &nearArrows_, &badges_})
+    *layer = land_->addGroup();
   for (const api::MapPoint& point : map.points) {
     drawPoint(point);
     max_open_x = std::max(max_open_x, point.position.x);
@@ -34,7 +36,8 @@ Strip::Strip(Group& parent, App& app, const api::ChapterMap& map, std::optional<
   scl_disable_x_down = std::min(kScreenWidth - std::min(max_open_x + kMargin, width), 0.0);
 
   if (map.orePos && spots_.contains(*map.orePos)) drawFigure(spots_[*map.orePos].point.position);
-  if (std::ranges::any_of(map.points, [&](const api::MapPoint& point) { return point.position == target; })) drawTarget(*target);
+  if (std::ranges::any_of(map.points, [&](const api::MapPoint& point) { return point.position == target; }))
+    drawTarget(*target);
   for (const int no : map.nextPos) addArrow(no);
 
   dragArea_ = newRect(this, 0, 55, kScreenWidth, 390, kInvisible);
@@ -45,8 +48,8 @@ Strip::Strip(Group& parent, App& app, const api::ChapterMap& map, std::optional<
 void Strip::drawPoint(const api::MapPoint& point) {
   const Point at = point.position;
   const bool played = point.flag != 0 && !point.hasList && point.open;
-  const auto picture = setImage(points_, fmt::format("image/document/map/{}{}.png", point.img, played ? "_p" : ""), at.x, at.y,
-                                point.hasList ? 0.6 : 0.48);
+  const auto picture = setImage(points_, fmt::format("image/document/map/{}{}.png", point.img, played ? "_p" : ""),
+                                at.x, at.y, point.hasList ? 0.6 : 0.48);
   spots_[point.no] = {point, picture};
   if (point.flag != -1) point.open ? openPoint(point.no) : void(picture->effect = Effect::grayscale());
 
@@ -96,7 +99,8 @@ bool Strip::walk(int from, int to, Action onArrival) {
   if (!figure_ || !spots_.contains(from) || !spots_.contains(to)) return false;
   const Point start = spots_[from].point.position, end = spots_[to].point.position;
   figure_->xScale = std::abs(figure_->xScale) * (start.x < end.x ? 1 : -1);
-  figure_.at(start.x, start.y - 10)->to({.time = 1000, .x = end.x, .y = end.y - 10, .onComplete = std::move(onArrival)});
+  figure_.at(start.x, start.y - 10)
+      ->to({.time = 1000, .x = end.x, .y = end.y - 10, .onComplete = std::move(onArrival)});
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <string_view>
+
 #include "api/shop.h"
-#include "app/posts/shop_post.h"
 
 namespace tulvex::shop {
 
@@ -16,6 +17,6 @@ struct ShopRules {
   std::string coinPicture() const { return std::string("image/ui/general/icon_") + endpoint.coin + ".png"; }
 };
 
-ShopRules rulesOf(ShopKind kind);
+ShopRules rulesOf(std::string_view shop_type);
 
 }  // namespace tulvex::shop

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/posts/shop_post.h"
 #include "core/dates.h"
 #include "menus/announcements.h"
 #include "menus/currency_windows.h"
@@ -39,7 +40,7 @@ class ShopScene : public Scene {
   using Scene::Scene;
 
   void init(const Post& post) override {
-    shop_ = rulesOf(post.get<ShopPost>().kind);
+    shop_ = rulesOf(post.get<ShopPost>().shop_type);
     setupBackKey(app, shop_.backScene);
     setImage(this, "image/ui/general/base.png", 160, 240);
     makeGeneralWindow(this, 160, 240, 300, 355);
@@ -59,7 +60,8 @@ class ShopScene : public Scene {
  private:
   void chat() {
     app.sound.play("sound/" + shop_.clerkSound + ".wav");
-    makeNoticeWindow(app.ui, shop_.clerkLines[app.platform.random.between(0, static_cast<int>(shop_.clerkLines.size()) - 1)]);
+    makeNoticeWindow(app.ui,
+                     shop_.clerkLines[app.platform.random.between(0, static_cast<int>(shop_.clerkLines.size()) - 1)]);
   }
 
   void load() {
@@ -84,7 +86,9 @@ class ShopScene : public Scene {
   void drawRefreshLine(const api::ShopList& goods) {
     const LocalDate renewal = localDate(goods.next);
     const bool today = renewal.day == localDate(app.platform.deviceTime()).day;
-    const auto line = drawText(listGroup, fmt::format("更新時間 {}{}:00", today ? "本日 " : "明日 ", renewal.hour), {.size = 13}).at(160, 98);
+    const auto line =
+        drawText(listGroup, fmt::format("更新時間 {}{}:00", today ? "本日 " : "明日 ", renewal.hour), {.size = 13})
+            .at(160, 98);
     if (goods.endTime) countDown(line, *goods.endTime);
     const std::string cost = fmt::format("{}{}", goods.refreshPrice, shop_.takesCoins() ? "コイン" : "ダイヤ");
     makeButton(app, listGroup, "120x40", {268, 98}, "更新", {.fontSize = 14, .xScale = 0.5, .yScale = 0.6},
@@ -113,7 +117,8 @@ class ShopScene : public Scene {
       const ItemMaster& item = *app.masters.getITEMMASTER(entry.no);
       const Offer offer{entry, item, wearersOf(app, heroes, item)};
       const int row = k / 2, column = k++ % 2;
-      const auto tile = drawTile(app, grid->content->addGroup().at(93.5 + 133 * column, 164 + kRowPitch * row), shop_, offer);
+      const auto tile =
+          drawTile(app, grid->content->addGroup().at(93.5 + 133 * column, 164 + kRowPitch * row), shop_, offer);
       if (!entry.onSale) continue;
       onClick(app.ui, tile, [this, &grid = *grid, offer] {
         scrolled_ = grid.getYpos();
@@ -131,9 +136,9 @@ class ShopScene : public Scene {
       if (!bought) return refuse(bought.word);
       app.sound.play("sound/sell.wav");
       announceOpenedStages(app, bought->heroQuest, ifLive([this] {
-        infoGroup->clear();
-        load();
-      }));
+                             infoGroup->clear();
+                             load();
+                           }));
     });
   }
 
