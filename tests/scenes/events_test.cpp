@@ -1,0 +1,96 @@
+#include "devserver/battles.h"
+#include "tests/support/ledger.h"
+#include "tests/support/signed_in.h"
+
+namespace tulvex::tests {
+namespace {
+
+using dev::Interception;
+
+struct Events : VeteranGame {
+  Events() { play("home"); }
+
+  /// From a tap on the step to the first frame of its battle.
+  void setOutAgainst(const std::string& place) {
+    play("tap " + place + R"(
+      wait "ギルド : "
+      tap stage_info/qe_startbutton.png
+      wait scene mode_set_party
+      wait idle
+      tap battle/button_start.png
+      wait scene mode_battle
+      wait idle)");
+  }
+
+  void win() { play("tap battle/AUTO.png\nwait result/next.png\nwait 40\ntap result/next.png\nwait scene mode_crusade\nwait idle"); }
+
+  std::optional<dev::Condition> carried(int no) {
+    std::optional<dev::Condition> condition;
+    sandbox.server().edit([&](dev::World& world) {
+      condition = carriedCondition(world, world.account(app.player.AID), app.player.AID, no);
+    });
+    return condition;
+  }
+};
+
+TEST_F(Events, ATrialAndAGateAreWonAndPaid) {
+  play(readFile(TULVEX_DATA_DIR "/../tests/play/gates.play").value());
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+TEST_F(Events, GatesTellTheirWeekdaysAndOpenWhenTheCoolDownEnds) {
+  interceptQueries(sandbox, "t@check", {Interception::Answer, 200, R"([
+    {"no":1,"name":"甲","thum":"image/ui/trial/trial1","open":"06"},
+    {"no":2,"name":"乙","thum":"image/ui/trial/trial2","open":"open","chanceNum":0,"waittime":120,
+     "data":[{"difficulty":1,"lv":1,"no":5011}]},
+    {"no":3,"name":"丙","thum":"image/ui/trial/trial3","open":"open","chanceNum":1,"waittime":3,
+     "data":[{"difficulty":1,"lv":1,"no":5011}]}])"});
+  play(R"(
+    open mode_exgate
+    expect "毎週 土日 に開放"
+    open mode_trial
+    expect "毎週 土 日 に開放"
+    tap "甲"
+    expect no "残り挑戦回数"
+    tap "乙"
+    expect no "クールダウン"
+    tap trial/icon_1.png
+    expect "本日の挑戦回数を使いきりました"
+    tap general/close_button_red.png
+    tap "丙"
+    tap trial/icon_1.png
+    expect "クールダウン中です"
+    wait 180
+    expect no "クールダウン：残り"
+    tap trial/icon_1.png
+    wait scene mode_battle_prepare)");
+}
+
+TEST_F(Events, TheCrusadeCarriesWoundsFromFightToFightUntilItIsRestarted) {
+  const std::vector<int> party{10001, 10002, 10003, 10004, 10006};
+  app.local.saveParty("crusade", {.heroes = party});
+  play("open mode_crusade");
+  setOutAgainst("61 290");
+  win();
+  ASSERT_TRUE(carried(party[0]));
+  play("tap 117 220\nwait \"報酬獲得\"");
+  EXPECT_TRUE(agreesWithServer(client));
+  play("tap \"OK\"\nwait idle\ntap 48 290\nwait \"DEAD!\"\ntap stage_info/qe_startbutton.png\nwait idle");
+  play("tap general/close_button_red.png");
+
+  sandbox.server().edit([&](dev::World& world) {
+    setCarriedCondition(world, world.account(app.player.AID), app.player.AID, party[2], {.hp = 7});
+  });
+  setOutAgainst("160 150");
+  win();
+  EXPECT_LT(carried(party[2])->hp, 50);
+
+  play("tap \"再スタート\"\nexpect \"(あと 2 回可能)\"\ntap \"OK\"\nwait idle\nexpect no \"キャンセル\"");
+  EXPECT_FALSE(carried(party[2]));
+  interceptQueries(sandbox, "t@enemyData", {Interception::Answer, 200, "<html>"});
+  play("tap 61 290\nwait \"通信エラーが発生しました\"");
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+}  // namespace
+}  // namespace tulvex::tests

@@ -1,0 +1,152 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "app/posts/grand_party_post.h"
+#include "app/posts/party_post.h"
+#include "devserver/world.h"
+#include "tests/support/ledger.h"
+#include "tests/support/signed_in.h"
+
+namespace tulvex::tests {
+namespace {
+
+using dev::Interception;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr auto kStart = "tap battle/button_start.png\n";
+
+struct Formation : VeteranGame {
+  Formation() { play("home"); }
+
+  void enter(const std::string& scene, Post post) {
+    ASSERT_TRUE(app.gm.setView(scene, std::move(post)));
+    play("wait 2\nwait idle");
+  }
+
+  dev::Account account() { return sandbox.server().account(app.player.AID).value(); }
+
+  /// The hero at that place of the grid.
+  int listed(size_t place) { return app.local.heroesByLevel().at(place).no; }
+  void tapCell(int place) { play("tap " + std::to_string(40 + 55 * (place % 4)) + (place < 4 ? " 75" : " 130") + "\nwait 15"); }
+
+  /// Gives the player a guild with one hero for hire.
+  dev::AccountId offerMercenary(int no) {
+    constexpr int64_t kGuild = 777;
+    dev::AccountId owner = 0;
+    sandbox.server().edit([&](dev::World& world) {
+      owner = world.computerIds().front();
+      world.account(owner).heroes[no] = {.no = no, .lv = 30, .merGuild = kGuild};
+      world.account(app.player.AID).guildId = app.player.GUILDID = kGuild;
+    });
+    return owner;
+  }
+};
+
+TEST_F(Formation, APartyIsCleanedSortedByRangeAndSavedWithItsSouls) {
+  app.local.saveParty("campaign", {.heroes = {19999, listed(0), listed(6), listed(6)}});
+  enter("mode_set_party", PartyPost{.heroNG = {listed(0)}});
+  tapCell(0);
+  play("expect \"このステージでは選べません\"");
+  for (const int place : {1, 2, 3, 4, 5}) tapCell(place);  // the last is one too many
+  // Three souls for two slots; then the first goes and the third takes its place at the end.
+  play("tap 125 375\ntap 57 92\ntap 172 92\ntap 57 177\nwait 15\ntap 125 375\ntap 57 177\ntap 102 80");
+  play("expect \"火属性の仲間の物理攻撃力を\"\ntap general/close_button.png\ntap set_party/backbutton.png");
+  play(kStart + std::string("wait scene mode_battle"));
+
+  const SavedParty saved = app.local.party("campaign");
+  EXPECT_THAT(saved.heroes, UnorderedElementsAre(listed(1), listed(2), listed(3), listed(4), listed(6)));
+  EXPECT_TRUE(std::ranges::is_sorted(saved.heroes, std::greater{},
+                                     [&](int no) { return app.masters.getHEROMASTER(no)->defRange; }));
+  EXPECT_THAT(saved.souls, ElementsAre(30002, 30003));
+  EXPECT_EQ(account().parties.at("campaign"), (dev::Party{saved.heroes, saved.souls}));
+}
+
+TEST_F(Formation, AFailedSaveStopsTheDefenceButNotABattle) {
+  interceptQueries(sandbox, "proc@save", {Interception::Answer, 200, "error"});
+  enter("mode_set_party", PartyPost{.stage_type = PartyKind::arenaDefense});
+  tapCell(0);
+  play(kStart + std::string("wait \"通信エラーが発生しました\"\nwait idle\nexpect \"ホーム\""));
+  EXPECT_EQ(app.gm.currentName(), "mode_set_party");
+
+  enter("mode_set_party", PartyPost{});
+  play(kStart + std::string("wait scene mode_battle"));
+}
+
+TEST_F(Formation, TheDeadAndTheMalesAreKeptOut) {
+  app.local.saveParty("crusade", {.heroes = {listed(0)}});
+  enter("mode_set_party", PartyPost{.stage_type = PartyKind::crusade, .crusade = {{listed(0), {.hp = 0}}}});
+  play("expect \"パワー：0\"\nexpect \"DEAD!\"\ntap 40 75\nexpect \"この仲間は力尽きています\"");
+  tapCell(1);
+  play("expect no \"パワー：0\"");
+
+  const auto heroes = app.masters.playerHeroes();
+  const int male = std::ranges::find(heroes, "m", &HeroMaster::gender)->no;
+  app.local.saveParty("timeRift2", {.heroes = {male}});
+  enter("mode_set_party", PartyPost{.stage_type = PartyKind::timeRift, .rules = 3});
+  play(fmt::format("expect \"パワー：0\"\nexpect no chara_thum/{}.png", male));
+}
+
+TEST_F(Formation, AMercenaryIsPaidOnlyAtTheStartAndOnceADay) {
+  const int no = listed(0);
+  const dev::AccountId owner = offerMercenary(no);
+  const int64_t gold = app.player.MONEY;
+  enter("mode_set_party", PartyPost{});
+  tapCell(0);
+  play("tap \"傭兵\"\ntap 40 75\nwait 15\n" + std::string(kStart) + "expect \"同じ仲間は連れて行けません\"\ntap \"全員\"");
+  tapCell(0);
+  play(kStart + std::string("expect \"3500\""));
+  app.player.MONEY = 3499;
+  play("tap \"OK\"\nexpect \"ゴールドが足りません\"\nwait idle\ntap general/close_button.png");
+  EXPECT_EQ(account().gold, gold);
+
+  app.player.MONEY = gold;
+  const auto fielded = std::make_shared<std::atomic<bool>>();
+  sandbox.server().intercept([=](const dev::Exchange& exchange) {
+    if (exchange.query == fmt::format("proc@param&mid@{}&cno@{}", owner, no)) *fielded = true;
+    return Interception{};
+  });
+  play("tap \"OK\"\nwait scene mode_battle\nwait idle");
+  EXPECT_TRUE(*fielded);
+  EXPECT_EQ(account().gold, gold - 3500);
+  const std::string again = fmt::format("t@hire&mid@{}&eid@{}&cno@{}&mode@campaign", app.player.AID, owner, no);
+  EXPECT_EQ(sandbox.server().ask("mercenary.php", again, app.player.UDID), R"({"result":"ng"})");
+}
+
+TEST_F(Formation, TheHealersHintEndsOnlyWhenHerCellIsTapped) {
+  constexpr int kHealerStep = 10;
+  app.local.open();
+  app.local.refillHeroes({{.no = 10031, .lv = 5}, {.no = 10022, .lv = 1}});
+  app.local.setTutorialFlag(kHealerStep, 0);
+  enter("mode_set_party", PartyPost{});
+  play("wait \"さっそくミューシャを\"\ntap 275 375\nwait 15");
+  EXPECT_TRUE(app.local.isTutorialArmed(kHealerStep));
+  tapCell(1);
+  EXPECT_EQ(app.local.tutorialFlag(kHealerStep), 1);
+}
+
+TEST_F(Formation, GrandArenaTeamsShareNobodyAndOnlyTheAttackIsKeptOnTheDevice) {
+  const auto start = std::string(kStart);
+  enter("mode_set_grandparty", GrandPartyPost{.party = fmt::format("{}/{}", listed(0), listed(1)), .ds = "30001"});
+  play(start + "expect \"全てのチームに1人以上割り振って下さい\"\ntap 35 257\ntap 35 257\ntap 35 257");
+  tapCell(0);
+  play("expect \"既に別のチームに入っています\"\ntap 125 375\ntap 57 92\nexpect \"既に他のチームがセットしています\"");
+  play("tap 172 92\ntap set_party/backbutton.png");
+  tapCell(2);
+  play(start + "wait idle");
+  EXPECT_EQ(account().parties.at("garenaDefense1"), (dev::Party{{listed(0)}, {30001}}));
+  EXPECT_EQ(account().parties.at("garenaDefense3"), (dev::Party{{listed(2)}, {30002}}));
+  EXPECT_TRUE(app.local.grandArenaTeams()[0].heroes.empty());
+
+  enter("mode_set_grandparty", GrandPartyPost{.type = GrandPartyPost::Type::attack, .mid = 1});
+  for (const int place : {3, 4, 5}) {
+    tapCell(place);
+    play("tap 35 257");
+  }
+  play(start + "wait scene mode_battle");
+  EXPECT_THAT(app.local.grandArenaTeams()[1].heroes, ElementsAre(listed(4)));
+  EXPECT_THAT(account().parties.at("garena3").heroes, ElementsAre(listed(5)));
+}
+
+}  // namespace
+}  // namespace tulvex::tests

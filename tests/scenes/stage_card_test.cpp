@@ -1,0 +1,97 @@
+#include "app/posts/prepare_post.h"
+#include "devserver/campaign.h"
+#include "menus/menu.h"
+#include "tests/support/ledger.h"
+#include "tests/support/signed_in.h"
+
+namespace tulvex::tests {
+namespace {
+
+using dev::Interception;
+
+constexpr auto kStart = "tap stage_info/qe_startbutton.png\n";
+
+struct StageCard : VeteranGame {
+  StageCard() { play("home"); }
+
+  void enter(PreparePost post = {}) {
+    ASSERT_TRUE(app.gm.setView("mode_battle_prepare", post));
+    play("wait 2\nwait idle");
+  }
+
+  void edit(const std::function<void(dev::Account&)>& change) {
+    sandbox.server().editAccount(app.player.AID, change);
+    setTopValue(app);
+    play("wait idle");
+  }
+};
+
+TEST_F(StageCard, SkipsAreBoundedByStaminaRememberedAndStoredEvenAfterLeaving) {
+  edit([](dev::Account& player) { player.stamina = 25; });
+  app.files.dataSaveSys("lastRaid", "9");
+  enter();
+  play("tap \"10回\"\nexpect \"スタミナが足りません\"\nwait idle\ntap \"キャンセル\"");
+  play("tap \"回数指定\"\ntap \"＋\"\nexpect \"4/4\"\ntap \"－\"\ntap \"スキップ実行\"\nwait \"スキップ 1回目\"");
+  play("tap 160 220\ntap \"ホーム\"\nwait \"スキップ 3回目\"\nwait 120");
+  EXPECT_EQ(app.gm.currentName(), "mode_battle_prepare");
+  play("tap 160 220\nexpect no \"スキップ 3回目\"\nexpect \"所持数 : 97枚\"");
+  EXPECT_EQ(app.files.dataLoadSys("lastRaid"), "3");
+  EXPECT_TRUE(agreesWithServer(client));
+
+  app.gm.front_message->clear();
+  client.holdReplies = true;
+  play("tap \"1回\"");
+  app.gm.setView("mode_mailbox");
+  play("wait scene mode_mailbox");
+  client.holdReplies = false;
+  play("wait idle\nexpect no \"スキップ結果\"");
+  EXPECT_EQ(app.local.itemCount(kSkipTicketNo), 96);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+TEST_F(StageCard, TheResultsBlockerGoesWithTheScene) {
+  enter();
+  play("tap \"10回\"\nwait \"スキップ 1回目\"\nopen mode_mailbox\ntap top_menu/return.png\nwait scene mode_battle_prepare");
+}
+
+TEST_F(StageCard, AShortageOrADeadServerIsToldAndCostsNothing) {
+  enter();
+  interceptQueries(sandbox, "ctime", {Interception::DropBefore});
+  play("tap \"1回\"\nwait idle\nexpect no \"スキップ結果\"");
+  EXPECT_TRUE(app.ui.MNW_POINTA);
+  EXPECT_TRUE(agreesWithServer(client));
+
+  app.player.LEVEL = 0;
+  play(kStart + std::string("expect \"このステージはチームレベル1で\""));
+  app.player.STAMINA = 5;
+  play(kStart + std::string("expect \"スタミナが足りません\"\nwait idle"));
+  EXPECT_EQ(app.gm.currentName(), "mode_battle_prepare");
+
+  interceptQueries(sandbox, "t@prepare", {Interception::Answer, 200, "dead"});
+  enter({.kind = BattleKind::guildDefense});
+  play("expect \"他のプレイヤーによって倒されました\"");
+}
+
+TEST_F(StageCard, AHardStagesPlaysRunOutAndAreBoughtBackAsFarAsTheVipLevelAllows) {
+  int hard = 0;
+  const auto playOut = [&] {
+    sandbox.server().edit([&](dev::World& world) {
+      for (const auto& [no, stage] : world.masters().stages()) hard = stage.type == dev::kHardStage ? no : hard;
+      countPlays(world, world.account(app.player.AID), world.masters().stage(hard), dev::kHardPlaysPerDay);
+    });
+    enter({.stage = hard});
+  };
+  edit([](dev::Account& player) { player.vip = 1; });
+  const int64_t gems = app.player.GEM;
+  playOut();
+  play(kStart + std::string("expect \"ハードステージは1日3回までです\"\ntap \"1回\"\nwait idle\nexpect \"0/3\""));
+  play("tap \"＋\"\nwait \"(あと 1回 回復できます)\"\ntap \"OK\"\nwait \"3/3\"");
+  EXPECT_EQ(app.player.GEM, gems - 20);
+  EXPECT_TRUE(agreesWithServer(client));
+
+  playOut();
+  play("tap \"＋\"\nwait \"VIP3になると\"");
+}
+
+}  // namespace
+}  // namespace tulvex::tests
