@@ -7,7 +7,7 @@ namespace tulvex {
 namespace {
 
 // In the order of `Ease`, where each family has its in, out and in-out form.
-enum class Family { Quad, Cubic, Quint, Sine, Expo, Circ, Back, Elastic, Bounce };
+enum class Family { Quad, Cubic, Quart, Quint, Sine, Expo, Circ, Back, Elastic, Bounce };
 
 double bounceOut(double t) {
   const auto arc = [t](double center, double floor) { return 7.5625 * std::pow(t - center / 2.75, 2) + floor; };
@@ -24,6 +24,7 @@ double easeIn(Family family, double t) {
   switch (family) {
     case Family::Quad: return t * t;
     case Family::Cubic: return t * t * t;
+    case Family::Quart: return t * t * t * t;
     case Family::Quint: return t * t * t * t * t;
     case Family::Sine: return 1 - std::cos(t * pi / 2);
     case Family::Expo: return std::pow(2, 10 * (t - 1));

@@ -22,7 +22,9 @@ struct Events : VeteranGame {
       wait idle)");
   }
 
-  void win() { play("tap battle/AUTO.png\nwait result/next.png\nwait 40\ntap result/next.png\nwait scene mode_crusade\nwait idle"); }
+  void win() {
+    play("tap battle/AUTO.png\nwait result/next.png\nwait 40\ntap result/next.png\nwait scene mode_crusade\nwait idle");
+  }
 
   std::optional<dev::Condition> carried(int no) {
     std::optional<dev::Condition> condition;

@@ -28,7 +28,9 @@ struct Formation : VeteranGame {
 
   /// The hero at that place of the grid.
   int listed(size_t place) { return app.local.heroesByLevel().at(place).no; }
-  void tapCell(int place) { play("tap " + std::to_string(40 + 55 * (place % 4)) + (place < 4 ? " 75" : " 130") + "\nwait 15"); }
+  void tapCell(int place) {
+    play("tap " + std::to_string(40 + 55 * (place % 4)) + (place < 4 ? " 75" : " 130") + "\nwait 15");
+  }
 
   /// Gives the player a guild with one hero for hire.
   dev::AccountId offerMercenary(int no) {
@@ -93,7 +95,8 @@ TEST_F(Formation, AMercenaryIsPaidOnlyAtTheStartAndOnceADay) {
   const int64_t gold = app.player.MONEY;
   enter("mode_set_party", PartyPost{});
   tapCell(0);
-  play("tap \"傭兵\"\ntap 40 75\nwait 15\n" + std::string(kStart) + "expect \"同じ仲間は連れて行けません\"\ntap \"全員\"");
+  play("tap \"傭兵\"\ntap 40 75\nwait 15\n" + std::string(kStart) +
+       "expect \"同じ仲間は連れて行けません\"\ntap \"全員\"");
   tapCell(0);
   play(kStart + std::string("expect \"3500\""));
   app.player.MONEY = 3499;

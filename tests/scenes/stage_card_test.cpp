@@ -51,7 +51,9 @@ TEST_F(StageCard, SkipsAreBoundedByStaminaRememberedAndStoredEvenAfterLeaving) {
 
 TEST_F(StageCard, TheResultsBlockerGoesWithTheScene) {
   enter();
-  play("tap \"10回\"\nwait \"スキップ 1回目\"\nopen mode_mailbox\ntap top_menu/return.png\nwait scene mode_battle_prepare");
+  play(
+      "tap \"10回\"\nwait \"スキップ 1回目\"\nopen mode_mailbox\ntap top_menu/return.png\nwait scene "
+      "mode_battle_prepare");
 }
 
 TEST_F(StageCard, AShortageOrADeadServerIsToldAndCostsNothing) {

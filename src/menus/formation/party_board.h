@@ -15,7 +15,7 @@ namespace tulvex::formation {
 inline constexpr size_t kPartySize = 5;
 inline constexpr double kSlotY = 280;
 inline constexpr double kMoveMs = 200;
-inline constexpr Ease kMoveEase = Ease::OutQuint;
+inline constexpr Ease kMoveEase = Ease::OutQuart;
 
 /// A hero that the player can put into a party.
 struct PartyCandidate {
