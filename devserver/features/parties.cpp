@@ -28,7 +28,8 @@ Reply save(Call& call) {
   const std::string& kind = call.query.text("type");
   require(std::ranges::count(kKinds, kind) > 0);
   std::set<int> used;
-  call.player().parties[kind] = readParty(call.player(), call.query.text("data"), call.query.text("dsdata"), used);
+  const std::string souls = call.query.has("dsdata") ? call.query.text("dsdata") : "";  // the name entry sends none
+  call.player().parties[kind] = readParty(call.player(), call.query.text("data"), souls, used);
   return Json{{"result", "ok"}};
 }
 
