@@ -35,7 +35,8 @@ class Desk {
                      {"fee", grandCoinsPerHour(rank())},
                      {"coin", waitingGrandCoins(world_, player_)}});
     } else {
-      status.update({{"party", teamsText(&Party::heroes)}, {"replayLog", record().value("unread", 0)}, {"list", opponents()}});
+      status.update(
+          {{"party", teamsText(&Party::heroes)}, {"replayLog", record().value("unread", 0)}, {"list", opponents()}});
     }
     return status;
   }
@@ -113,17 +114,23 @@ class Desk {
   int refillsLeft() { return player_.vip - countOf("refills"); }
   int refillPrice() { return kRefillPrice * (1 + countOf("refills")); }
   bool mayShorten() { return countOf("shortenings") < kShorteningsPerVip * player_.vip; }
-  int64_t coolSeconds() { return std::min<int64_t>(record().value("coolUntil", int64_t{0}) - world_.now(), kCoolSeconds); }
+  int64_t coolSeconds() {
+    return std::min<int64_t>(record().value("coolUntil", int64_t{0}) - world_.now(), kCoolSeconds);
+  }
 
   Json allowance() {
-    Json status{{"btCnt", countOf("matches")}, {"btCntMax", kMatchesPerDay}, {"resetCnt", refillsLeft()}, {"coolReset", mayShorten() ? 1 : 0}};
+    Json status{{"btCnt", countOf("matches")},
+                {"btCntMax", kMatchesPerDay},
+                {"resetCnt", refillsLeft()},
+                {"coolReset", mayShorten() ? 1 : 0}};
     if (coolSeconds() > 0) status["cool"] = coolSeconds();
     if (const int vip = player_.vip + 1; vip <= kTopVip) {
       status.update({{"vipResetF", 0},
                      {"vipReset", vip},
                      {"vipResetTxt", fmt::format("VIP{0}になると、\n対戦回数を1日{0}回回復できます。", vip)},
                      {"vipCool", vip},
-                     {"vipCoolTxt", fmt::format("VIP{}になると、\nクールダウンを1日{}回短縮できます。", vip, kShorteningsPerVip * vip)}});
+                     {"vipCoolTxt", fmt::format("VIP{}になると、\nクールダウンを1日{}回短縮できます。", vip,
+                                                kShorteningsPerVip * vip)}});
     }
     return status;
   }
@@ -133,7 +140,8 @@ class Desk {
     for (int team = 1; team <= league_.teams; ++team) {
       const Party party = defendersOf(league_, player_, team);
       if (team > 1) text += "/";
-      for (const char* comma = ""; const int no : party.*numbers) text += std::exchange(comma, ",") + std::to_string(no);
+      for (const char* comma = ""; const int no : party.*numbers)
+        text += std::exchange(comma, ",") + std::to_string(no);
     }
     return text;
   }
@@ -151,7 +159,8 @@ class Desk {
     while (ranks.size() > kOffered) ranks.erase(ranks.begin() + world_.random(1, static_cast<int>(ranks.size()) - 1));
     std::ranges::sort(ranks);
     Json list = Json::array();
-    for (const int other : ranks) list.push_back(profileOf(world_, league_, world_.account(ladder[other - 1]), "party"));
+    for (const int other : ranks)
+      list.push_back(profileOf(world_, league_, world_.account(ladder[other - 1]), "party"));
     return list;
   }
 
@@ -160,7 +169,8 @@ class Desk {
     require(countOf("matches") < kMatchesPerDay && coolSeconds() <= 0);
     count("matches");
     if (!league_.isGrand()) noteDaily(world_, player_, "arenaCnt");
-    record().update({{"coolUntil", world_.now() + kCoolSeconds}, {"match", {{"opponent", opponent.id}, {"next", 1}, {"won", 0}, {"lost", 0}}}});
+    record().update({{"coolUntil", world_.now() + kCoolSeconds},
+                     {"match", {{"opponent", opponent.id}, {"next", 1}, {"won", 0}, {"lost", 0}}}});
   }
 
   /// A match goes to whoever has won most of its fights.
@@ -190,14 +200,21 @@ class Desk {
     if (after < best && !league_.isGrand()) {
       const int gems = kGemsPerBestPlace * (best - after);
       reply["mybest"] = {{"brank", best}, {"arank", after}, {"up", best - after}, {"getGem", gems}};
-      sendMail(world_, player_, {.title = "闘技場 最高ランク更新", .text = fmt::format("{}位への到達、おめでとうございます。", after), .gifts = {{"gem", 0, gems}}});
+      sendMail(world_, player_,
+               {.title = "闘技場 最高ランク更新",
+                .text = fmt::format("{}位への到達、おめでとうございます。", after),
+                .gifts = {{"gem", 0, gems}}});
     }
     return before - after;
   }
 
   void fileReplay(const Account& opponent, bool won, int places) {
-    Json entry{{"id", ticketOf(call_).at("logID")}, {"mid", player_.id},   {"winid", won ? player_.id : opponent.id},
-               {"rankUp", places},                  {"rankDown", -places}, {"battleTime", world_.now()}};
+    Json entry{{"id", ticketOf(call_).at("logID")},
+               {"mid", player_.id},
+               {"winid", won ? player_.id : opponent.id},
+               {"rankUp", places},
+               {"rankDown", -places},
+               {"battleTime", world_.now()}};
     entry.update(faceOf(player_, "m"));
     entry.update(faceOf(opponent, "e"));
     for (const Account* side : {&std::as_const(player_), &opponent}) {

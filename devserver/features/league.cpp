@@ -42,7 +42,9 @@ Json& standings(World& world, const League& league) {
 
 std::vector<AccountId> ladderOf(World& world, const League& league) { return standings(world, league)["order"]; }
 
-std::vector<AccountId> morningLadderOf(World& world, const League& league) { return standings(world, league)["morning"]; }
+std::vector<AccountId> morningLadderOf(World& world, const League& league) {
+  return standings(world, league)["morning"];
+}
 
 int rankOf(World& world, const League& league, const Account& player) {
   Json& order = standings(world, league)["order"];
@@ -72,7 +74,10 @@ Party defendersOf(const League& league, const Account& player, int team) {
 }
 
 Json faceOf(const Account& player, const std::string& prefix) {
-  return {{prefix + "name", player.name}, {prefix + "avatar", player.avatar}, {prefix + "lv", player.level}, {prefix + "vip", player.vip > 0 ? 1 : 0}};
+  return {{prefix + "name", player.name},
+          {prefix + "avatar", player.avatar},
+          {prefix + "lv", player.level},
+          {prefix + "vip", player.vip > 0 ? 1 : 0}};
 }
 
 Json profileOf(World& world, const League& league, const Account& player, const char* teamsKey) {

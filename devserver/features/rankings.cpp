@@ -10,7 +10,8 @@ namespace {
 constexpr int kDaily = 2, kListed = 50;
 
 Reply list(Call& call, const League& league) {
-  const auto ladder = call.query.number("mode") == kDaily ? morningLadderOf(call.world, league) : ladderOf(call.world, league);
+  const auto ladder =
+      call.query.number("mode") == kDaily ? morningLadderOf(call.world, league) : ladderOf(call.world, league);
   Json reply{{"list", Json::array()}};
   for (int rank = 1; const AccountId id : ladder) {
     Json entry = faceOf(call.world.account(id));

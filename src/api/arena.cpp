@@ -22,8 +22,8 @@ Contender readArenaContender(const Json& record) {
 }
 
 Contender readGrandContender(const Json& record, std::string_view teamsKey) {
-  Contender player{record["mid"].toInt64(0), readFace(record), record["gmyrank"].toInt(), record["garenaWin"].maybeInt(),
-                   record["gpower"].maybeInt()};
+  Contender player{record["mid"].toInt64(0), readFace(record), record["gmyrank"].toInt(),
+                   record["garenaWin"].maybeInt(), record["gpower"].maybeInt()};
   if (!record[teamsKey].present()) return player;
   for (const char* team : {"team1", "team2", "team3"}) player.teams.push_back(record[teamsKey][team].list(readHeroRow));
   return player;
@@ -41,7 +41,8 @@ Allowance readAllowance(const Json& status) {
   return {.btCnt = status["btCnt"].toInt(),
           .btCntMax = status["btCntMax"].toInt(),
           .canRefill = status["resetCnt"].toInt(0) > 0,
-          .refillOffer = status["vipResetF"].present() ? readOffer(status["vipReset"], status["vipResetTxt"]) : std::nullopt,
+          .refillOffer =
+              status["vipResetF"].present() ? readOffer(status["vipReset"], status["vipResetTxt"]) : std::nullopt,
           .refillOfferGreyed = isExactly(status["vipResetF"], 0),
           .cool = status["cool"].maybeInt(),
           .canShorten = isExactly(status["coolReset"], 1),
@@ -49,12 +50,14 @@ Allowance readAllowance(const Json& status) {
 }
 
 Call purchase(const Server& server, League league, ArenaGoods goods, std::string_view step) {
-  return {endpointOf(league), Query("t", goods == ArenaGoods::Battles ? "cnt" : "cool").add("p", step).add("mid", server.accountId())};
+  return {endpointOf(league),
+          Query("t", goods == ArenaGoods::Battles ? "cnt" : "cool").add("p", step).add("mid", server.accountId())};
 }
 
 ReplayEntry readReplay(const Json& record, int64_t viewer) {
   const bool attacked = record["mid"].toInt64() == viewer, won = record["winid"].toInt64() == viewer;
-  ReplayEntry entry{record["id"].toInt64(), readFace(record, attacked ? "e" : "m"), won, 0, record["battleTime"].toInt64()};
+  ReplayEntry entry{record["id"].toInt64(), readFace(record, attacked ? "e" : "m"), won, 0,
+                    record["battleTime"].toInt64()};
   if (attacked && won) entry.places = std::max(record["rankUp"].toInt(0), 0);
   if (!attacked && !won) entry.places = std::min(record["rankDown"].toInt(0), 0);
   return entry;
@@ -73,8 +76,8 @@ RankingReply readRanking(const Json& reply) {
 
 void arenaStatus(Server& server, Done<ArenaStatus> done) {
   const auto read = [](const Json& reply) {
-    return ArenaStatus{splitNumbers(reply["party"].toText("")), reply["myrank"].toInt(), reply["replayLog"].toInt(0) == 1,
-                       readAllowance(reply), reply["list"].list(readArenaContender)};
+    return ArenaStatus{splitNumbers(reply["party"].toText("")), reply["myrank"].toInt(),
+                       reply["replayLog"].toInt(0) == 1, readAllowance(reply), reply["list"].list(readArenaContender)};
   };
   server.ask({endpointOf(League::Arena), server.query("t", "check")}, read, std::move(done));
 }
@@ -86,8 +89,9 @@ void arenaRefresh(Server& server, Done<std::vector<Contender>> done) {
 
 void grandArenaStatus(Server& server, Done<GrandArenaStatus> done) {
   const auto read = [](const Json& reply) {
-    return GrandArenaStatus{reply["gmyrank"].toInt(), reply["garenaParty"].toText(""), reply["garenaPartyDS"].toText(""),
-                            readAllowance(reply),     reply["fee"].toInt64(0),         reply["coin"].toInt64(0)};
+    return GrandArenaStatus{reply["gmyrank"].toInt(),          reply["garenaParty"].toText(""),
+                            reply["garenaPartyDS"].toText(""), readAllowance(reply),
+                            reply["fee"].toInt64(0),           reply["coin"].toInt64(0)};
   };
   server.ask({endpointOf(League::Grand), server.query("t", "check")}, read, std::move(done));
 }
@@ -101,8 +105,9 @@ void grandOpponents(Server& server, bool others, Done<GrandOpponents> done) {
 }
 
 void collectGrandCoins(Server& server, Done<int64_t> done) {
-  server.ask({endpointOf(League::Grand), server.query("t", "coin"), {"error"}},
-             [](const Json& reply) { return reply["coin"].toInt64(); }, std::move(done));
+  server.ask(
+      {endpointOf(League::Grand), server.query("t", "coin"), {"error"}},
+      [](const Json& reply) { return reply["coin"].toInt64(); }, std::move(done));
 }
 
 void arenaOffer(Server& server, League league, ArenaGoods goods, Done<PurchaseOffer> done) {
@@ -128,7 +133,8 @@ void replayList(Server& server, League league, Done<std::vector<ReplayEntry>> do
 }
 
 void ranking(Server& server, League league, RankingPeriod period, Done<RankingReply> done) {
-  const Query query = server.query("t", league == League::Arena ? "arena" : "garena").add("mode", static_cast<int>(period));
+  const Query query =
+      server.query("t", league == League::Arena ? "arena" : "garena").add("mode", static_cast<int>(period));
   server.ask({"ranking.php", query}, readRanking, std::move(done));
 }
 
@@ -138,7 +144,9 @@ void opponentDetail(Server& server, int64_t mid, Done<Contender> done) {
 
 void rankerDetail(Server& server, League league, int64_t mid, Done<Contender> done) {
   const bool grand = league == League::Grand;
-  const auto read = [grand](const Json& reply) { return grand ? readGrandContender(reply, "list") : readArenaContender(reply); };
+  const auto read = [grand](const Json& reply) {
+    return grand ? readGrandContender(reply, "list") : readArenaContender(reply);
+  };
   server.ask({kProfiles, server.query("t", grand ? "grandrank" : "ranking").add("eid", mid)}, read, std::move(done));
 }
 

@@ -130,6 +130,28 @@ TEST_F(Heroes, InformationRecruitsAHeroAndEvolvesAnother) {
   EXPECT_TRUE(agreesWithServer(client));
 }
 
+TEST_F(Heroes, BothListsOfSourcesLeadToTheMap) {
+  play(std::string(kToHero) + R"(
+    tap 35 295
+    wait 20
+    tap "合成"
+    tap 125 330
+    expect "入手方法"
+    tap recipe/window2.png
+    wait scene mode_map
+    wait idle
+  )");
+  const auto dropsInformation = [&](const HeroMaster& hero) {
+    return !app.masters.getITEMMASTER(infoItemOf(hero.no))->drop.empty();
+  };
+  const std::vector<HeroMaster> heroes = app.masters.playerHeroes();
+  const auto found = std::ranges::find_if(heroes, dropsInformation);
+  ASSERT_NE(found, heroes.end());
+  play(kToHero);
+  for (auto hero = heroes.begin(); hero != found; ++hero) play("tap 301 405");
+  play("tap \"情報入手\"\nwait \"情報獲得方法\"\ntap 160 217\nwait scene mode_map");
+}
+
 TEST_F(Heroes, SkillPointsRunOutReturnAndAreBought) {
   play(std::string(kToHero) + "tap \"スキル\"");
   for (int i = 0; i < 10; ++i) play("tap 260 281\nwait idle");

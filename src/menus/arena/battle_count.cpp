@@ -63,12 +63,13 @@ void BattleCount::tellUsedUp(Goods goods) {
 
 void BattleCount::askFor(Goods goods) {
   app_.gm.loading.playFunc();
-  api::arenaOffer(app_.server, options_.league, goods, [this, self = Ref(this), goods](const Answer<api::PurchaseOffer>& offer) {
-    app_.gm.loading.stopFunc();
-    if (!self) return;
-    if (offer.failed()) return showRequestFailed(app_);
-    offer ? showDialog(goods, *offer) : tellUsedUp(goods);
-  });
+  api::arenaOffer(app_.server, options_.league, goods,
+                  [this, self = Ref(this), goods](const Answer<api::PurchaseOffer>& offer) {
+                    app_.gm.loading.stopFunc();
+                    if (!self) return;
+                    if (offer.failed()) return showRequestFailed(app_);
+                    offer ? showDialog(goods, *offer) : tellUsedUp(goods);
+                  });
 }
 
 void BattleCount::showDialog(Goods goods, const api::PurchaseOffer& offer) {
@@ -82,7 +83,9 @@ void BattleCount::showDialog(Goods goods, const api::PurchaseOffer& offer) {
   close();
   makeContentShade(dialog)->onTap(close);
   makeGeneralWindow(dialog, 160, 230, 240, height, {.bgImage = "image/ui/general/base_4.png"})->blockInput();
-  drawText(dialog, question, {.size = 11.5, .color = kInk, .outline = Outline::None, .boxWidth = 220, .align = Align::Center}).at(160, 206);
+  drawText(dialog, question,
+           {.size = 11.5, .color = kInk, .outline = Outline::None, .boxWidth = 220, .align = Align::Center})
+      .at(160, 206);
   setImage(dialog, "image/ui/general/line.png", 160, bottom - 52, 0.45);
   addOkCancel(app_.ui, dialog, bottom - 28, ifLive([this, goods, price = offer.useGem] { buy(goods, price); }), close);
 }
@@ -93,13 +96,14 @@ void BattleCount::buy(Goods goods, int price) {
     return makeGemChargeView(app_);
   }
   app_.gm.loading.playFunc();
-  api::arenaBuy(app_.server, options_.league, goods, [this, self = Ref(this), goods](const Answer<api::ArenaPurchase>& purchase) {
-    app_.gm.loading.stopFunc();
-    if (!purchase) return showRequestFailed(app_);
-    app_.player.GEM = purchase->gem;
-    drawTopValue(app_, {TopValue::Gem});
-    if (self) takeIn(goods, *purchase);
-  });
+  api::arenaBuy(app_.server, options_.league, goods,
+                [this, self = Ref(this), goods](const Answer<api::ArenaPurchase>& purchase) {
+                  app_.gm.loading.stopFunc();
+                  if (!purchase) return showRequestFailed(app_);
+                  app_.player.GEM = purchase->gem;
+                  drawTopValue(app_, {TopValue::Gem});
+                  if (self) takeIn(goods, *purchase);
+                });
 }
 
 void BattleCount::takeIn(Goods goods, const api::ArenaPurchase& purchase) {

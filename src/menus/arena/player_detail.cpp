@@ -21,7 +21,9 @@ void drawTeam(Parent popup, const App& app, const std::vector<HeroRow>& heroes, 
     }
     const HeroRow& hero = heroes[i];
     const int attribute = grand || !look.forRanking ? attributeOf(app, hero.no) : 0;
-    makeHeroThum(popup, app, hero.no, HeroBadge{hero.lv, hero.rank, hero.color, attribute}).at(center).scaled(width / 50);
+    makeHeroThum(popup, app, hero.no, HeroBadge{hero.lv, hero.rank, hero.color, attribute})
+        .at(center)
+        .scaled(width / 50);
   }
 }
 
@@ -40,11 +42,13 @@ Ref<Group> drawNamedFace(Parent parent, const api::Face& face, double size) {
 
 Ref<Group> drawRank(Parent parent, int rank, double pitch, double scale) {
   const auto digits = parent->addGroup();
-  drawNumOld(digits, std::max(rank, 0), 0, 0, {.align = DigitAlign::Center, .prefix = "class_", .pitch = pitch, .scale = scale});
+  drawNumOld(digits, std::max(rank, 0), 0, 0,
+             {.align = DigitAlign::Center, .prefix = "class_", .pitch = pitch, .scale = scale});
   return digits;
 }
 
-void drawOwnTeam(Parent parent, const App& app, const std::vector<int>& heroes, Point first, double pitch, double width) {
+void drawOwnTeam(Parent parent, const App& app, const std::vector<int>& heroes, Point first, double pitch,
+                 double width) {
   for (size_t i = 0; i < kTeamSize; ++i) {
     const Point center{first.x + pitch * i, first.y};
     if (i < heroes.size()) {
@@ -65,7 +69,8 @@ void makePlayerDetailView(Parent popupGroup, const App& app, const api::Contende
   const api::Face& face = player.face;
   const double left = window.x + 18;
   double y = window.y + 40;
-  makeAvatar(popupGroup, face.avatar, {.lv = look.forRanking ? std::nullopt : std::optional(face.lv), .vip = face.vip}).at(left + 25, y);
+  makeAvatar(popupGroup, face.avatar, {.lv = look.forRanking ? std::nullopt : std::optional(face.lv), .vip = face.vip})
+      .at(left + 25, y);
   fitWidth(drawText(popupGroup, face.name, {}).leftAt(left + 58, y - 10), window.width - 90);
   drawText(popupGroup, fmt::format("チームレベル : {}", face.lv), {.size = 10}).leftAt(left + 58, y + 10);
 
@@ -86,7 +91,8 @@ Done<api::Contender> awaitPlayerDetail(Parent popupGroup, App& app, DetailLook l
   app.gm.loading.playFunc();
   return [&app, popup = popupGroup, look](const Answer<api::Contender>& player) {
     app.gm.loading.stopFunc();
-    if (popup) player ? makePlayerDetailView(popup, app, *player, look) : makeNoticeWindow(app.ui, "エラーが発生しました");
+    if (popup)
+      player ? makePlayerDetailView(popup, app, *player, look) : makeNoticeWindow(app.ui, "エラーが発生しました");
   };
 }
 

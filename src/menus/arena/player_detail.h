@@ -14,7 +14,8 @@ Ref<Group> drawNamedFace(Parent parent, const api::Face& face, double size);
 /// A rank in picture digits, around its origin.
 Ref<Group> drawRank(Parent parent, int rank, double pitch, double scale);
 /// The first five of the player's own heroes, and empty frames for the places left.
-void drawOwnTeam(Parent parent, const App& app, const std::vector<int>& heroes, Point first, double pitch, double width);
+void drawOwnTeam(Parent parent, const App& app, const std::vector<int>& heroes, Point first, double pitch,
+                 double width);
 
 /// Which popup it is: the rankings' shows fewer marks.
 struct DetailLook {

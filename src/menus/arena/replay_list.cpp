@@ -25,12 +25,14 @@ void drawResult(Parent row, const api::ReplayEntry& entry) {
 void drawRow(Parent row, App& app, const api::ReplayEntry& entry, const char* endScene) {
   setImage(row, "image/ui/general/base_3.png").at(162, 0).stretched(260, 58)->onTap([&app, id = entry.id, endScene] {
     makeMenu(app, MenuCase::Del);
-    app.gm.setView("mode_battle", BattlePost{.mode = BattleKind::arena_replay, .cid = 0, .endScene = endScene, .replayID = id},
+    app.gm.setView("mode_battle",
+                   BattlePost{.mode = BattleKind::arena_replay, .cid = 0, .endScene = endScene, .replayID = id},
                    Transition::Right);
   });
   drawResult(row, entry);
   drawFace(row, entry.opponent, 50).at(114, 0);
-  fitWidth(drawText(row, entry.opponent.name, {.size = 13, .color = kInk, .outline = Outline::None}).leftAt(146, -13), 135);
+  fitWidth(drawText(row, entry.opponent.name, {.size = 13, .color = kInk, .outline = Outline::None}).leftAt(146, -13),
+           135);
   drawText(row, fmt::format("チームレベル : {}", entry.opponent.lv), kSmall).leftAt(146, 4);
   const double age = static_cast<double>(app.clock.TimeMaster) - static_cast<double>(entry.battleTime);
   drawText(row, makeCountDownB(std::max(age, 0.0)) + "前", kSmall).rightAt(284, 18);
@@ -44,21 +46,24 @@ void makeReplayView(Parent popup, App& app, const std::vector<api::ReplayEntry>&
   setImage(popup, "image/ui/general/red_bar.png", 160, 85);
   drawText(popup, "リプレイデータ", {.size = 14}).at(160, 85);
   makeCloseButton(app.ui, popup, 295, 65, close);
-  const auto list = popup->add<ScrollView>(ScrollOptions{.control = Box::around({160, 250}, {280, 290}),
-                                                         .height = (static_cast<double>(entries.size()) - 4) * kRowPitch - 30,
-                                                         .scroll = ScrollBar{.x = 6.5, .width = 3}});
-  for (size_t i = 0; i < entries.size(); ++i) drawRow(list->content->addGroup().at(0, 140 + kRowPitch * i), app, entries[i], endScene);
+  const auto list =
+      popup->add<ScrollView>(ScrollOptions{.control = Box::around({160, 250}, {280, 290}),
+                                           .height = (static_cast<double>(entries.size()) - 4) * kRowPitch - 30,
+                                           .scroll = ScrollBar{.x = 6.5, .width = 3}});
+  for (size_t i = 0; i < entries.size(); ++i)
+    drawRow(list->content->addGroup().at(0, 140 + kRowPitch * i), app, entries[i], endScene);
 }
 
 }  // namespace
 
 void openReplayList(Parent popupGroup, App& app, api::League league) {
   using Entries = std::vector<api::ReplayEntry>;
-  api::replayList(app.server, league, awaitReply<Entries>(app, popupGroup, [&app, popup = popupGroup, league](const Entries& entries) {
-    const bool grand = league == api::League::Grand;
-    makeReplayView(popup, app, entries, grand ? "mode_grandArena" : "mode_arena");
-    if (!grand) app.state<HomeState>().HOMERELOAD.data.arena = false;
-  }));
+  api::replayList(app.server, league,
+                  awaitReply<Entries>(app, popupGroup, [&app, popup = popupGroup, league](const Entries& entries) {
+                    const bool grand = league == api::League::Grand;
+                    makeReplayView(popup, app, entries, grand ? "mode_grandArena" : "mode_arena");
+                    if (!grand) app.state<HomeState>().HOMERELOAD.data.arena = false;
+                  }));
 }
 
 }  // namespace tulvex::arena

@@ -38,11 +38,13 @@ class ArenaScene : public Scene {
 
  private:
   void load() {
-    api::arenaStatus(app.server, awaitReply<api::ArenaStatus>(app, this, [this](const auto& status) { makeFrontView(status); }));
+    api::arenaStatus(app.server,
+                     awaitReply<api::ArenaStatus>(app, this, [this](const auto& status) { makeFrontView(status); }));
   }
 
   Ref<GeneralButton> button(const char* picture, double x, double y, const char* label, double fontSize = 12) {
-    const auto made = makeGeneralButton(detailGroup, fmt::format("image/ui/arena/{}.png", picture), x, y, label, {fontSize, 0.5});
+    const auto made =
+        makeGeneralButton(detailGroup, fmt::format("image/ui/arena/{}.png", picture), x, y, label, {fontSize, 0.5});
     fitWidth(made->label, made->picture->bounds().width - 7);
     return made;
   }
@@ -59,7 +61,8 @@ class ArenaScene : public Scene {
     drawDefence(status.party);
     drawRankBlock(status);
     button("renew", 68, 380, "対戦相手変更")->onTap([this] {
-      api::arenaRefresh(app.server, awaitReply<Opponents>(app, this, [this](const Opponents& list) { makeEnemyList(list); }));
+      api::arenaRefresh(app.server,
+                        awaitReply<Opponents>(app, this, [this](const Opponents& list) { makeEnemyList(list); }));
     });
     count_ = detailGroup->add<BattleCount>(app, status.allowance,
                                            BattleCount::Options{.count = {68, 240},
@@ -73,7 +76,8 @@ class ArenaScene : public Scene {
   void drawDefence(const std::vector<int>& party) {
     drawOwnTeam(detailGroup, app, party, {40, 75}, 60, 50);
     int64_t power = 0;
-    for (size_t i = 0; i < std::min(party.size(), kTeamSize); ++i) power += app.local.hero(party[i]).value_or(HeroRow{}).power;
+    for (size_t i = 0; i < std::min(party.size(), kTeamSize); ++i)
+      power += app.local.hero(party[i]).value_or(HeroRow{}).power;
     drawText(detailGroup, "防衛パーティー", {}).leftAt(18, 116);
     drawText(detailGroup, fmt::format("パワー：{}", power), {}).leftAt(130, 116);
     button("setting_select", 280, 115, "設定")->onTap([this] {
@@ -85,8 +89,10 @@ class ArenaScene : public Scene {
     drawText(detailGroup, "マイランク", {}).at(62, 150);
     drawText(detailGroup, std::to_string(status.myrank), {.size = 30, .color = {255, 215, 90}}).at(62, 177);
     onClick(app.ui, button("myrank_select", 140, 160, "ルール", 10), [this] { makeHelpView(app, "arena"); });
-    onClick(app.ui, button("myrank_select", 185, 160, "ランキング", 10), [this] { app.gm.setView("mode_ranking", RankingPost{"arena"}); });
-    onClick(app.ui, button("myrank_select", 230, 160, "リプレイ", 10), [this] { openReplayList(popupGroup, app, api::League::Arena); });
+    onClick(app.ui, button("myrank_select", 185, 160, "ランキング", 10),
+            [this] { app.gm.setView("mode_ranking", RankingPost{"arena"}); });
+    onClick(app.ui, button("myrank_select", 230, 160, "リプレイ", 10),
+            [this] { openReplayList(popupGroup, app, api::League::Arena); });
     button("myrank_select2", 283, 160, "闘技場商店", 10)->onTap([this] { leaveFor("mode_shop", ShopPost{"arena"}); });
     if (status.replayLog) setImage(detailGroup, "image/ui/general/notice.png", 248, 145);
   }
@@ -98,11 +104,13 @@ class ArenaScene : public Scene {
   }
 
   void drawCard(Parent card, const api::Contender& opponent) {
-    onClick(app.ui, setImage(card, "image/ui/arena/user_select.png", 0, 0),
-            [this, mid = opponent.mid] { api::opponentDetail(app.server, mid, awaitPlayerDetail(popupGroup, app, {})); });
+    onClick(app.ui, setImage(card, "image/ui/arena/user_select.png", 0, 0), [this, mid = opponent.mid] {
+      api::opponentDetail(app.server, mid, awaitPlayerDetail(popupGroup, app, {}));
+    });
     drawNamedFace(card, opponent.face, 52).at(-52, -6);
     const TextStyle style{.size = 11, .color = kInk, .outline = Outline::None};
-    for (const auto& [label, value, y] : {std::tuple{"ランク", opponent.rank, -23}, {"パワー", opponent.power.value_or(0), -7}}) {
+    for (const auto& [label, value, y] :
+         {std::tuple{"ランク", opponent.rank, -23}, {"パワー", opponent.power.value_or(0), -7}}) {
       drawText(card, label, style).leftAt(-10, y);
       drawText(card, std::to_string(value), style).rightAt(78, y);
     }
@@ -119,9 +127,13 @@ class ArenaScene : public Scene {
 
   std::optional<Hint> hintOf(int step, size_t cards) const {
     constexpr size_t kCardsInView = 3;
-    if (step == kDefenceStep) return Hint{"まずは防衛パーティーを\n設定しましょう！", {280, 115}, {1.6, 1.2}, {160, 300}};
+    if (step == kDefenceStep)
+      return Hint{"まずは防衛パーティーを\n設定しましょう！", {280, 115}, {1.6, 1.2}, {160, 300}};
     if (step == kShopStep) {
-      return Hint{"ランクに応じて毎日\n闘技場コインが配布されます。\nここでしか手に入らない\nアイテムもありますよ！", {280, 160}, {1.6, 1}, {160, 260}};
+      return Hint{"ランクに応じて毎日\n闘技場コインが配布されます。\nここでしか手に入らない\nアイテムもありますよ！",
+                  {280, 160},
+                  {1.6, 1},
+                  {160, 260}};
     }
     if (cards == 0) return {};
     const double y = cardCenter(std::min(cards, kCardsInView) - 1).y + kFightButton.y;

@@ -39,8 +39,8 @@ class GrandArenaScene : public Scene {
  private:
   void reloadGrandArena() {
     for (const Ref<Group>& layer : {bgGroup, opponentGroup, popupGroup, cooldownGroup}) layer->clear();
-    api::grandArenaStatus(app.server,
-                          awaitReply<api::GrandArenaStatus>(app, this, [this](const auto& status) { makeGrandFrontView(status); }));
+    api::grandArenaStatus(app.server, awaitReply<api::GrandArenaStatus>(
+                                          app, this, [this](const auto& status) { makeGrandFrontView(status); }));
   }
 
   void makeGrandFrontView(const api::GrandArenaStatus& status) {
@@ -56,7 +56,8 @@ class GrandArenaScene : public Scene {
     drawText(bgGroup, "マイランク", {.size = 11}).at(68, 57);
     drawRank(bgGroup, rank, 20, 0.7).at(68, 83);
     const auto button = [this](double x, double y, const char* label, Action action) {
-      onClick(app.ui, makeGeneralButton(bgGroup, "image/ui/general/button_123x55.png", x, y, label, {11, 0.7, 0.5}), std::move(action));
+      onClick(app.ui, makeGeneralButton(bgGroup, "image/ui/general/button_123x55.png", x, y, label, {11, 0.7, 0.5}),
+              std::move(action));
     };
     button(174, 59, "ルール", [this] { makeHelpView(app, "grandarena"); });
     button(264, 59, "ランキング", [this] { app.gm.setView("mode_ranking", RankingPost{"garena"}); });
@@ -90,10 +91,12 @@ class GrandArenaScene : public Scene {
                                                                       .onBought = reload,
                                                                       .onCooledDown = reload});
     if (!count->hasBattles()) return;
-    const auto look = makeGeneralButton(bgGroup, "image/ui/general/button_178x80.png", 264, 329, "相手を見る", {13, 0.5});
+    const auto look =
+        makeGeneralButton(bgGroup, "image/ui/general/button_178x80.png", 264, 329, "相手を見る", {13, 0.5});
     look->setGreyed(count->isCoolingDown());
     onClick(app.ui, look, [this, waits = count->isCoolingDown()] {
-      waits ? makeNoticeWindow(app.ui, "クールダウン中です") : grand_arena::makeOpponentSelectView(opponentGroup, popupGroup, app);
+      waits ? makeNoticeWindow(app.ui, "クールダウン中です")
+            : grand_arena::makeOpponentSelectView(opponentGroup, popupGroup, app);
     });
   }
 
@@ -133,7 +136,8 @@ class GrandArenaScene : public Scene {
     drawText(popupGroup, "大闘技場コイン", {}).leftAt(65, 216);
     setImageOfWidth(popupGroup, kCoinIcon, 24).at(180, 216);
     drawText(popupGroup, std::to_string(coins), {.size = 14, .color = kYellow}).leftAt(198, 216);
-    onClick(app.ui, makeGeneralButton(popupGroup, "image/ui/general/button_178x80.png", 160, 260, "OK", {14, 0.45}), close);
+    onClick(app.ui, makeGeneralButton(popupGroup, "image/ui/general/button_178x80.png", 160, 260, "OK", {14, 0.45}),
+            close);
   }
 
   Ref<Group> bgGroup, opponentGroup, popupGroup, cooldownGroup;

@@ -21,7 +21,9 @@ class OpponentPicker : public Group {
     rows_ = addGroup();
     drawRows(opponents);
     onClick(app.ui, makeGeneralButton(this, "image/ui/general/button_148x68.png", 160, 358, "更新", {14}), [this] {
-      api::grandOpponents(app_.server, true, awaitReply<api::GrandOpponents>(app_, this, [this](const auto& others) { drawRows(others); }));
+      api::grandOpponents(app_.server, true, awaitReply<api::GrandOpponents>(app_, this, [this](const auto& others) {
+                            drawRows(others);
+                          }));
     });
     setImage(this, "image/ui/grandArena/o_frame.png", 160, 225);
     onClick(app.ui, setImage(this, "image/ui/general/close_button_gold.png", 297, 62), [this] { remove(); });
@@ -31,7 +33,8 @@ class OpponentPicker : public Group {
   void drawRows(const api::GrandOpponents& opponents) {
     if (!opponents) return;
     rows_->clear();
-    for (size_t i = 0; i < std::min(opponents->size(), kRows); ++i) drawRow(rows_->addGroup().at(0, 117 + 83.0 * i), (*opponents)[i]);
+    for (size_t i = 0; i < std::min(opponents->size(), kRows); ++i)
+      drawRow(rows_->addGroup().at(0, 117 + 83.0 * i), (*opponents)[i]);
   }
 
   void drawRow(Parent row, const api::Contender& opponent) {
@@ -41,9 +44,11 @@ class OpponentPicker : public Group {
             [this, opponent] { arena::makePlayerDetailView(popupGroup_, app_, opponent, {api::League::Grand}); });
     drawText(row, fmt::format("ランク：{}", opponent.rank), style).leftAt(120, -12);
     drawText(row, fmt::format("パワー：{}", opponent.power.value_or(0)), style).leftAt(120, 12);
-    onClick(app_.ui, makeGeneralButton(row, "image/ui/general/button_104x61.png", 252, 0, "対戦", {14}), [this, mid = opponent.mid] {
-      app_.gm.setView("mode_set_grandparty", GrandPartyPost{.type = GrandPartyPost::Type::attack, .mid = mid}, Transition::Left);
-    });
+    onClick(app_.ui, makeGeneralButton(row, "image/ui/general/button_104x61.png", 252, 0, "対戦", {14}),
+            [this, mid = opponent.mid] {
+              app_.gm.setView("mode_set_grandparty", GrandPartyPost{.type = GrandPartyPost::Type::attack, .mid = mid},
+                              Transition::Left);
+            });
   }
 
   App& app_;

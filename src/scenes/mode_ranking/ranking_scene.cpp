@@ -17,7 +17,8 @@ struct Category {
   api::League league;
 };
 
-constexpr Category rankingCategories[]{{"arena", "闘技場", api::League::Arena}, {"garena", "大闘技場", api::League::Grand}};
+constexpr Category rankingCategories[]{{"arena", "闘技場", api::League::Arena},
+                                       {"garena", "大闘技場", api::League::Grand}};
 constexpr std::pair<const char*, Period> kPeriods[]{{"デイリー", Period::Daily}, {"リアルタイム", Period::RealTime}};
 constexpr std::array kMedals{"1st", "2nd", "3rd"};
 constexpr double kMenuX = 276.5, kRowX = 123, kRankX = 42;
@@ -62,7 +63,8 @@ class RankingScene : public Scene {
     setImage(this, pathOf("frame"), 160, 230).scaled(-0.5, 0.5);
     setImage(this, pathOf("title"), 160, 60);
     drawText(this, "ランキング", {.size = 14}).at(160, 58);
-    onClick(app.ui, setImage(this, "image/ui/general/help_button.png", 24, 58), [this] { makeHelpView(app, "ranking"); });
+    onClick(app.ui, setImage(this, "image/ui/general/help_button.png", 24, 58),
+            [this] { makeHelpView(app, "ranking"); });
     for (Ref<Group>* layer : {&buttonGroup, &listGroup, &popupGroup}) *layer = addGroup();
     makeCategoryMenu(post.get<RankingPost>().def, Period::Daily);
   }
@@ -72,7 +74,8 @@ class RankingScene : public Scene {
     buttonGroup->clear();
     double y = 100;
     for (const Category& category : rankingCategories) {
-      const auto button = makeGeneralButton(buttonGroup, pathOf("148x58_button"), kMenuX, y + 15, category.label, {14, 0.5});
+      const auto button =
+          makeGeneralButton(buttonGroup, pathOf("148x58_button"), kMenuX, y + 15, category.label, {14, 0.5});
       y += 45;
       if (category.key != open) {
         onClick(app.ui, button, [this, key = category.key] { makeCategoryMenu(key, Period::Daily); });
@@ -118,13 +121,16 @@ class RankingScene : public Scene {
       y += player.rank < 3 ? 72.5 : player.rank == 3 ? 67.5 : 60;
     }
     const Box area = ranking.mydata ? Box::around({120, 280}, {230, 270}) : Box::around({120, 250}, {230, 330});
-    listGroup->add<ScrollView>(ScrollOptions{.control = area, .height = y - kLongestUnscrolled, .scroll = ScrollBar{.x = 4, .width = 3}})
+    listGroup
+        ->add<ScrollView>(
+            ScrollOptions{.control = area, .height = y - kLongestUnscrolled, .scroll = ScrollBar{.x = 4, .width = 3}})
         ->content->insert(rows);
   }
 
   void drawRow(Parent row, api::League league, const api::Contender& player) {
     const bool hasMedal = player.rank <= std::ssize(kMedals);
-    const auto bar = setImage(row, hasMedal ? pathOf(fmt::format("{}_bar", kMedals[player.rank - 1])) : "image/ui/general/base_3.png");
+    const auto bar = setImage(
+        row, hasMedal ? pathOf(fmt::format("{}_bar", kMedals[player.rank - 1])) : "image/ui/general/base_3.png");
     onClick(app.ui, bar.at(kRowX, 0).stretched(218, hasMedal ? 64 : 54), [this, league, mid = player.mid] {
       api::rankerDetail(app.server, league, mid, arena::awaitPlayerDetail(popupGroup, app, {league, true}));
     });

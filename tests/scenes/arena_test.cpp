@@ -1,0 +1,133 @@
+#include "core/json.h"
+#include "tests/support/signed_in.h"
+#include "tests/support/start_up.h"
+#include "tools/script.h"
+
+namespace tulvex::tests {
+namespace {
+
+constexpr auto kSetDefence =
+    "home\nopen mode_arena\ntap \"設定\"\ninclude pick_party.steps\nwait scene mode_arena\nwait idle\n";
+
+struct Arena : VeteranGame {
+  /// What the server answers that client's account.
+  Json ask(const Client& sender, const std::string& endpoint, const std::string& command) {
+    const Player& player = sender.app.player;
+    return Json::parse(sandbox.server().ask(endpoint, command + "&mid@" + std::to_string(player.AID), player.UDID));
+  }
+
+  int rankOf(const Client& player) { return ask(player, "arena.php", "t@check")["myrank"].toInt(); }
+};
+
+/// Watches the newest replay, and gives the frames that it took and how it ended for the viewer.
+std::pair<int, std::string> watchReplay(Client& viewer) {
+  tools::play(
+      viewer,
+      "open mode_arena\ntap \"リプレイ\"\nwait \"リプレイデータ\"\ntap 200 140\nwait scene mode_battle\nwait idle");
+  int frames = 0;
+  EXPECT_TRUE(viewer.stepUntil(
+      [&] { return ++frames, tools::find(viewer.platform.stage, false, "result/next.png").has_value(); }, 120));
+  return {frames, tools::find(viewer.platform.stage, false, "result/Lose.png") ? "lost" : "won"};
+}
+
+TEST_F(Arena, OnePlayerBeatsAnotherAndBothSeeTheSameReplay) {
+  Client rival(sandbox, {.folder = "rival", .seed = 2});
+  tools::play(rival, kSetDefence);
+  sandbox.server().editAccount(rival.app.player.AID, [](dev::Account& account) {
+    for (auto& [no, hero] : account.heroes) hero.lv = 35;
+  });
+  play("home\nopen mode_arena");
+  const int above = rankOf(rival);
+  ASSERT_EQ(rankOf(client), above + 1);
+
+  play("tap 260 396\ninclude pick_party.steps\ninclude win_arena.steps");
+  EXPECT_EQ(rankOf(client), above);
+  EXPECT_EQ(rankOf(rival), above + 1);
+  EXPECT_TRUE(agreesWithServer(client));
+  EXPECT_EQ(ask(rival, "home.php", "t@check")["arena"]["flag"].toInt(), 1);
+  tools::play(rival, "open mode_arena\ntap \"リプレイ\"\nwait arena/down_arrow.png\nexpect \"-1\"");
+
+  // Each sees it from their own side, and the two result screens take a little more or less time to come.
+  const auto [attackerFrames, attackerSaw] = watchReplay(client);
+  const auto [defenderFrames, defenderSaw] = watchReplay(rival);
+  EXPECT_EQ(attackerSaw, "won");
+  EXPECT_EQ(defenderSaw, "lost");
+  EXPECT_NEAR(attackerFrames, defenderFrames, 60);
+}
+
+TEST_F(Arena, AMatchIsCountedOnceAndGoesToTheBestOfThree) {
+  play("home");
+  const auto send = [&](const std::string& command) { return ask(client, "grandArena.php", command); };
+  ask(client, "party.php", "proc@saveGA&data@10001/10002/10003&dsdata@//");
+  const int rank = send("t@check")["gmyrank"].toInt();
+  const std::string opponent = send("t@select")["list"]["3"]["mid"].toText();
+  const auto start = [&](int wave) {
+    return send("t@start&eid@" + opponent + "&wave@" + std::to_string(wave))["logID"].maybeInt();
+  };
+  const auto win = [&] { return send("t@clear&random@&cid@" + opponent)["next"].toText(); };
+  const auto lose = [&] { return send("t@lose&random@&eid@" + opponent)["next"].toText(); };
+
+  const std::optional<int> first = start(1);
+  EXPECT_EQ(start(1), first) << "a resent start is the same fight";
+  EXPECT_EQ(win(), "2");
+  EXPECT_EQ(win(), "2") << "a resent report is no second win";
+  EXPECT_FALSE(start(3));
+  EXPECT_TRUE(start(2));
+  EXPECT_EQ(lose(), "3");
+  EXPECT_TRUE(start(3));
+  EXPECT_EQ(lose(), "lose");
+  EXPECT_FALSE(start(1)) << "cooling down";
+  EXPECT_EQ(send("t@check")["gmyrank"].toInt(), rank);
+  EXPECT_EQ(send("t@check")["btCnt"].toInt(), 1);
+}
+
+TEST_F(Arena, RefusalsChangeNothingAndTheCoolDownEndsByItself) {
+  play("home");
+  Switchboard board(sandbox);
+  const auto enter = [&](const std::string& fields) {
+    board.answer("arena.php t@check",
+                 R"({"myrank":9,"btCntMax":5,"list":[{"mid":1,"name":"error","lv":1,"myrank":8}],)" + fields + "}");
+    play("open mode_arena");
+  };
+  enter(R"("btCnt":5,"resetCnt":0)");
+  play("tap \"戦闘\"\nexpect \"本日の対戦回数を使いきりました\"\ntap \"対戦回数 回復\"\nexpect \"回復回数を\"");
+
+  enter(R"("btCnt":5,"resetCnt":1)");
+  board.answer("t@cnt&p@buy", R"({"gem":1})");
+  play("tap \"対戦回数 回復\"\nwait \"OK\"\ntap \"OK\"\nwait \"通信エラーが発生しました\"\nexpect \"0/5\"");
+  EXPECT_TRUE(agreesWithServer(client));
+
+  enter(R"("btCnt":1,"cool":3,"coolReset":"1")");
+  board.pass("arena.php t@check");
+  play(
+      "expect \"00:03\"\ntap \"クールダウン短縮\"\nwait idle\nexpect no \"OK\"\nwait \"5/5\"\nexpect no "
+      "\"クールダウン\"");
+
+  enter(R"("btCnt":1,"cool":60,"coolReset":1)");
+  app.player.GEM = 19;
+  play("tap \"クールダウン短縮\"\nwait \"OK\"\ntap \"OK\"\nexpect \"ダイヤが足りません\"");
+  EXPECT_EQ(board.count("t@cool&p@buy"), 0);
+}
+
+TEST_F(Arena, TheTutorialLeadsToTheDefenceAFightAndTheShop) {
+  play("home");
+  app.local.setTutorialFlag(1001, 0);
+  play(R"(
+    open mode_arena
+    wait "まずは防衛パーティーを"
+    tap 280 115
+    include pick_party.steps
+    wait "それでは対戦してみましょう！"
+    wait idle
+    tap 260 396
+    include pick_party.steps
+    include win_arena.steps
+    wait "闘技場コインが配布されます。"
+    tap 280 160
+    wait scene mode_shop
+  )");
+  EXPECT_EQ(app.local.tutorialFlag(1003), 1);
+}
+
+}  // namespace
+}  // namespace tulvex::tests
