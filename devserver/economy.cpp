@@ -59,6 +59,11 @@ void grantItem(Account& account, int no, int qty) {
   if (qty > 0) account.items[no] += qty;
 }
 
+void sellItem(const World& world, Account& account, int no, int qty) {
+  spendItem(account, no, qty);
+  account.gold += int64_t{world.masters().item(no).price / 2} * qty;
+}
+
 SoulChange grantSoulPieces(Account& account, int no, int pieces) {
   require(isDragonSoul(no) && pieces >= 0);
   Soul& soul = account.souls[no];

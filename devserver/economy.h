@@ -26,6 +26,8 @@ int heroLevelCap(const World& world, const Account& account);
 void recoverStamina(const World& world, Account& account);
 
 void grantItem(Account& account, int no, int qty);
+/// Pays half the price of each.
+void sellItem(const World& world, Account& account, int no, int qty);
 
 /// What collecting pieces did to a dragon soul; as JSON, an entry of a reply's `DSoul`.
 struct SoulChange {

@@ -101,10 +101,7 @@ Reply buy(Call& call, const Shop& shop) {
 
 Reply autoSell(Call& call) {
   const Json sold = itemsForSale(call);
-  for (const Json& item : sold) {
-    spendItem(call.player(), item["no"], item["qty"]);
-    call.player().gold += call.masters().item(item["no"]).price / 2 * item["qty"].get<int64_t>();
-  }
+  for (const Json& item : sold) sellItem(call.world, call.player(), item["no"], item["qty"]);
   return Json{{"list", sold}, {"money", call.player().gold}};
 }
 

@@ -34,6 +34,22 @@ Query clearWith(const Server& server, int64_t cid, std::string_view edata, std::
 
 }  // namespace
 
+std::map<int, HeroGrowth> readHeroGrowths(const Json& herolv) {
+  std::map<int, HeroGrowth> growths;
+  for (const auto& [no, growth] : herolv.entries()) growths[Json(no).toInt()] = readGrowth(growth);
+  return growths;
+}
+
+void storeGrowth(LocalTables& local, const std::map<int, HeroGrowth>& herolv) {
+  for (const auto& [no, growth] : herolv) {
+    local.updateHero(no, [&growth = growth](HeroRow& hero) {
+      hero.lv = growth.aLv;
+      hero.exp = growth.aexp;
+      hero.power = growth.power.value_or(hero.power);
+    });
+  }
+}
+
 HeroRankUp readHeroRankUp(const Json& record) {
   return {.hero = record["hero"].toInt(),
           .rank = record["rank"].toInt(),
@@ -59,7 +75,7 @@ ClearReply readClearReply(const Json& reply) {
   clear.levelup = readLevelUp(reply["levelup"]);
   if (reply["mybest"].present()) clear.mybest = readBest(reply["mybest"]);
   if (reply["heroRankUp"].present()) clear.heroRankUp = readHeroRankUp(reply["heroRankUp"]);
-  for (const auto& [no, growth] : reply["herolv"].entries()) clear.herolv[Json(no).toInt()] = readGrowth(growth);
+  clear.herolv = readHeroGrowths(reply["herolv"]);
   for (const Json& quest : reply["newQuest"].items()) {
     if (quest["type"].toInt(0) == kSubQuestType) clear.subQuests.push_back(quest["no"].toInt());
   }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "api/status.h"
+#include "app/local_tables.h"
 #include "app/master_rows.h"
 #include "app/rewards.h"
 #include "app/server.h"
@@ -19,6 +20,11 @@ struct HeroGrowth {
   bool bonus = false;
   std::optional<int> power;
 };
+
+/// Reads a reply's `herolv`, which is keyed by the heroes' numbers.
+std::map<int, HeroGrowth> readHeroGrowths(const Json& herolv);
+/// Writes the new levels, experience and power into the rows of the heroes that are owned.
+void storeGrowth(LocalTables& local, const std::map<int, HeroGrowth>& herolv);
 
 /// A hero's rise in rank.
 struct HeroRankUp {

@@ -58,16 +58,6 @@ Query withBookkeeping(Query query, const Session& session) {
   return query;
 }
 
-void storeGrowth(App& app, const std::map<int, api::HeroGrowth>& herolv) {
-  for (const auto& [no, growth] : herolv) {
-    app.local.updateHero(no, [&growth = growth](HeroRow& hero) {
-      hero.lv = growth.aLv;
-      hero.exp = growth.aexp;
-      hero.power = growth.power.value_or(hero.power);
-    });
-  }
-}
-
 bool storeRankUp(App& app, const api::HeroRankUp& rise) {
   const bool owned = app.local.updateHero(rise.hero, [&](HeroRow& hero) {
     hero.rank = rise.rank;
@@ -103,7 +93,7 @@ Win storeWin(App& app, const BattlePost& post, api::ClearReply reply, const std:
   for (const auto& [no, qty] : drops) reply.reward.items.push_back({no, qty});
   Win win{.news = storeReward(app, reply.reward)};
   if (reply.levelup) applyLevelUp(app, *reply.levelup);
-  storeGrowth(app, reply.herolv);
+  api::storeGrowth(app.local, reply.herolv);
   if (reply.heroRankUp && !storeRankUp(app, *reply.heroRankUp)) reply.heroRankUp.reset();
   if (reply.rareShop) app.local.armTutorial(kMerchantStep);
   win.arenaOpened = post.mode == BattleKind::campaign && unlockByStage(app, post.cid);

@@ -1,0 +1,30 @@
+#include "api/inventory.h"
+
+namespace tulvex::api {
+namespace {
+
+int readSpentCount(const Json& record) {
+  const int qty = record["qty"].toInt();
+  if (qty < 0) throw Unusable("a negative count");
+  return qty;
+}
+
+Sale readSale(const Json& reply) { return {readSpentCount(reply), reply["money"].toInt64()}; }
+
+PotionUse readPotionUse(const Json& reply) {
+  return {readHeroGrowths(reply["herolv"].container()), {reply["item"]["no"].toInt(), readSpentCount(reply["item"])}};
+}
+
+}  // namespace
+
+void sellItem(Server& server, ItemRow item, Then<Sale> then) {
+  server.fetch({"shop.php", server.query("t", "sell").add("no", item.no).add("q", item.qty)}, readSale,
+               std::move(then));
+}
+
+void usePotion(Server& server, int heroNo, ItemRow potion, Then<PotionUse> then) {
+  const Query query = server.query("proc", "potion").add("cno", heroNo).add("ino", potion.no).add("qty", potion.qty);
+  server.fetch({"item.php", query}, readPotionUse, std::move(then));
+}
+
+}  // namespace tulvex::api

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/app.h"
+#include "ui/buttons.h"
+
+namespace tulvex::inventory {
+
+enum class Category { All, Equip, Item, Info };
+
+/// One item that the player holds.
+struct InventoryItem {
+  int no = 0;
+  int qty = 0;
+  std::string name;
+  std::string comment;
+  int64_t salePrice = 0;
+  int rank = 1;
+  Category type = Category::Info;
+  bool use = false;  ///< It is an experience potion.
+  int exp = 0;       ///< What one potion gives.
+};
+
+/// The held items as a grid, under a panel for the one last tapped.
+class InventoryScene : public Scene {
+ public:
+  using Scene::Scene;
+
+  void init(const Post& post) override;
+  void final() override;
+
+  /// Null once the last one is spent.
+  const InventoryItem* held(int no) const;
+  /// Lowers a count, and redraws the grid and the panel.
+  void spend(int no, int count);
+
+  // Each holds one window at most; a later one lies over the earlier ones.
+  Ref<Group> sellGroup, infoGroup, herolistGroup, lvupGroup;
+
+ private:
+  void makeSortButtons();
+  void sortItem(Category category);
+  void viewList();
+  void buttonColorFunc();
+  void set_detail(const InventoryItem& item, bool redraw = false);
+  void drawComment(const std::string& comment);
+
+  std::vector<InventoryItem> itemTable, viewItem;
+  Category view_type = Category::All;
+  std::map<Category, Ref<GeneralButton>> sortButtons_;
+  Ref<Group> listGroup, sortGroup, detailGroup;
+};
+
+}  // namespace tulvex::inventory

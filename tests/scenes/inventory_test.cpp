@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "scenes/mode_inventory/experience.h"
+#include "tests/support/signed_in.h"
+#include "tests/support/start_up.h"
+
+namespace tulvex::tests {
+namespace {
+
+constexpr int kHero = 10001;  // the first of the veteran's list
+constexpr int kPotion = 40001, kOre = 20001, kShard = 30001;
+constexpr auto kToPotion = "open mode_inventory\ntap \"消耗品\"\ntap item/40001.png\nwait 20\n";
+
+struct Inventory : VeteranGame {
+  Inventory() { play("home"); }
+
+  /// Changes the account, and signs in again to see it.
+  void given(const std::function<void(dev::Account&)>& change) {
+    sandbox.server().editAccount(app.player.AID, change);
+    play("open mode_title\nhome");
+  }
+  bool showsItem(int no) { return tools::find(app.stage, false, fmt::format("item/{}.png", no)).has_value(); }
+};
+
+TEST_F(Inventory, SalesAndPotionsLeaveTheTablesAsTheServersAre) {
+  const int64_t gold = app.player.MONEY;
+  const int power = app.local.hero(kHero)->power;
+  play("include inventory.play");
+  EXPECT_TRUE(agreesWithServer(client));
+  EXPECT_EQ(app.player.MONEY, gold + 2 * app.masters.getITEMMASTER(kPotion)->salePrice());
+  EXPECT_EQ(app.local.hero(kHero)->lv, app.player.UNITLV);
+  EXPECT_EQ(app.local.hero(kHero)->exp, 0);
+  EXPECT_GT(app.local.hero(kHero)->power, power);
+  play("wait 200\ntap 160 95\nexpect \"仲間の最大レベルです\"\nexpect no \"個数を選択\"");
+}
+
+TEST_F(Inventory, ListsWhatIsHeldUntilTheLastIsSpent) {
+  given([](dev::Account& player) { player.items = {{kOre, 2}, {kShard, 1}, {kPotion, 4}, {infoItemOf(kHero), 1}}; });
+  play("open mode_inventory");
+  EXPECT_FALSE(showsItem(kShard));
+  for (const auto& [category, only] : {std::pair{"情報", infoItemOf(kHero)}, {"消耗品", kPotion}, {"装備品", kOre}}) {
+    play(fmt::format("tap \"{}\"", category));
+    for (const int no : {kOre, kPotion, infoItemOf(kHero)}) EXPECT_EQ(showsItem(no), no == only) << category;
+  }
+
+  play("tap 39 275\nwait 20\ntap \"売却\"\ntap \"MAX\"\ntap \"＋\"\nexpect \"2/2\"\ntap 160 323\nwait idle");
+  EXPECT_FALSE(showsItem(kOre));
+  EXPECT_FALSE(showsItem(kPotion)) << "the category stays";
+
+  play(std::string(kToPotion) + R"(
+    tap "使用"
+    tap 160 95
+    hold "＋" 300
+    expect "2/4"
+    hold "＋" 600
+    expect "4/4"
+    tap 160 354
+    wait idle
+    tap 160 95
+    expect "所持数が0個です"
+  )");
+  EXPECT_FALSE(showsItem(kPotion));
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+TEST_F(Inventory, AFailedRequestChangesNothingAndALateReplyIsStored) {
+  Switchboard board(sandbox);
+  const struct {
+    const char *command, *open, *confirm;
+  } cases[] = {{"t@sell", "tap \"売却\"", "tap 160 323"}, {"proc@potion", "tap \"使用\"\ntap 160 95", "tap 160 354"}};
+  for (const auto& [command, open, confirm] : cases) {
+    const Figures before = figuresOf(app);
+    play(std::string(kToPotion) + open);
+    for (const char* body : {"error", "NoData", "[]", R"({"qty":1,"item":{"no":40001,"qty":1}})"}) {
+      board.answer(command, body);
+      play(fmt::format("{}\nwait 10\nwait idle\nexpect \"ネットワークエラー\"\nexpect \"個数を選択\"", confirm));
+      EXPECT_EQ(figuresOf(app), before) << command << ' ' << body;
+    }
+
+    board.pass(command);
+    client.holdReplies = true;
+    play(confirm);
+    app.gm.setView("mode_home");
+    play("wait 30");
+    client.holdReplies = false;
+    play("wait idle");
+    EXPECT_NE(figuresOf(app), before) << command;
+    EXPECT_TRUE(agreesWithServer(client));
+  }
+}
+
+using PotionPreview = SignedInClient;
+
+TEST_F(PotionPreview, CountsNothingBeyondTheCap) {
+  constexpr int kCap = 30;
+  const int need = *app.masters.heroExp(29), needBefore = *app.masters.heroExp(28);
+  const struct {
+    int lv, exp, offered;
+    inventory::Growth expected;
+  } cases[] = {{29, 0, need - 1, {29, need - 1, need - 1, false}},
+               {29, 0, need, {30, 0, need, true}},
+               {29, need - 100, 500, {30, 0, 100, true}},
+               {28, 0, needBefore + 5, {29, 5, needBefore + 5, false}},
+               {30, 7, 500, {30, 7, 0, true}}};
+  for (const auto& [lv, exp, offered, expected] : cases) {
+    const inventory::Growth got = inventory::growthOf(app.masters, {.lv = lv, .exp = exp}, offered, kCap);
+    EXPECT_EQ(std::tie(got.lv, got.exp, got.gained, got.capped),
+              std::tie(expected.lv, expected.exp, expected.gained, expected.capped));
+  }
+}
+
+}  // namespace
+}  // namespace tulvex::tests
