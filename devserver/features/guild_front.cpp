@@ -47,7 +47,9 @@ void seedGuilds(World& world) {
     } else {
       fileRequest(world, *guilds.front(), computer);
     }
-    if (computer.guildId != 0) dispatchMercenary(world, computer, computer.heroes.at(computer.avatar));
+    if (computer.guildId != 0 && computer.heroes.contains(computer.avatar)) {
+      dispatchMercenary(world, computer, computer.heroes.at(computer.avatar));
+    }
   }
 }
 
