@@ -11,9 +11,9 @@ namespace tulvex {
 namespace {
 
 /// A field holds free text when its key, in lower case, contains one of these.
-constexpr std::array<std::string_view, 18> kFreeTextKeys{"writer", "img",       "name",  "desc",    "dis",  "text",
-                                                         "mess",   "msg",       "title", "comment", "body", "content",
-                                                         "detail", "directory", "url",   "credit",  "tips", "info"};
+constexpr std::string_view kFreeTextKeys[]{"writer", "img",    "name",    "desc", "dis",      "text",   "mess",
+                                           "msg",    "title",  "comment", "body", "content",  "detail", "directory",
+                                           "url",    "credit", "tips",    "info", "manifest", "logo",   "guild"};
 
 bool isFreeText(std::string key) {
   std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

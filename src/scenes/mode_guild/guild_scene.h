@@ -1,0 +1,60 @@
+#pragma once
+
+#include "api/guild.h"
+#include "app/app.h"
+
+namespace tulvex::guild {
+
+/// The notice for a word with which the server may refuse a command.
+struct Refusal {
+  std::string word, text;
+  Size size{220, 40};
+};
+
+/// The guild's one screen. Each of its panels is drawn from a fresh reply into a layer of its own.
+class GuildScene : public Scene {
+ public:
+  using Scene::Scene;
+
+  void init(const Post&) override;
+  void final() override;
+
+  /// Closes the panels and checks again.
+  void reloadGuild();
+  /// Shows the home of the player's guild, or else the front.
+  void guildCheck();
+
+  /// Shows the loading overlay until this request and all that follow from it are answered, and gives the request's
+  /// callback. `keep` is given the value even when the scene has been left, `show` only when it has not.
+  template <class T>
+  Done<T> await(Then<T> show, std::vector<Refusal> refusals = {}, Then<T> keep = {}) {
+    beginRequest();
+    return [this, visit = visit(), show, refusals, keep](const Answer<T>& answer) {
+      if (answer && keep) keep(*answer);
+      if (visit) answer ? show(*answer) : tellRefusal(answer.word, refusals);
+      endRequest();
+    };
+  }
+
+  /// For a command that puts the player out of the guild.
+  Done<Accepted> awaitParting(const std::string& farewell, std::vector<Refusal> refusals = {});
+
+  /// A toast, as wide as its lines need.
+  void notice(std::string_view text) const;
+  /// Whether typed text can be sent; if not, the player is told.
+  bool accepts(std::string_view typed) const;
+
+  // From the bottom up.
+  Ref<Group> bgGroup, contactGroup, listGroup, homeGroup, mercenaryGroup, mstatusGroup, adminGroup, defenseGroup,
+      chatGroup, popupGroup;
+
+ private:
+  void beginRequest();
+  void endRequest();
+  void tellRefusal(const std::string& word, const std::vector<Refusal>& refusals) const;
+  void closePanels();
+
+  int requestsOut_ = 0;
+};
+
+}  // namespace tulvex::guild
