@@ -81,7 +81,6 @@ Reply hire(Call& call) {
   require(isForHire(call, owner, hero), refused);
   spendGold(call.player(), hireCost(hero), refused);
   hiresToday(call)[hireKey(owner, hero)] = true;
-  noteDaily(call.world, call.player(), "mercenaryCnt");
   return Json{{"result", "ok"}};
 }
 

@@ -1,0 +1,185 @@
+#include <fmt/core.h>
+
+#include "app/posts/party_post.h"
+#include "platform/text_field.h"
+#include "tests/support/signed_in.h"
+#include "tests/support/start_up.h"
+
+namespace tulvex::tests {
+namespace {
+
+constexpr auto kYes = "\ntap 110 257\n";  // The left button of a confirmation.
+constexpr auto kPickThree = "\ntap 40 75\nwait 15\ntap 95 75\nwait 15\ntap 150 75\nwait 15\n";
+
+std::string repeated(const std::string& text, int times) { return times == 0 ? "" : text + repeated(text, times - 1); }
+
+struct Guild : VeteranGame {
+  dev::Account accountOf(const Client& who) { return *sandbox.server().account(who.app.player.AID); }
+
+  std::string ask(const Client& who, const std::string& endpoint, const std::string& command) {
+    return sandbox.server().ask(endpoint, fmt::format("{}&mid@{}", command, who.app.player.AID), who.app.player.UDID);
+  }
+
+  /// Starts the client, and shows it the front.
+  void startWithoutGuild(Client& who, const std::string& name) {
+    tools::play(who, "home");
+    sandbox.server().editAccount(who.app.player.AID, [&](dev::Account& account) {
+      account.guildId = 0;
+      account.name = name;
+    });
+    tools::play(who, "open mode_guild\nexpect \"検索\"");
+    EXPECT_EQ(who.app.player.GUILDID, 0);
+    EXPECT_EQ(who.app.player.GUILDNAME, "");
+  }
+
+  /// Replaces the text of the field at that place, and presses the return key.
+  void enter(Point field, const std::string& text) {
+    client.tap(field);
+    ASSERT_NE(app.stage.keyboard.field(), nullptr);
+    app.stage.keyboard.field()->setText(text);
+    app.stage.keyboard.press(EditKey::Return);
+  }
+
+  void expectNotice(Point button, const std::string& notice) {
+    del(app.ui.MNW_POINTA);
+    client.tap(button);
+    play("wait idle");
+    EXPECT_TRUE(shows(client, notice)) << notice;
+  }
+};
+
+TEST_F(Guild, TwoPlayersShareOneFromItsFoundingToItsEnd) {
+  Client other{sandbox, {.folder = "other"}};
+  const auto otherPlays = [&](const std::string& script) { tools::play(other, script); };
+  const std::string name = "\"terror\" 団's";
+  startWithoutGuild(client, "団長");
+  startWithoutGuild(other, "新人");
+
+  play("tap \"設立\"\ntap \"変更\"\ntap 10001_skill2.png");
+  enter({200, 160}, name);
+  enter({200, 216}, "no error here");
+  play("tap 160 375\nwait \"メンバー : 1 / 30\"\nexpect \"no error here\"");
+  EXPECT_EQ(app.player.GUILDNAME, name);
+  EXPECT_EQ(app.player.GEM, 49'500);
+  play("tap \"管理\"\ntap \"設定\"\nwait \"オープン\"\ntap 232 239\ntap \"決定\"\nwait idle");
+  // Saving again keeps the icon and the join method. The level wraps around at the player's own.
+  play("tap \"管理\"\ntap \"設定\"\nwait \"承認制\"\ntap 88 310\ntap \"決定\"\nwait idle\nexpect 10001_skill2.png");
+
+  otherPlays(fmt::format("tap \"検索\"\ntap 120 193\ntype \"{}\"\ntap 245 193\nwait idle", app.player.GUILDID));
+  EXPECT_TRUE(shows(other, name) && shows(other, "必要チームレベル : 60"));
+  otherPlays(
+      fmt::format("tap \"参加申請\"{0}wait \"申請を行いました\"\ntap \"参加申請\"{0}wait \"既に参加申請中\"", kYes));
+  play("tap \"管理\"\ntap \"申請\"\ntap \"承認\"\nwait idle\nexpect \"ギルドメンバー : 2 / 30\"\ntap close_button.png");
+
+  otherPlays(R"(
+    open mode_guild
+    tap "管理"
+    expect no "解散"
+    tap "掲示板"
+    wait idle
+    tap 120 106
+    type "an \"error\", a long song"
+    tap "送信"
+    wait "送信しました")");
+  for (const char* command : {"t@disband", "t@manifest&text@x", "t@member&s@1"}) {
+    EXPECT_EQ(ask(other, "guild_control.php", command), "error") << command;
+  }
+  play("tap \"掲示板\"\nwait idle\nexpect \"an \\\"error\\\", a long song\"\nexpect no close_button_red.png");
+  otherPlays(fmt::format("tap close_button_red.png{}wait \"削除しました\"\nwait idle\nexpect no \"song\"", kYes));
+
+  play("tap close_button.png\ntap \"傭兵派遣\"\ntap plus_green.png\nwait idle");
+  play("drag 160 380 160 100\nwait 60\ntap 10031.png\nwait \"野営中の仲間  1/4\"");
+  const std::string ownHeroName = other.app.masters.heroName(kPlayerHeroNo);
+  otherPlays("open mode_guild\ntap \"傭兵派遣\"\nwait idle\ntap \"全て\"\ntap \"団長\"\nwait \"パワー:\"");
+  EXPECT_FALSE(shows(other, ownHeroName));
+  EXPECT_EQ(other.app.masters.heroName(kPlayerHeroNo), ownHeroName);
+
+  other.app.gm.setView("mode_set_party", PartyPost{.stage_type = PartyKind::trial, .stage_no = 5011, .rules = 1});
+  Switchboard requests(sandbox);
+  otherPlays(fmt::format("wait idle{}tap \"傭兵\"\ntap 40 75\nwait 15\ntap battle/button_start.png", kPickThree));
+  otherPlays("tap \"OK\"\nwait scene mode_battle\nwait idle\ntap battle/AUTO.png\nwait result/next.png");
+  EXPECT_EQ(requests.count(fmt::format("proc@param&mid@{}&cno@10031", app.player.AID)), 1);
+  otherPlays("wait 40\ntap result/next.png\nwait scene mode_trial\nopen mode_guild");
+
+  const dev::Account before = accountOf(client);
+  play("clock +3600\ntap \"呼び戻す\"\nwait \"傭兵完了\"\nwait idle\ntap \"閉じる\"\ntap close_button.png");
+  EXPECT_EQ(app.player.MONEY, before.gold + 1200);
+  EXPECT_GT(accountOf(client).coins["guildCoin"], before.coins.at("guildCoin"));
+  EXPECT_TRUE(agreesWithServer(client));
+
+  play(fmt::format("tap \"管理\"\ntap \"メンバー\"\ntap \"除名\"{}wait \"除名しました\"\nwait idle", kYes));
+  otherPlays("open mode_guild\nexpect \"検索\"");
+  EXPECT_EQ(other.app.player.GUILDID, 0);
+  play(fmt::format("tap close_button.png\ntap \"管理\"\ntap \"解散\"{}wait \"検索\"\nwait idle", kYes));
+  EXPECT_EQ(app.player.GUILDID, 0);
+  EXPECT_EQ(accountOf(client).guildId, 0);
+}
+
+TEST_F(Guild, TypedTextIsCheckedAndARefusalKeepsIt) {
+  startWithoutGuild(client, "団長");
+  Switchboard requests(sandbox);
+  play("tap \"設立\"");
+  app.player.GEM = 499;
+  const std::array<std::string, 3> forms[]{
+      {"", "", "ギルド名を入力してください"},     {repeated("あ", 21), "", "半角20文字以内"},
+      {"a", repeated("x", 51), "半角50文字以内"}, {"a&b", "", "使用出来ない文字"},
+      {"a", "b@c", "使用出来ない文字"},           {repeated("あ", 20), repeated("い", 50), "ダイヤが足りません"}};
+  for (const auto& [name, manifest, notice] : forms) {
+    enter({200, 160}, name);
+    enter({200, 216}, manifest);
+    expectNotice({160, 375}, notice);
+  }
+  EXPECT_EQ(requests.count("t@create"), 0);
+  app.player.GEM = 500;
+  play("tap 160 375\nwait \"メンバー : 1 / 30\"");
+  EXPECT_EQ(app.player.GUILDNAME, repeated("あ", 20));
+
+  requests.answer("t@view", R"({"list":[{"id":1,"mid":1,"name":"a","time":"2015-03-07 12:34:56","text":"b"},
+                                        {"id":2,"mid":1,"name":"a","time":"きのう","text":"c"}]})");
+  play("tap \"掲示板\"\nwait \"03/07 12:34\"\nexpect \"きのう\"");
+  const std::pair<std::string, std::string> posts[]{{"", "入力内容が空です"},
+                                                    {"a@b", "使用出来ない文字"},
+                                                    {repeated("あ", 141), "140文字以内"},
+                                                    {"バカ", "不適切な言葉"}};
+  for (const auto& [text, notice] : posts) {
+    enter({120, 106}, text);
+    expectNotice({258, 106}, notice);
+  }
+  EXPECT_EQ(requests.count("t@post"), 2);
+  EXPECT_TRUE(shows(client, "バカ"));
+}
+
+TEST_F(Guild, TheOverlaySpansChainedRequestsAndALateReplyIsStillKept) {
+  play("home\nopen mode_guild\ntap \"管理\"\ntap \"申請\"\nwait \"承認\"");
+  bool gap = false;
+  client.tamper = [&](const HttpRequest&, HttpResponse&) { gap |= !app.gm.loading.shown(); };
+  play("tap \"承認\"\nwait idle\nexpect \"ギルドメンバー : 6 / 30\"\ntap close_button.png");
+  EXPECT_FALSE(gap);
+  client.tamper = {};
+
+  client.holdReplies = true;
+  play(fmt::format("tap \"退会\"{}", kYes));
+  replaceScene(app, "mode_mailbox");
+  ASSERT_TRUE(app.gm.setView("mode_mailbox"));
+  play("wait scene mode_mailbox");
+  client.holdReplies = false;
+  play("wait idle\nexpect no \"退会しました\"");
+  EXPECT_EQ(app.player.GUILDID, 0);
+}
+
+TEST_F(Guild, ADefenceFightWearsItsTargetDownAndEarnsCoins) {
+  play("home\nopen mode_defense_test\nexpect \"開始するまでお待ちください\"");
+  EXPECT_EQ(ask(client, "guild_defense.php", "t@mastergo"), "no master");
+  ask(client, "guild_front.php", "t@withdraw");
+  ask(client, "guild_front.php", "t@create&name@a&logo@10031-skill1&manifest@");
+  const int64_t coins = accountOf(client).coins["guildCoin"];
+  play("open mode_defense_test\ntap \"開始\"\nwait \"残りHP : 20000\"\ntap 268 115\nwait idle");
+  play(fmt::format("tap qe_startbutton.png\nwait idle{}tap battle/button_start.png\nwait result/next.png", kPickThree));
+  play("wait 40\ntap result/next.png\nwait scene mode_guild\nopen mode_defense_test\nexpect \"残りHP : 50000\"");
+  EXPECT_FALSE(shows(client, "残りHP : 20000"));
+  EXPECT_GT(accountOf(client).coins["guildCoin"], coins);
+  play("clock +86400\nopen mode_defense_test\nexpect \"防衛に失敗しました…\"\nexpect \"開始しますか\"");
+}
+
+}  // namespace
+}  // namespace tulvex::tests
