@@ -13,6 +13,7 @@ namespace {
 /// In game time. A wait may span a whole battle.
 constexpr double kWaitSeconds = 400;
 constexpr double kTargetSeconds = 10;
+constexpr double kPromptSeconds = 1;
 
 void require(bool condition, const char* otherwise) {
   if (!condition) throw std::runtime_error(otherwise);
@@ -23,6 +24,20 @@ class Interpreter {
  public:
   Interpreter(Client& client, std::string folder) : client_(client), folder_(std::move(folder)) {}
 
+  void play(const std::string& script) {
+    for (int number = 1; const std::string& line : splitLines(script)) {
+      try {
+        if (Step step(line); !step.done()) run(step);
+      } catch (const ScriptFailure& inner) {
+        throw ScriptFailure(fmt::format("line {}: {}\n{}", number, line, inner.what()));
+      } catch (const std::exception& error) {
+        throw ScriptFailure(fmt::format("line {}: {}: {}\n{}", number, line, error.what(), dump(client_)));
+      }
+      ++number;
+    }
+  }
+
+ private:
   void run(Step& step) {
     const std::string verb = step.word();
     if (verb == "tap") {
@@ -44,6 +59,8 @@ class Interpreter {
       include(step.word());
     } else if (verb == "wait") {
       wait(step);
+    } else if (verb == "answer") {
+      for (prompts_.clear(); !step.done();) prompts_.push_back(step.target());
     } else if (verb == "expect") {
       const bool wanted = !step.take("no");
       require(step.target().locate(client_).has_value() == wanted, wanted ? "it does not show" : "it shows");
@@ -67,9 +84,14 @@ class Interpreter {
     require(step.done(), "the step has words left over");
   }
 
- private:
-  void waitFor(const std::function<bool()>& condition, double seconds = kWaitSeconds) {
-    require(client_.stepUntil(condition, seconds), "it did not come about");
+  void waitFor(const std::function<bool()>& condition) {
+    if (prompts_.empty()) return require(client_.stepUntil(condition, kWaitSeconds), "it did not come about");
+    for (double waited = 0; !client_.stepUntil(condition, kPromptSeconds); waited += kPromptSeconds) {
+      require(waited < kWaitSeconds, "it did not come about");
+      for (const Target& prompt : prompts_) {
+        if (const auto place = prompt.locate(client_)) client_.tap(*place);
+      }
+    }
   }
 
   /// Like a player, lets a scene change end and the target appear before touching it.
@@ -106,27 +128,18 @@ class Interpreter {
   void include(const std::string& file) {
     const auto script = readFile(folder_ + "/" + file);
     require(script.has_value(), "the file cannot be read");
-    play(client_, *script, folder_);
+    play(*script);
   }
 
   Client& client_;
   std::string folder_;
+  std::vector<Target> prompts_;  ///< What a wait taps whenever it shows.
 };
 
 }  // namespace
 
 void play(Client& client, const std::string& script, const std::string& folder) {
-  Interpreter interpreter(client, folder);
-  for (int number = 1; const std::string& line : splitLines(script)) {
-    try {
-      if (Step step(line); !step.done()) interpreter.run(step);
-    } catch (const ScriptFailure& inner) {
-      throw ScriptFailure(fmt::format("line {}: {}\n{}", number, line, inner.what()));
-    } catch (const std::exception& error) {
-      throw ScriptFailure(fmt::format("line {}: {}: {}\n{}", number, line, error.what(), dump(client)));
-    }
-    ++number;
-  }
+  Interpreter(client, folder).play(script);
 }
 
 std::string dump(const Client& client) {

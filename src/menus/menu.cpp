@@ -70,7 +70,6 @@ void openTab(App& app, const std::string& key) {
 void drawFooter(App& app) {
   Parent layer = app.gm.front_ui;
   setImage(layer, "image/ui/bottom_menu/footer.png", 160, kFooterY)->blockInput();
-  if (app.gm.BUTTONCASE.empty()) app.gm.BUTTONCASE = "home";
   double x = 38;
   for (const Tab& tab : kTabs) {
     const std::string key(tab.key);
