@@ -1,0 +1,102 @@
+#include "app/posts/battle_post.h"
+#include "app/posts/map_post.h"
+#include "tests/support/signed_in.h"
+#include "tests/support/start_up.h"
+
+namespace tulvex::tests {
+namespace {
+
+struct Campaign : VeteranGame {
+  Campaign() { play("home"); }
+
+  /// Takes the veteran back to where that stage is the next one, with the productions from there on unseen.
+  void rewindTo(int stage) {
+    sandbox.server().editAccount(app.player.AID, [stage](dev::Account& player) {
+      player.kind = dev::AccountKind::Newcomer;
+      std::erase_if(player.stars, [stage](const auto& cleared) { return cleared.first >= stage; });
+      for (const auto& [no, grade] : player.stars) player.stories.insert(10000 + no);
+    });
+  }
+
+  dev::Account account() { return *sandbox.server().account(app.player.AID); }
+};
+
+TEST_F(Campaign, AWinLeavesItsStarsAndDropsAndOpensTheNextPoint) {
+  rewindTo(11);
+  const int dropsBefore = app.local.itemCount(10004) + app.local.itemCount(10005) + app.local.itemCount(10006);
+  play("open mode_map\nwait 200\ntap map/forest.png\ninclude newest_stage.steps\ntap 40 75\nwait 15");
+  play("tap battle/button_start.png\ninclude fight.steps");
+  EXPECT_EQ(account().stars.at(11), 3);
+  EXPECT_GT(app.local.itemCount(10004) + app.local.itemCount(10005) + app.local.itemCount(10006), dropsBefore);
+  EXPECT_TRUE(agreesWithServer(client));
+  play("tap map/ruins.png\nwait \"古い祠の癒し手\"\nexpect no result/star.png\ntap general/close_button.png");
+  play("tap map/forest.png\nwait \"野盗の野営地\"\nexpect result/star.png");
+}
+
+TEST_F(Campaign, AStoryStageCanBeClearedAfterItsRequestFailed) {
+  rewindTo(3);
+  Switchboard board(sandbox);
+  board.drop("t@advclear");
+  play("open mode_map\nwait 200\ntap map/village.png\nanswer adv/skip.png\ntap \"焚き火の誓い\"\nwait \"エラー\"");
+  EXPECT_FALSE(account().cleared(3));
+  board.pass("t@advclear");
+  play("tap \"焚き火の誓い\"\nwait no \"焚き火の誓い\"");
+  EXPECT_TRUE(account().cleared(3));
+}
+
+TEST_F(Campaign, AProductionSkipsUnknownStepsAndReloadsOnlyOnceTheServerHasIt) {
+  client.tamper = [this, once = true, first = true](const HttpRequest&, HttpResponse& response) mutable {
+    if (response.body == "UPDATE" && std::exchange(first, false)) client.holdReplies = true;
+    if (!contains(response.body, "\"chap\"") || !std::exchange(once, false)) return;
+    const std::string production = R"([{"no": 7, "timing": "mapInit", "data": ")"
+                                   R"({\"1\": {\"dance\": 1}, \"2\": {\"map\": 999}, \"3\": {\"clear\": 1}}"}])";
+    response.body = replaceAll(response.body, "\"chap\":", "\"adv\":" + production + ",\"chap\":");
+  };
+  Switchboard board(sandbox);
+  app.gm.setView("mode_map");
+  play("wait \"章選択\"\nwait 200\nexpect no \"ホーム\"");
+  EXPECT_EQ(board.count("t@map"), 1);
+  client.holdReplies = false;
+  play("wait 120\nwait idle\nwait \"章選択\"\nexpect \"ホーム\"");
+  EXPECT_EQ(board.count("t@map"), 2);
+  EXPECT_TRUE(account().stories.contains(7));
+}
+
+TEST_F(Campaign, FailedRequestsLeaveTheHeaderAndAWayOn) {
+  Switchboard board(sandbox);
+  for (const auto& [command, steps] : {std::pair{"t@map", "open mode_map"},
+                                       {"t@allChap", "open mode_map\nwait 200\ntap \"章選択\""},
+                                       {"t@info", "open mode_map\nwait 200\ntap map/castle.png"},
+                                       {"t@get", "open mode_quest\ntap 200 120"}}) {
+    SCOPED_TRACE(command);
+    board.drop(command);
+    play(steps + std::string("\nwait \"エラー\"\nwait idle\ntap \"ホーム\"\nwait scene mode_home\nwait 150"));
+    board.pass(command);
+    EXPECT_TRUE(agreesWithServer(client));
+  }
+}
+
+TEST_F(Campaign, ClaimedMissionsAreStoredAndGone) {
+  play("open mode_quest\nexpect \"砦の黒騎士\"");
+  const Figures before = figuresOf(app);
+  for (int claim = 0; claim < 2; ++claim) play("tap 200 120\nwait \"ミッション達成！\"\ntap \"閉じる\"\nwait idle");
+  EXPECT_NE(figuresOf(app), before);
+  EXPECT_EQ(app.player.GEM, before.at("diamonds") + 300);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+TEST_F(Campaign, TheStartingHeroesCanWinTheLastStageOnceTrained) {
+  sandbox.server().editAccount(app.player.AID, [](dev::Account& player) {
+    player.parties["campaign"] = {{10031, 10032, 10006, 10022, 10017}, {}};
+    for (const int no : player.parties["campaign"].heroes)
+      player.heroes[no] = {.no = no, .lv = 28, .color = 2, .skills = {20, 20, 0, 0, 0}};
+    player.stars.erase(256);
+  });
+  app.local.saveParty("campaign", {.heroes = {10031, 10032, 10006, 10022, 10017}});
+  app.gm.setView("mode_battle", BattlePost{.cid = 256, .endScene = "mode_map"});
+  play("include fight.steps");
+  EXPECT_TRUE(account().cleared(256));
+}
+
+}  // namespace
+}  // namespace tulvex::tests

@@ -1,0 +1,111 @@
+#include "api/shop.h"
+#include "app/posts/shop_post.h"
+#include "menus/menu.h"
+#include "tests/support/signed_in.h"
+#include "tests/support/start_up.h"
+
+namespace tulvex::tests {
+namespace {
+
+constexpr auto kOpenFirstCard = "wait 10\ntap 93 164\n";
+constexpr auto kRollTenDiamonds = "open mode_gacha\ntap 220 380\nwait 40\ntap 230 380\n";
+
+struct Spending : VeteranGame {
+  Spending() {
+    // Nothing to sell, so that no offer lies over the goods.
+    play("home\nopen mode_shop\ntap \"売却\"\nwait idle");
+  }
+
+  void enterShop(const std::string& type) {
+    ASSERT_TRUE(app.gm.setView("mode_shop", ShopPost{type}));
+    play("wait 2\nwait idle");
+  }
+
+  void edit(const std::function<void(dev::Account&)>& change) {
+    sandbox.server().editAccount(app.player.AID, change);
+    setTopValue(app);
+    play("wait idle");
+  }
+
+  bool musicIsMuted() {
+    const Audio& audio = *app.platform.audio;
+    for (Channel channel = 1; channel < 1000; ++channel) {
+      if (audio.isPlaying(channel) && audio.volume(channel) == 0) return true;
+    }
+    return false;
+  }
+
+  dev::Account account() { return *sandbox.server().account(app.player.AID); }
+};
+
+TEST_F(Spending, EveryShopSellsAndRestocks) {
+  for (const char* type : {"normal", "rare", "arena", "guild", "crusade", "grandArena"}) {
+    SCOPED_TRACE(type);
+    enterShop(type);
+    const Figures before = figuresOf(app);
+    play(kOpenFirstCard + std::string("tap \"購入\"\nwait idle\nexpect no \"所持数\""));
+    EXPECT_NE(figuresOf(app), before);
+    const dev::Account bought = account();
+    play("tap \"更新\"\ntap \"OK\"\nwait idle\nexpect \"商品一覧を更新しました\"");
+    EXPECT_NE(account(), bought);
+    EXPECT_TRUE(agreesWithServer(client));
+  }
+}
+
+TEST_F(Spending, AnEmptyPurseIsToldAndChangesNothing) {
+  play("open mode_gacha\ntap 220 190\nwait 40\ntap 120 190\nwait \"閉じる\"\ntap \"閉じる\"\nwait idle");
+  edit([](dev::Account& player) {
+    player.gold = player.gems = 0;
+    player.coins.clear();
+  });
+  const Figures before = figuresOf(app);
+  for (const auto& [type, refusal] : {std::pair{"normal", "ゴールドが不足しています"},
+                                      {"crusade", "討伐コインが不足しています"},
+                                      {"rare", "ダイヤが"}}) {
+    enterShop(type);
+    play("wait 10\ntap 93 264\ntap \"購入\"\nwait idle");
+    EXPECT_TRUE(shows(client, refusal)) << tools::dump(client);
+    app.gm.front_message->clear();
+  }
+  play("open mode_gacha\ntap 220 190\nwait 40\ntap 230 190\nwait idle\nexpect no \"もう一回\"");
+  play(kRollTenDiamonds + std::string("wait idle\nexpect no \"もう一回\""));
+  EXPECT_EQ(figuresOf(app), before);
+}
+
+TEST_F(Spending, WhatArrivesAfterLeavingIsStillStored) {
+  for (const std::string& steps : {kOpenFirstCard + std::string("tap \"購入\""), std::string(kRollTenDiamonds)}) {
+    const Figures before = figuresOf(app);
+    const size_t lastTap = steps.rfind("tap");
+    play(steps.substr(0, lastTap));
+    client.holdReplies = true;
+    play(steps.substr(lastTap));
+    app.gm.setView("mode_mailbox");
+    play("wait scene mode_mailbox");
+    client.holdReplies = false;
+    play("wait idle\nwait 5\nwait idle\nexpect \"ホーム\"");
+    EXPECT_NE(figuresOf(app), before);
+    EXPECT_TRUE(agreesWithServer(client));
+  }
+}
+
+TEST_F(Spending, ANewHeroIsPresentedAndLeavingGivesBackTheHeader) {
+  edit([](dev::Account& player) {
+    std::erase_if(player.heroes, [](const auto& hero) { return hero.first != 10031; });
+    player.items.clear();
+  });
+  play(kRollTenDiamonds + std::string("wait \"の情報が集まりました\"\nexpect no \"ホーム\""));
+  EXPECT_TRUE(musicIsMuted());
+  play("open mode_mailbox\nexpect \"ホーム\"");
+  EXPECT_FALSE(musicIsMuted());
+}
+
+TEST_F(Spending, TheMerchantLeavesWhenHisTimeIsUp) {
+  Switchboard board(sandbox);
+  board.answer("rareshop.php", R"({"list": [{"no": 40001, "qty": 1, "flag": 1, "price": 5, "gem": 0}],
+                                   "next": 0, "refreshGem": 50, "endTime": 2})");
+  enterShop("rare");
+  play("expect \"閉店まで\"\nwait \"行商人は帰ってしまいました…\"\nwait scene mode_home");
+}
+
+}  // namespace
+}  // namespace tulvex::tests
