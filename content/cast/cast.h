@@ -13,7 +13,7 @@ enum class MainStat { Strength, Agility, Intellect };
 /// What the normal attack deals.
 enum class Damage { Physical, Magical };
 
-/// Who a character is, for the master tables and the painters alike. Its looks are in chara/looks.cpp.
+/// Who a character is, for the master tables and the painters alike. Its looks are in chara/character_*.cpp.
 struct Member {
   int id;
   std::string_view name;

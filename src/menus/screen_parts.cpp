@@ -4,12 +4,6 @@
 
 namespace tulvex {
 
-Ref<Shape> makePopupShade(Parent parent) {
-  auto shade = newRect(parent, 0, 35, kScreenWidth, 390, kShade);
-  shade->blockInput();
-  return shade;
-}
-
 Ref<Image> makeCloseButton(App& app, Parent parent, double x, double y, Action onClose) {
   auto button = setImage(parent, "image/ui/general/close_button.png", x, y);
   onClick(app.ui, button, std::move(onClose));
@@ -34,11 +28,6 @@ Ref<GeneralButton> makeButton(App& app, Parent parent, std::string_view size, Po
   fitWidth(button->label, button->picture->bounds().width - 6);
   onClick(app.ui, button, std::move(action));
   return button;
-}
-
-void showRequestFailure(App& app) {
-  app.gm.loading.stopFunc();
-  makeNoticeWindow(app.ui, "通信エラーが発生しました");
 }
 
 }  // namespace tulvex

@@ -7,8 +7,6 @@
 
 namespace tulvex {
 
-/// The shade under a popup: it covers what lies between the header and the tabs, and swallows input.
-Ref<Shape> makePopupShade(Parent parent);
 /// The round close button; a tap clicks and runs the action.
 Ref<Image> makeCloseButton(App& app, Parent parent, double x, double y, Action onClose);
 /// The round button that opens the rules of that feature.
@@ -18,8 +16,5 @@ void makeTitleBar(Parent parent, std::string_view title, double y, Color color =
 /// A general button, named by its picture's size ("120x40"), whose tap clicks and runs the action.
 Ref<GeneralButton> makeButton(App& app, Parent parent, std::string_view size, Point at, std::string_view label,
                               const ButtonStyle& style, Action action);
-
-/// Hides the overlay and shows the toast for a request that came to nothing.
-void showRequestFailure(App& app);
 
 }  // namespace tulvex

@@ -2,6 +2,7 @@
 
 #include "chara/staging.h"
 #include "menus/announcements.h"
+#include "menus/popups.h"
 #include "menus/screen_parts.h"
 
 namespace tulvex::missions {
@@ -45,7 +46,7 @@ void makeReceiveView(App& app, Parent layer, api::MissionKind kind, const api::M
                      const std::vector<int>& joined, Action onClose) {
   const bool daily = kind == api::MissionKind::Daily;
   layer->clear();
-  const auto shade = makePopupShade(layer);
+  const auto shade = makeContentShade(layer);
   daily ? shade->onTap(onClose) : onClick(app.ui, shade, onClose);
   makeGeneralWindow(layer, 160, 190, 245, 150, {.fill = {0, 0, 0, 180}})->blockInput();
   fitWidth(drawText(layer, "『" + claim.name + "』", {.size = 15, .color = {255, 153, 0}}).at(160, 135), 225);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "menus/announcements.h"
+#include "menus/popups.h"
 #include "menus/screen_parts.h"
 #include "scenes/mode_gacha/panel.h"
 
@@ -80,7 +81,7 @@ class RollView : public Group {
     app.gm.front_ui->alpha = 0;
     app.bgm.fadeFinish();
     app.bgm.volchange(0);
-    makePopupShade(this);
+    makeContentShade(this);
     makeShade(this);
     add<Chest>(app, roll_.type, [this] { reveal(); }).at(kScreenCenter);
   }

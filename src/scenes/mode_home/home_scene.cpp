@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "menus/home_state.h"
 #include "menus/menu.h"
+#include "menus/popups.h"
 #include "scenes/mode_home/ambience.h"
 #include "scenes/mode_home/facilities.h"
 #include "scenes/mode_home/notices.h"
@@ -53,7 +54,7 @@ void HomeScene::loadStatus() {
   if (app.clock.TimeMaster < cache.time) return build(cache.data);
   api::homeStatus(app.server, [this, &cache, visit = visit()](const Answer<api::HomeStatus>& status) {
     app.gm.loading.stopFunc();
-    if (!status) return makeNoticeWindow(app.ui, "通信エラーが発生しました");
+    if (!status) return showRequestFailed(app);
     cache = {.time = app.clock.TimeMaster + kStatusLifeSeconds, .data = *status};
     if (visit) build(*status);
   });

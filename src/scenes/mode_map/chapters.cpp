@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/posts/map_post.h"
+#include "menus/popups.h"
 #include "menus/screen_parts.h"
 
 namespace tulvex::campaign {
@@ -41,7 +42,7 @@ void chapterTitleView(App& app, Parent layer, int chapter, Action then) {
       then();
     };
     if (!name) {
-      showRequestFailure(app);
+      showRequestFailed(app);
       return goOn();
     }
     showCard(layer, *name, [&app, chapter, goOn] {
@@ -53,7 +54,7 @@ void chapterTitleView(App& app, Parent layer, int chapter, Action then) {
 
 void chapterSelectView(App& app, Parent layer, std::vector<api::ChapterEntry> chapters) {
   layer->clear();
-  makePopupShade(layer);
+  makeContentShade(layer);
   makeGeneralWindow(layer, 160, 255, 280, 300);
   makeTitleBar(layer, "章一覧", 75, {255, 255, 0});
   makeCloseButton(app, layer, 290, 75, [layer] { layer->clear(); });

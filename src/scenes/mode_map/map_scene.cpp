@@ -3,6 +3,7 @@
 #include "app/posts/map_post.h"
 #include "app/posts/prepare_post.h"
 #include "menus/menu.h"
+#include "menus/popups.h"
 #include "menus/screen_parts.h"
 #include "scenes/mode_map/chapters.h"
 #include "scenes/mode_map/production.h"
@@ -45,7 +46,7 @@ class MapScene : public Scene {
     api::chapterMap(app.server, chapter, [this, withCard, visit = visit()](const Answer<api::ChapterMap>& map) {
       app.gm.loading.stopFunc();
       if (!visit) return;
-      if (!map) return showRequestFailure(app);
+      if (!map) return showRequestFailed(app);
       map_ = *map;
       withCard ? chapterTitleView(app, coverLayer_, map_.chapter, [this] { draw(); }) : draw();
     });
@@ -79,7 +80,7 @@ class MapScene : public Scene {
     app.gm.loading.playFunc();
     api::allChapters(app.server, [this, visit = visit()](const Answer<std::vector<api::ChapterEntry>>& chapters) {
       app.gm.loading.stopFunc();
-      if (visit) chapters ? chapterSelectView(app, popupLayer_, *chapters) : showRequestFailure(app);
+      if (visit) chapters ? chapterSelectView(app, popupLayer_, *chapters) : showRequestFailed(app);
     });
   }
 

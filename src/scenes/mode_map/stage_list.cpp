@@ -1,6 +1,7 @@
 #include "scenes/mode_map/stage_list.h"
 
 #include "app/posts/prepare_post.h"
+#include "menus/popups.h"
 #include "menus/screen_parts.h"
 #include "menus/stories.h"
 #include "menus/thumbnails.h"
@@ -15,7 +16,7 @@ class StageListPopup : public Group {
  public:
   StageListPopup(Group& layer, App& app, int point, const api::StageList& stages, int targetStage)
       : Group(layer), app_(app), point_(point) {
-    makePopupShade(this);
+    makeContentShade(this);
     makeGeneralWindow(this, 160, 230, 300, 350);
     const double overflow = (std::ssize(stages.list) - 4) * kRowPitch - 50;
     const auto rows =
@@ -86,7 +87,7 @@ class StageListPopup : public Group {
     api::clearStoryStage(app_.server, trigger.campno, trigger.id,
                          [&app = app_, self = Ref(this)](const Answer<Accepted>& cleared) {
                            app.gm.loading.stopFunc();
-                           if (!cleared) return showRequestFailure(app);
+                           if (!cleared) return showRequestFailed(app);
                            if (self) app.gm.setView("mode_map");
                          });
   }
@@ -102,7 +103,7 @@ void viewPopup(App& app, Parent layer, int point, int targetStage) {
   api::stageList(app.server, point, [=, &app](const Answer<api::StageList>& stages) {
     app.gm.loading.stopFunc();
     if (!layer) return;
-    if (stages.failed()) return showRequestFailure(app);
+    if (stages.failed()) return showRequestFailed(app);
     if (!stages || stages->list.empty()) return makeNoticeWindow(app.ui, "遊べるステージがありません");
     layer->clear();
     layer->add<StageListPopup>(app, point, *stages, targetStage);

@@ -1,6 +1,7 @@
 #include "scenes/mode_shop/windows.h"
 
 #include "app/game_rules.h"
+#include "menus/popups.h"
 #include "menus/screen_parts.h"
 #include "menus/thumbnails.h"
 
@@ -28,7 +29,7 @@ void drawPrice(Parent parent, const ShopRules& shop, const api::ShopEntry& entry
 
 void openWindow(Parent layer, double y, Size size) {
   layer->clear();
-  makePopupShade(layer);
+  makeContentShade(layer);
   makeGeneralWindow(layer, 160, y, size.width, size.height)->blockInput();
 }
 
