@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/posts/battle_post.h"
 #include "devserver/hero_stats.h"
 #include "menus/hero_skill_list.h"
 #include "tests/support/signed_in.h"
@@ -20,6 +21,19 @@ struct Heroes : VeteranGame {
     play("open mode_title\nhome");
   }
 
+  /// Fights the hero alone through a short stage, and tells the attack that the battle loaded.
+  double attackInBattle() {
+    double attack = 0;
+    client.tamper = [&](const HttpRequest&, HttpResponse& response) {
+      if (contains(response.body, "\"basic\"")) attack = Json::parse(response.body)["sum"]["atk"].toDouble();
+    };
+    app.local.saveParty("campaign", {.heroes = {kHero}});
+    app.gm.setView("mode_battle", BattlePost{.cid = 5, .endScene = "mode_map"});
+    play("include fight.steps\nopen mode_home");
+    client.tamper = nullptr;
+    return attack;
+  }
+
   void givenEquippedHero(int color) {
     const std::array<int, kHeroSlots> items = app.masters.slotItems(kHero, color);
     given([&](dev::Account& player) {
@@ -31,7 +45,9 @@ struct Heroes : VeteranGame {
 
 TEST_F(Heroes, TheTablesFollowTheServerAndTheHeroGrows) {
   const int power = app.local.hero(kHero)->power;
+  const double attack = attackInBattle();
   play("include heroes.play");
+  EXPECT_GT(attackInBattle(), attack);
   EXPECT_TRUE(agreesWithServer(client));
   EXPECT_EQ(app.local.hero(kHero)->color, 5);
   EXPECT_GT(app.local.hero(kHero)->power, power);
