@@ -81,7 +81,7 @@ void Renderer::visitMasked(const Node& node, const Transform& toPixels, double a
   const Box outerClip = clip_, clip = overlap(clip_, placed.apply(Box::around({}, size)));
   if (!placed.invertible() || !(clip.width > 0 && clip.height > 0)) return;
   const Transform toTexture{1 / size.width, 0, 0, 1 / size.height, 0.5, 0.5};
-  batch_.pushMask(textures_.picture(node.mask->picture, 1).id, toTexture * placed.inverse());
+  batch_.pushMask(textures_.picture(node.mask->picture, 1, true).id, toTexture * placed.inverse());
   setClip(clip);
   drawContent(node, toPixels, alpha);
   batch_.popMask();
@@ -111,7 +111,7 @@ void Renderer::drawImage(const Image& image, const Transform& toPixels, double a
   if (texture.id == 0) return;
   const Tint tint = tintOf(image.fill, alpha);
   batch_.use(texture.id, image, texture.opaque && tint[3] == 255);
-  addQuad(box, toPixels, tint);
+  addQuad(box, toPixels, tint, texture.part);
 }
 
 void Renderer::drawText(const Text& text, const Transform& toPixels, double alpha) {
@@ -135,10 +135,10 @@ void Renderer::drawText(const Text& text, const Transform& toPixels, double alph
   add({}, text.fill);
 }
 
-void Renderer::addQuad(Box box, const Transform& toPixels, Tint tint) {
+void Renderer::addQuad(Box box, const Transform& toPixels, Tint tint, Box part) {
   const auto corner = [&](float u, float v) {
     const Point p = toPixels.apply(Point{box.x + box.width * u, box.y + box.height * v});
-    return Vertex{static_cast<float>(p.x), static_cast<float>(p.y), u, v, tint};
+    return Vertex{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(part.x + part.width * u), static_cast<float>(part.y + part.height * v), tint};
   };
   batch_.quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
 }

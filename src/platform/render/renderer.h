@@ -20,7 +20,7 @@ class Renderer {
   void drawContent(const Node& node, const Transform& toPixels, double alpha);
   void drawImage(const Image& image, const Transform& toPixels, double alpha);
   void drawText(const Text& text, const Transform& toPixels, double alpha);
-  void addQuad(Box box, const Transform& toPixels, Tint tint);
+  void addQuad(Box box, const Transform& toPixels, Tint tint, Box part = {0, 0, 1, 1});
   bool inView(Box local, double margin, const Transform& toPixels) const;
   void setClip(Box clip);
 

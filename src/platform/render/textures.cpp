@@ -8,6 +8,8 @@ namespace {
 constexpr int kMaxHalvings = 3;
 constexpr int64_t kKeptFrames = 1200;
 constexpr int64_t kSweepFrames = 60;
+constexpr int kSheetSide = 512;
+constexpr int kLargestShared = 160;
 constexpr size_t kBudgetBytes = size_t{160} << 20;
 
 Bitmap halved(const Bitmap& from) {
@@ -35,6 +37,32 @@ bool isOpaque(const Bitmap& bitmap) {
   return true;
 }
 
+/// With its edges repeated once all round, so that filtering never reaches a neighbour.
+Bitmap bordered(const Bitmap& from) {
+  Bitmap to{from.width + 2, from.height + 2};
+  to.pixels.resize(size_t{4} * to.width * to.height);
+  uint8_t* out = to.pixels.data();
+  for (int y = -1; y <= from.height; ++y) {
+    const uint8_t* row = &from.pixels[size_t{4} * from.width * std::clamp(y, 0, from.height - 1)];
+    out = std::copy_n(row, 4, out);
+    out = std::copy_n(row, 4 * from.width, out);
+    out = std::copy_n(row + 4 * (from.width - 1), 4, out);
+  }
+  return to;
+}
+
+GLuint newTexture(int width, int height, const uint8_t* pixels) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  return id;
+}
+
 }  // namespace
 
 Textures::Textures() {
@@ -42,14 +70,15 @@ Textures::Textures() {
   white_ = upload({1, 1, {255, 255, 255, 255}});
 }
 
-const Texture& Textures::picture(const std::shared_ptr<const Picture>& picture, double scale) {
+const Texture& Textures::picture(const std::shared_ptr<const Picture>& picture, double scale, bool alone) {
   int halvings = 0;
   for (; scale <= 0.5 && halvings < kMaxHalvings; scale *= 2) ++halvings;
-  const auto [entry, isNew] = pictures_.try_emplace({picture.get(), halvings});
+  const auto [entry, isNew] = pictures_.try_emplace({picture.get(), halvings, alone});
   if (isNew) {
     Bitmap bitmap = picture->decode();
     while (halvings-- > 0) bitmap = halved(bitmap);
-    entry->second = {upload(std::move(bitmap)), picture};
+    const bool shares = !alone && !bitmap.pixels.empty() && std::max(bitmap.width, bitmap.height) <= kLargestShared;
+    entry->second = {shares ? addToSheet(bitmap) : upload(std::move(bitmap)), picture};
   }
   entry->second.lastUsed = frame_;
   return entry->second;
@@ -67,16 +96,34 @@ Texture Textures::upload(Bitmap bitmap) {
   if (bitmap.pixels.empty()) return {};
   Texture texture{0, bitmap.width, bitmap.height, isOpaque(bitmap)};
   while (std::max(bitmap.width, bitmap.height) > maxSide_) bitmap = halved(bitmap);
-  glGenTextures(1, &texture.id);
-  glBindTexture(GL_TEXTURE_2D, texture.id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
+  texture.id = newTexture(bitmap.width, bitmap.height, bitmap.pixels.data());
   bytes_ += size_t{4} * texture.width * texture.height;
   return texture;
+}
+
+Texture Textures::addToSheet(const Bitmap& bitmap) {
+  const Bitmap cell = bordered(bitmap);
+  if (sheet_.x + cell.width > kSheetSide) sheet_ = {sheet_.id, 0, sheet_.bottom, sheet_.bottom};
+  if (sheet_.id == 0 || sheet_.y + cell.height > kSheetSide) sheet_ = {newTexture(kSheetSide, kSheetSide, nullptr)};
+  glBindTexture(GL_TEXTURE_2D, sheet_.id);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, sheet_.x, sheet_.y, cell.width, cell.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  cell.pixels.data());
+
+  constexpr double kTexel = 1.0 / kSheetSide;
+  Texture texture{sheet_.id, bitmap.width, bitmap.height};
+  texture.part = {(sheet_.x + 1) * kTexel, (sheet_.y + 1) * kTexel, bitmap.width * kTexel, bitmap.height * kTexel};
+  sheet_.x += cell.width;
+  sheet_.bottom = std::max(sheet_.bottom, sheet_.y + cell.height);
+  ++sharers_[sheet_.id];
+  bytes_ += bitmap.pixels.size();
+  return texture;
+}
+
+void Textures::release(GLuint id) {
+  if (const auto sheet = sharers_.find(id); sheet != sharers_.end() && --sheet->second > 0) return;
+  sharers_.erase(id);
+  if (id == sheet_.id) sheet_ = {};
+  glDeleteTextures(1, &id);
 }
 
 void Textures::endFrame() {
@@ -89,7 +136,7 @@ void Textures::dropUnusedFor(int64_t frames) {
   const auto dropped = [&](const auto& entry) {
     const Texture& texture = entry.second;
     if (frame_ - texture.lastUsed < frames) return false;
-    glDeleteTextures(1, &texture.id);
+    release(texture.id);
     bytes_ -= size_t{4} * texture.width * texture.height;
     return true;
   };
