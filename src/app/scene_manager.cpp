@@ -91,6 +91,7 @@ void SceneManager::play() {
 
 void SceneManager::swap() {
   final();
+  loading.stopFunc();  // what the old scene waited for is no concern of the next
   currentName_ = *std::exchange(nextView, std::nullopt);
   nowView = factories_.at(currentName_)(*camera, app_);
   nowView->init(std::exchange(post_, {}));

@@ -63,6 +63,13 @@ TEST_F(Scenes, ASlideRefusesInputUntilTheNewSceneIsIn) {
   EXPECT_EQ(log, "final init0 touch ");
 }
 
+TEST_F(Scenes, TheLoadingOverlayDoesNotOutliveItsScene) {
+  gm.loading.playFunc();
+  gm.setView("b");
+  client.step(15);
+  EXPECT_FALSE(gm.loading.shown());
+}
+
 TEST_F(Scenes, TheWatchdogAsksEveryThirtySecondsUnlessAnAlertIsOpen) {
   const auto asked = [&](double seconds) { return client.stepUntil([&] { return shows(client, "待つ"); }, seconds); };
   gm.loading.playFunc();

@@ -138,7 +138,8 @@ void Renderer::drawText(const Text& text, const Transform& toPixels, double alph
 void Renderer::addQuad(Box box, const Transform& toPixels, Tint tint, Box part) {
   const auto corner = [&](float u, float v) {
     const Point p = toPixels.apply(Point{box.x + box.width * u, box.y + box.height * v});
-    return Vertex{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(part.x + part.width * u), static_cast<float>(part.y + part.height * v), tint};
+    return Vertex{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(part.x + part.width * u),
+                  static_cast<float>(part.y + part.height * v), tint};
   };
   batch_.quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
 }
