@@ -112,10 +112,10 @@ TEST(Textures, MemoryStaysFlatUnderAnEverChangingText) {
   Textures textures;
   Fonts fonts;
   size_t early = 0;
-  for (int frame = 0; frame <= 4800; ++frame) {
-    if (frame % 10 == 0) textures.text(fonts, {std::to_string(frame), 12, 40, 16}, 1);
+  for (int frame = 0; frame <= 28800; ++frame) {
+    if (frame % 60 == 0) textures.text(fonts, {std::to_string(frame), 12, 40, 16}, 1);
     textures.endFrame();
-    if (frame == 2400) early = textures.bytes();
+    if (frame == 14400) early = textures.bytes();
   }
   EXPECT_EQ(textures.bytes(), early);
 }

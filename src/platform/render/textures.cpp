@@ -6,7 +6,7 @@ namespace tulvex {
 namespace {
 
 constexpr int kMaxHalvings = 3;
-constexpr int64_t kKeptFrames = 1200;
+constexpr int64_t kKeptFrames = 7200;  // longer than a fight, so that no effect is decoded twice in one
 constexpr int64_t kSweepFrames = 60;
 constexpr int kSheetSide = 512;
 constexpr int kLargestShared = 160;
