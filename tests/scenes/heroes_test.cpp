@@ -24,8 +24,12 @@ struct Heroes : VeteranGame {
   /// Fights the hero alone through a short stage, and tells the attack that the battle loaded.
   double attackInBattle() {
     double attack = 0;
-    client.tamper = [&](const HttpRequest&, HttpResponse& response) {
-      if (contains(response.body, "\"basic\"")) attack = Json::parse(response.body)["sum"]["atk"].toDouble();
+    // The enemies' parameters come in the same kind of reply, and in no fixed order: take only the hero's own.
+    const std::string ownHero = escape("&cno@" + std::to_string(kHero));
+    client.tamper = [&](const HttpRequest& request, HttpResponse& response) {
+      const std::string asked = request.url + request.body.value_or("");
+      if (contains(asked, ownHero) && !contains(asked, escape("epara@")) && contains(response.body, "\"basic\""))
+        attack = Json::parse(response.body)["sum"]["atk"].toDouble();
     };
     app.local.saveParty("campaign", {.heroes = {kHero}});
     app.gm.setView("mode_battle", BattlePost{.cid = 5, .endScene = "mode_map"});
