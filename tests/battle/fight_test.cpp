@@ -211,6 +211,18 @@ TEST_F(Fights, TimeUpIsADefeatButNotForTheDefender) {
   EXPECT_TRUE(rig.run(setup).won);
 }
 
+TEST_F(Fights, TheStepThatDecidesTheBattleEndsItsFrame) {
+  begin({dummy()}, {dummy()}, {.timeLimit = 1});
+  const double countdown = hero().atkInterval;
+  // Three steps a frame; the time runs out at the check of the 61st, the first of a frame.
+  while (fight->mode() == Mode::Fighting) {
+    rig.platform.step(50);
+    fight->play();
+  }
+  EXPECT_EQ(fight->mode(), Mode::Mourning);
+  EXPECT_EQ(countdown - hero().atkInterval, 61);
+}
+
 TEST_F(Fights, TheStoryBossCannotDieAndTheDragonEndsItsBattle) {
   bool dragonLeft = false;
   events.onDragonEnd = [&] { dragonLeft = true; };
