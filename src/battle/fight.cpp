@@ -65,11 +65,11 @@ void Fight::start() { battle_->waves.waveStartFunc(); }
 void Fight::play() {
   Battle& battle = *battle_;
   battle.clock.mainLoopFunc(battle.overlay->stage().now() / 1000, [&battle] {
-    const bool fighting = battle.mode == Mode::Fighting;
+    const Mode before = battle.mode;
     battle.step();
     if (battle.mode == Mode::SetUp) return StepClock::After::DropDebt;
-    // The step that decides the battle is the last of its frame.
-    const bool decided = fighting && (battle.mode == Mode::Posing || battle.mode == Mode::Mourning);
+    // The step that plays out a decision, made in it or by a story just before it, is the last of its frame.
+    const bool decided = battle.mode != before && (battle.mode == Mode::Posing || battle.mode == Mode::Mourning);
     return decided ? StepClock::After::EndFrame : StepClock::After::GoOn;
   });
   if (battle.mode == Mode::Leaving) battle.waves.nextWaveFunc();
