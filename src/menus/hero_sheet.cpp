@@ -38,7 +38,7 @@ class Illustration : public Group {
     onClick(app.ui, picture, [this, &picture = *picture] {
       header_->alpha = 1;
       picture.cancelTweens();
-      picture.to({.time = 300, .scale = 0.01, .ease = Ease::OutQuint, .onComplete = [this] { remove(); }});
+      picture.to({.time = 300, .scale = 0.01, .ease = Ease::OutQuart, .onComplete = [this] { remove(); }});
     });
   }
 

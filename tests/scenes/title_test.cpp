@@ -86,6 +86,12 @@ TEST_F(Title, AServerThatWasDownIsFoundAgainThroughTheWatchdog) {
   play("tap \"サーバー選択へ\"\nhome");
 }
 
+TEST_F(Title, TheServerChoiceLeavesNoMenuToEscapeBy) {
+  play("home\nopen mode_mailbox\nopen mode_title_server\nwait \"サーバー選択\"");
+  EXPECT_TRUE(app.gm.front_ui->empty());
+  EXPECT_FALSE(app.gm.BACKMODEDATA);
+}
+
 TEST_F(Title, AnUnusableAppRecordGivesTheAlertAndANewTry) {
   server.answer("appMasters", "<html>proxy</html>");
   play("wait scene mode_title_message\ntap 160 400\ntap \"第1サーバー\"\nwait \"ネットワークエラー\"");

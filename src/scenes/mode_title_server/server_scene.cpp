@@ -1,5 +1,6 @@
 #include "api/login.h"
 #include "app/app.h"
+#include "menus/menu.h"
 #include "ui/toolkit.h"
 
 namespace tulvex::scenes {
@@ -15,6 +16,9 @@ class ServerScene : public Scene {
   using Scene::Scene;
 
   void init(const Post&) override {
+    // The watchdog can bring the player here from any screen: nothing of the game may be tapped before a login.
+    makeMenu(app, MenuCase::Del);
+    removeBackKey(app);
     for (const char* layer : {"homebg0b", "homebg2b", "home_back_2"}) {
       setImage(this, fmt::format("image/ui/home/{}.png", layer), 160, 240)->effect = Effect::brightness(0.1);
     }
@@ -43,7 +47,9 @@ class ServerScene : public Scene {
     drawHeading("前回ログイン", 50);
     drawHeading("サーバー選択", 130);
 
-    const auto last = splitNumbers(app.files.dataLoadSys(kLastServerFile).value_or(""));
+    const std::string saved = app.files.dataLoadSys(kLastServerFile).value_or("");
+    if (saved.empty()) app.files.dataSaveSys(kLastServerFile, "");
+    const auto last = splitNumbers(saved);
     if (!last.empty() && serverList.contains(last.front())) drawRow(this, last.front(), 85);
 
     const int hiddenRows = static_cast<int>(serverList.size()) - kVisibleRows;
