@@ -12,8 +12,8 @@ void goToStage(App& app, int stage) {
   api::openCheck(app.server, stage, [&app, stage, visit = app.gm.nowView](const Answer<bool>& open) {
     app.gm.loading.stopFunc();
     if (!visit) return;
-    if (!open) return showNetworkToast(app);
-    if (!*open) return makeNoticeWindow(app.ui, "このステージは未開放です");
+    // A failed check, too, leaves the stage closed to the player.
+    if (!open || !*open) return makeNoticeWindow(app.ui, "このステージは未開放です");
     const auto row = app.masters.stage(stage);
     const auto point = row ? app.masters.mapPoint(row->mapno) : std::nullopt;
     if (point)

@@ -157,10 +157,16 @@ TEST_F(Heroes, BothListsOfSourcesLeadToTheMap) {
     tap "合成"
     tap 125 330
     expect "入手方法"
-    tap recipe/window2.png
-    wait scene mode_map
-    wait idle
   )");
+  {
+    Switchboard requests(sandbox);
+    for (const char* reply : {"no", "error"}) {
+      requests.answer("t@opencheck", reply);
+      del(app.ui.MNW_POINTA);
+      play("tap recipe/window2.png\nwait idle\nexpect \"このステージは未開放です\"\nexpect \"入手方法\"");
+    }
+  }
+  play("tap recipe/window2.png\nwait scene mode_map\nwait idle");
   const auto dropsInformation = [&](const HeroMaster& hero) {
     return !app.masters.getITEMMASTER(infoItemOf(hero.no))->drop.empty();
   };

@@ -68,7 +68,7 @@ void infoView(App& app, Parent layer, const ShopRules& shop, const Offer& offer,
   makeCloseButton(app, layer, 268, 60, [layer] { layer->clear(); });
   makeItemThum(layer, app, entry.no, {.rank = offer.master.color, .qty = entry.qty}).at(95, 102).scaled(1.2);
   plate(layer, "brown_230x50", 195, 90);
-  flexibleLengthText(layer, offer.master.name, {.size = 13}, 25).at(195, 90);
+  flexibleLengthText(layer, offer.master.name, {.size = 13}, 28).at(195, 90);
   const int owned =
       isDragonSoul(entry.no) ? app.local.soul(entry.no).value_or(SoulRow{}).qty : app.local.itemCount(entry.no);
   drawText(layer, fmt::format("所持数  {}", owned), {.size = 13}).at(195, 118);
