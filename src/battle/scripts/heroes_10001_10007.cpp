@@ -14,7 +14,7 @@ Act darkWave(Against against, Act contact) {
 }
 
 Scripts coldSwordsman() {
-  const Act cut = {strike(powered(atk), chance(power(2), stun(4000))), se(kSlash), se(kMagicHit)};
+  const Act cut = {strike(powered(atk), chance(power(2), stun(4000))), se(kSlash), se("10017/damage_magic")};
   const Act echo = darkWave(Against::Nobody, {});
   return {.id = 10001,
           .attack = callThen(swing(kSlash)),
