@@ -22,7 +22,7 @@ struct StartingGuild {
 constexpr StartingGuild kStartingGuilds[]{
     {"暁の騎士団", "毎日こつこつ冒険中。傭兵の派遣にご協力ください！", kApprovalGuild, 5},
     {"ひだまり亭", "初心者歓迎！のんびり遊びましょう。", kOpenGuild, 1},
-    {"蒼天の翼", "アリーナ上位を目指すギルドです。", kOpenGuild, 30},
+    {"蒼天の翼", "闘技場の上位を目指すギルドです。", kOpenGuild, 30},
     {"月影旅団", "あいさつのできる方を募集しています。", kApprovalGuild, 10},
     {"隠れ里", "身内だけで活動しています。", kPrivateGuild, 1}};
 /// So many of the computer players wait to be let into the first guild.

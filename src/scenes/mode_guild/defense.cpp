@@ -8,6 +8,31 @@
 namespace tulvex::guild {
 namespace {
 
+constexpr Color kSheet{10, 10, 10, 180};
+// The header and the tabs end where the content area does.
+constexpr double kHeaderBottom = 35, kTabsTop = 425, kBeyond = 50;
+
+/// The sheet's part over the header and the tabs, which lie above the scene; it goes when the view does.
+class MenuSheet : public Group {
+ public:
+  MenuSheet(Group& parent, Parent menu)
+      : Group(parent),
+        top_(newRect(menu, -kBeyond, -kBeyond, kScreenWidth + 2 * kBeyond, kHeaderBottom + kBeyond, kSheet)),
+        bottom_(
+            newRect(menu, -kBeyond, kTabsTop, kScreenWidth + 2 * kBeyond, kScreenHeight - kTabsTop + kBeyond, kSheet)) {
+    top_->blockInput();
+    bottom_->blockInput();
+  }
+
+ private:
+  void removed() override {
+    del(top_);
+    del(bottom_);
+  }
+
+  Ref<Shape> top_, bottom_;
+};
+
 void drawTargets(GuildScene& scene, const std::vector<api::DefenseTarget>& targets) {
   for (int number = 1; const api::DefenseTarget& target : targets) {
     const auto row = scene.defenseGroup->addGroup().at(0, 75 + 40 * number);
@@ -49,7 +74,8 @@ void makeDefenseView(GuildScene& scene) {
     Parent view = scene.defenseGroup;
     view->clear();
     setImage(view, "image/document/map/c2-1.png", 160, 240);
-    makeShade(view, {10, 10, 10, 180});
+    makeShade(view, kSheet);
+    view->add<MenuSheet>(scene.app.gm.front_ui);
     drawPanelWindow(view, "防衛戦");
     makeCloseButton(scene.app.ui, view, 302, 66, closer(view));
     if (defense.result == 0 && !defense.list.empty()) return drawTargets(scene, defense.list);
