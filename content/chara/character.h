@@ -70,8 +70,8 @@ struct Action {
   Show show;
 };
 
-/// A picture switch or, with a period, a flip-book in the idle motion.
-struct IdlePicture {
+/// A picture switch or, with a period, a flip-book at a key of the idle or the victory motion.
+struct KeyPicture {
   std::string part;
   int frame;
   int first;
@@ -89,6 +89,9 @@ struct Prop {
 struct Victory {
   bool loop = false;
   std::vector<int> keys{1, 4, 8, 12, 15, 19, 22, 26, 29, 44};
+  std::vector<KeyPicture> pictures;
+  /// The key list as stored, where it lags behind the keys; empty for all of them.
+  std::vector<int> keylist;
 };
 
 /// The recipe of one character, from which its data files, pictures and voice are made.
@@ -100,7 +103,7 @@ struct Character {
   std::map<std::string, std::string> names;
   std::optional<Prop> prop;
   std::vector<int> idleKeys{1, 10, 20, 30, 40};
-  std::vector<IdlePicture> idlePictures;
+  std::vector<KeyPicture> idlePictures;
   /// The sprites in its folder. "stem:n" overrides the number of a sprite's last picture.
   std::string stems;
   /// The sprites that stand for its three skills.

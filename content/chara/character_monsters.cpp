@@ -217,7 +217,7 @@ std::vector<Character> monsters() {
                      .scale = 0.7,
                      .period = 10}}}},
        .special = {Shoot, 1, {}},
-       .victory = {false, {1, 10}}},
+       .victory = {.keys = {1, 10}, .pictures = {{"02_cannon", 1, 0, 1, 100}}, .keylist = {1}}},
       {.id = 20009,
        .look = {.skin = 0xc8b8d8,
                 .bangs = Parted,

@@ -94,8 +94,10 @@ Cutting::Cutting(const Character& character) : puppet(character.puppet()), stanc
       part.expressive |= puppet.pieces[other].expressive;
     }
     if (part.expressive) part.pictures = kMoodCount;
-    for (const IdlePicture& shown : character.idlePictures) {
-      if (shown.part == part.name) part.pictures = std::max({part.pictures, shown.first + 1, shown.last + 1});
+    for (const auto* shownPictures : {&character.idlePictures, &character.victory.pictures}) {
+      for (const KeyPicture& shown : *shownPictures) {
+        if (shown.part == part.name) part.pictures = std::max({part.pictures, shown.first + 1, shown.last + 1});
+      }
     }
     parts.push_back(std::move(part));
   }

@@ -76,12 +76,23 @@ json motionOf(const Cutting& cutting, const Poses& poses, bool loop) {
   return motion;
 }
 
-json idleMotion(const Character& character, const Cutting& cutting) {
-  json motion = motionOf(cutting, idling(character, cutting.puppet.hover), true);
-  for (const IdlePicture& shown : character.idlePictures) {
+void addPictures(json& motion, const std::vector<KeyPicture>& pictures) {
+  for (const KeyPicture& shown : pictures) {
     json& record = motion["keyframe"].at(std::to_string(shown.frame))["img"][shown.part] = {{"min", shown.first}};
     if (shown.period > 0) record.update({{"max", shown.last}, {"spd", shown.period}});
   }
+}
+
+json idleMotion(const Character& character, const Cutting& cutting) {
+  json motion = motionOf(cutting, idling(character, cutting.puppet.hover), true);
+  addPictures(motion, character.idlePictures);
+  return motion;
+}
+
+json victoryMotion(const Character& character, const Cutting& cutting) {
+  json motion = motionOf(cutting, cheering(character, cutting.puppet.hover), character.victory.loop);
+  addPictures(motion, character.victory.pictures);
+  if (!character.victory.keylist.empty()) motion["keylist"] = character.victory.keylist;
   return motion;
 }
 
@@ -91,9 +102,11 @@ json motionSet(const Character& character, const Cutting& cutting) {
                {"walk", motionOf(cutting, walking(character.look, hover), true)},
                {"damage", motionOf(cutting, flinching(character.look, hover), false)},
                {"die", motionOf(cutting, falling(character.look, hover), false)},
-               {"victory", motionOf(cutting, cheering(character, hover), character.victory.loop)}};
+               {"victory", victoryMotion(character, cutting)}};
   for (const auto& [name, action] : character.actions()) {
     json& motion = motions[name] = motionOf(cutting, acting(character.look, *action, hover), false);
+    // A motion of a single key was saved without a key list.
+    if (action->length == 1) motion.erase("keylist");
     // The dragon's actions are all show: no script waits for their cues.
     if (character.id == cast::kDragon) continue;
     int step = 0;

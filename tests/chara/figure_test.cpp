@@ -137,6 +137,15 @@ TEST_F(FigureTest, EndsOnceUnlessACueHasChangedTheMotionOrRemovedTheFigure) {
   }
 }
 
+TEST_F(FigureTest, EndsOnItsLastKeyWhateverItsStoredKeyListSays) {
+  build(R"("victory": {"keylist": [1], "keyframe": {"1": {"index": 1, "parts": {}},
+                                                    "10": {"index": 10, "parts": {"ball": {"x": 9}}}}})");
+  std::vector<std::pair<int, double>> ends;
+  figure->changeMotion(Motion::Victory, [&] { ends.emplace_back(figure->frame(), figure->rig->part(2).x); });
+  tick(40);
+  EXPECT_EQ(ends, (decltype(ends){{10, 9}}));
+}
+
 TEST_F(FigureTest, AFlipBookRunsThroughOtherMotionsUntilAKeyStopsIt) {
   build(R"("attack": {"keyframe": {"1": {"index": 1, "img": {"firing": {"min": 2, "max": 0, "spd": 160}}}}},
            "skill1": {"keyframe": {"1": {"index": 1, "img": {"firing": {"min": 7, "max": 9, "spd": 80}}}}},
