@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "app/database.h"
 #include "app/posts/grand_party_post.h"
 #include "app/posts/party_post.h"
 #include "devserver/world.h"
@@ -126,6 +127,22 @@ TEST_F(Formation, TheHealersHintEndsOnlyWhenHerCellIsTapped) {
   EXPECT_TRUE(app.local.isTutorialArmed(kHealerStep));
   tapCell(1);
   EXPECT_EQ(app.local.tutorialFlag(kHealerStep), 1);
+}
+
+TEST_F(Formation, TheSoulSlotHintComesBackUntilASlotIsTapped) {
+  constexpr int kSoulStep = 1200;
+  constexpr auto kHint = "\"ドラゴンソウルは仲間の能力を\\n向上させる効果があります。\\n早速装備してみましょう！\"";
+  Database marks("tutoChecks");
+  ASSERT_TRUE(marks.open(app.files.documentPath("localdb/tutoChecks"), Database::Worth::Kept));
+  ASSERT_TRUE(marks.run("DELETE FROM tutoChecks WHERE no = ?", {int64_t{kSoulStep}}));
+  enter("mode_set_party", PartyPost{});
+  play(fmt::format("wait {}\ntap 275 375\nwait 15", kHint));
+  EXPECT_FALSE(app.local.tutorialFlag(kSoulStep));
+  enter("mode_set_party", PartyPost{});
+  play(fmt::format("wait {}\ntap 125 375\nwait 15\nexpect no {}", kHint, kHint));
+  EXPECT_EQ(app.local.tutorialFlag(kSoulStep), 1);
+  enter("mode_set_party", PartyPost{});
+  play(fmt::format("wait 30\nexpect no {}", kHint));
 }
 
 TEST_F(Formation, GrandArenaTeamsShareNobodyAndOnlyTheAttackIsKeptOnTheDevice) {

@@ -74,6 +74,22 @@ TEST_F(StageCard, AShortageOrADeadServerIsToldAndCostsNothing) {
   play("expect \"他のプレイヤーによって倒されました\"");
 }
 
+TEST_F(StageCard, ASkipTellsOfItsSoulsInTurnAndOfTheLevelGainedWhenItsResultsClose) {
+  constexpr auto kReply =
+      R"({"list":[{"exp":30,"gold":100,"drop":{"30001":1}}],)"
+      R"("DSoul":[{"no":30001,"blv":0,"alv":1,"aqty":0},{"no":30002,"blv":3,"alv":4,"aqty":1}],)"
+      R"("levelup":{"bLv":60,"aLv":61,"bStamina":100,"aStamina":110,"bStaminaMax":119,"aStaminaMax":120,)"
+      R"("bUnitLv":60,"aUnitLv":61}})";
+  enter();
+  interceptQueries(sandbox, "ctime", {Interception::Answer, 200, kReply});
+  play("tap \"1回\"\nwait \"炎竜の魂」\\nが使用可能になりました！\"\nexpect no \"のLvが4になりました！\"\nwait 100");
+  play("tap general/close_button.png\nwait \"水竜の魂」\\nのLvが4になりました！\"\nwait 100");
+  play("tap general/close_button.png\nwait 120\nexpect no \"のLvが4になりました！\"");
+  EXPECT_EQ(app.local.soul(30001)->lv, 1);
+  EXPECT_EQ(app.local.soul(30002)->lv, 4);
+  play("expect \"スキップ結果\"\nexpect no general/teamLvUp.png\ntap 160 220\nwait general/teamLvUp.png\nwait \"61\"");
+}
+
 TEST_F(StageCard, AHardStagesPlaysRunOutAndAreBoughtBackAsFarAsTheVipLevelAllows) {
   int hard = 0;
   const auto playOut = [&] {
