@@ -13,6 +13,12 @@ namespace {
 
 constexpr size_t kMaxEffects = 64;
 constexpr sf_count_t kBlockFrames = 2048;
+/// A sound that is stopped, or changes its volume, gets there over this time rather than at once, which would click.
+constexpr double kRampMs = 5;
+/// The loudest the sum may be. Louder moments are turned down at once and let go slowly, so that many sounds at once
+/// duck the rest rather than being cut off at full scale.
+constexpr float kCeiling = 0.9F;
+constexpr double kLetGoMs = 150;
 
 }  // namespace
 
@@ -23,14 +29,19 @@ class Mixer::Voice {
 
   Playback playback;
 
-  bool loaded() const { return file_ && info_.frames > 0 && info_.samplerate > 0; }
-  bool stopped() const { return fade_ <= 0; }
-  bool over() const {
-    return stopped() ||
-           (playback.loops >= 0 && position_ >= static_cast<double>(info_.frames) * (playback.loops + 1.0));
-  }
+  bool told = false;  ///< Whether its end has been reported.
 
-  void fadeOut(double ms) { ms > 0 ? fadePerMs_ = fade_ / ms : fade_ = 0; }
+  bool loaded() const { return file_ && info_.frames > 0 && info_.samplerate > 0; }
+  /// Stopped or faded out, which is reported at once, though a stopped sound still dies away for a moment.
+  bool stopped() const { return cut_ || fade_ <= 0; }
+  bool over() const { return stopped() || ranOut(); }
+  /// Nothing more to mix.
+  bool silent() const { return fade_ <= 0 || ranOut(); }
+
+  void fadeOut(double ms) {
+    cut_ = ms <= 0;
+    fadePerMs_ = fade_ / std::max(ms, kRampMs);
+  }
 
   void advance(double ms) {
     position_ += ms * info_.samplerate / 1000;
@@ -38,10 +49,11 @@ class Mixer::Voice {
   }
 
   void addTo(std::span<float> samples) {
-    const double volume = std::clamp(playback.volume, 0.0, 1.0);
-    for (size_t i = 0; i + 1 < samples.size() && !over(); i += 2) {
+    const double volume = std::clamp(playback.volume, 0.0, 1.0), ramp = 1000.0 / kRate / kRampMs;
+    for (size_t i = 0; i + 1 < samples.size() && !silent(); i += 2) {
       for (; read_ <= static_cast<sf_count_t>(position_) + 1; ++read_) before_ = std::exchange(after_, nextFrame());
-      const double share = position_ - std::floor(position_), gain = volume * fade_;
+      level_ += std::clamp(volume - level_, -ramp, ramp);
+      const double share = position_ - std::floor(position_), gain = level_ * std::max(fade_, 0.0);
       samples[i] += static_cast<float>(gain * (before_.left + (after_.left - before_.left) * share));
       samples[i + 1] += static_cast<float>(gain * (before_.right + (after_.right - before_.right) * share));
       advance(1000.0 / kRate);
@@ -71,6 +83,10 @@ class Mixer::Voice {
     return !block_.empty();
   }
 
+  bool ranOut() const {
+    return playback.loops >= 0 && position_ >= static_cast<double>(info_.frames) * (playback.loops + 1.0);
+  }
+
   SF_INFO info_{};
   Owned<SNDFILE, sf_close> file_;
   std::vector<float> block_;
@@ -79,6 +95,8 @@ class Mixer::Voice {
   Frame before_, after_;
   double position_ = 0;  ///< In the file's frames, counting on through the repeats.
   double fade_ = 1, fadePerMs_ = 0;
+  double level_ = std::clamp(playback.volume, 0.0, 1.0);  ///< Follows the volume without jumps.
+  bool cut_ = false;
 };
 
 Mixer::Mixer() = default;
@@ -123,16 +141,19 @@ bool Mixer::isPlaying(Channel channel) const {
 }
 
 void Mixer::update(double) {
-  std::vector<std::unique_ptr<Voice>> ended;
+  std::vector<std::pair<std::function<void(bool)>, bool>> ends;
+  std::vector<std::unique_ptr<Voice>> done;  // closed after the lock, which the sound device waits for
   {
     const std::lock_guard lock(mutex_);
     for (auto& [channel, voice] : voices_) {
-      if (voice->over()) ended.push_back(std::move(voice));
+      if (voice->over() && !std::exchange(voice->told, true))
+        ends.emplace_back(voice->playback.onEnd, !voice->stopped());
+      if (voice->told && voice->silent()) done.push_back(std::move(voice));
     }
     std::erase_if(voices_, [](const auto& entry) { return !entry.second; });
   }
-  for (const auto& voice : ended) {
-    if (voice->playback.onEnd) voice->playback.onEnd(!voice->stopped());
+  for (const auto& [onEnd, ranOut] : ends) {
+    if (onEnd) onEnd(ranOut);
   }
 }
 
@@ -140,13 +161,24 @@ void Mixer::mix(std::span<float> samples) {
   std::ranges::fill(samples, 0.0F);
   const std::lock_guard lock(mutex_);
   for (auto& [channel, voice] : voices_) voice->addTo(samples);
-  for (float& sample : samples) sample = std::clamp(sample, -1.0F, 1.0F);
+  limit(samples);
+}
+
+void Mixer::limit(std::span<float> samples) {
+  const double letGo = std::exp(-1000.0 / kRate / kLetGoMs);
+  for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+    const float loudest = std::max(std::abs(samples[i]), std::abs(samples[i + 1]));
+    gain_ = 1 - (1 - gain_) * letGo;
+    if (loudest * gain_ > kCeiling) gain_ = kCeiling / loudest;
+    samples[i] = std::clamp(static_cast<float>(samples[i] * gain_), -kCeiling, kCeiling);
+    samples[i + 1] = std::clamp(static_cast<float>(samples[i + 1] * gain_), -kCeiling, kCeiling);
+  }
 }
 
 void Mixer::skip(double ms) {
   const std::lock_guard lock(mutex_);
   for (auto& [channel, voice] : voices_) {
-    if (!voice->over()) voice->advance(ms);
+    if (!voice->silent()) voice->advance(ms);
   }
 }
 

@@ -36,10 +36,13 @@ class Mixer : public Audio {
 
   /// Null unless it still plays.
   Voice* find(Channel channel) const;
+  /// Keeps the sum under full scale.
+  void limit(std::span<float> samples);
 
   mutable std::mutex mutex_;
   std::map<Channel, std::unique_ptr<Voice>> voices_;
   Channel last_ = 0;
+  double gain_ = 1;  ///< Of the limiter.
 };
 
 }  // namespace tulvex

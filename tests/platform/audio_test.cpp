@@ -60,5 +60,34 @@ TEST_F(Sounds, TwoStreamsMixAtTheirOwnVolumesAndLoopWithoutAGap) {
   EXPECT_THAT(std::vector(samples.begin() + 2 * 4420, samples.end()), testing::Each(testing::FloatNear(0.1F, 1e-3F)));
 }
 
+TEST_F(Sounds, ManySoundsAtOnceAreTurnedDownRatherThanCutOffAndTheRestComesBack) {
+  Mixer mixer;
+  mixer.play(file, {.loops = -1, .volume = 0.2, .stream = true});
+  for (int i = 0; i < 4; ++i) mixer.play(file, {});
+  std::vector<float> samples(2 * Mixer::kRate);
+  mixer.mix(samples);
+  // The sum is 2.2 for a tenth of a second: held under full scale, not flattened at it.
+  EXPECT_THAT(std::vector(samples.begin(), samples.begin() + 8000), testing::Each(testing::FloatNear(0.9F, 1e-3F)));
+  EXPECT_NEAR(samples.back(), 0.1, 1e-3) << "the quiet loop is at its own level again";
+}
+
+TEST_F(Sounds, StopsAndChangesOfVolumeGlideInsteadOfClicking) {
+  Mixer mixer;
+  const Channel stopped = mixer.play(file, {.loops = -1}), quieter = mixer.play(file, {.loops = -1, .volume = 0.5});
+  std::vector<float> samples(2 * 1000);
+  mixer.mix(samples);
+  EXPECT_NEAR(samples.back(), 0.75, 1e-3);
+  mixer.stop(stopped);
+  mixer.setVolume(quieter, 0.2);
+  EXPECT_FALSE(mixer.isPlaying(stopped));
+  mixer.mix(samples);
+  float before = 0.75F;
+  for (size_t i = 0; i < samples.size(); i += 2) {
+    EXPECT_LT(std::abs(samples[i] - before), 0.01) << "at frame " << i / 2;
+    before = samples[i];
+  }
+  EXPECT_NEAR(samples.back(), 0.1, 1e-3);
+}
+
 }  // namespace
 }  // namespace tulvex

@@ -18,8 +18,8 @@ Sound fanfare(std::string_view lead, std::string_view chords, double step) {
 
 Sound impact(double hz, double length) {
   return Sound()
-      .add({.length = length, .hz = hz, .toHz = hz / 4, .volume = 0.7, .decay = 2})
-      .add({.wave = Noise, .length = length, .hz = hz * 12, .toHz = hz, .volume = 0.5, .decay = 3});
+      .add({.length = length, .hz = hz, .toHz = hz / 4, .volume = 0.5, .decay = 2})
+      .add({.wave = Noise, .length = length, .hz = hz * 12, .toHz = hz, .volume = 0.35, .decay = 3});
 }
 
 Sound sweep(Wave wave, double from, double to, double length) {
@@ -34,8 +34,8 @@ Sound sweep(Wave wave, double from, double to, double length) {
 }
 
 void interfaceSounds(Studio& studio) {
-  studio.sound("sound/click.wav", Sound().tune("A5 E6", {.wave = Triangle, .length = 0.04, .volume = 0.3}));
-  studio.sound("sound/cancel.wav", Sound().tune("E5 B4", {.wave = Triangle, .length = 0.05, .volume = 0.3}));
+  studio.sound("sound/click.wav", Sound().tune("A5 E6", {.wave = Triangle, .length = 0.04, .volume = 0.45}));
+  studio.sound("sound/cancel.wav", Sound().tune("E5 B4", {.wave = Triangle, .length = 0.05, .volume = 0.45}));
   studio.sound("sound/touch.wav", Sound().add({.length = 0.1, .hz = 500, .toHz = 1200}));
   studio.sound("sound/ok.wav", chime("C6 E6 G6 .", 0.06));
   studio.sound("sound/sell.wav", chime("B5 E6 - B5 E6 . .", 0.05));

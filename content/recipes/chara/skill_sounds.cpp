@@ -6,13 +6,13 @@ namespace {
 
 Sound rush(double fromHz, double toHz, double length) {
   return Sound().add(
-      {.wave = Wave::Noise, .length = length, .hz = fromHz, .toHz = toHz, .volume = 0.3, .attack = length / 4});
+      {.wave = Wave::Noise, .length = length, .hz = fromHz, .toHz = toHz, .volume = 0.45, .attack = length / 4});
 }
 
 Sound blast(double hz, double length) {
   return Sound()
-      .add({.wave = Wave::Noise, .length = length, .hz = hz, .toHz = 90, .volume = 0.5, .decay = 2})
-      .add({.length = length / 2, .hz = 110, .toHz = 38, .volume = 0.6});
+      .add({.wave = Wave::Noise, .length = length, .hz = hz, .toHz = 90, .volume = 0.35, .decay = 2})
+      .add({.length = length / 2, .hz = 110, .toHz = 38, .volume = 0.45});
 }
 
 Sound chime(std::string_view notes, double step = 0.06) {
@@ -31,7 +31,7 @@ Sound drone(Wave wave, double fromHz, double toHz, double length) {
 }
 
 const Recipe kSkillSounds([](Studio& studio) {
-  const Tone crack{.wave = Wave::Noise, .length = 0.07, .hz = 8000, .volume = 0.6, .decay = 3};
+  const Tone crack{.wave = Wave::Noise, .length = 0.07, .hz = 8000, .volume = 0.4, .decay = 3};
   const Tone growl{
       .wave = Wave::Noise, .length = 1.2, .hz = 700, .toHz = 200, .volume = 0.3, .attack = 0.15, .decay = 0.8};
   const std::pair<const char*, Sound> sounds[] = {
