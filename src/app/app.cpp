@@ -32,6 +32,8 @@ Stage& withPictures(Stage& stage, const Files& files) {
 }
 
 void showMemoryReadout(Parent layer) {
+  // A dark plate keeps the figures legible over the tab labels at the foot of most screens.
+  newRect(layer, 1, 468.5, 66, 11, {0, 0, 0, 220});
   auto readout = drawText(layer, "", {.size = 8, .color = {255, 0, 0, 255}, .outline = Outline::None}).leftAt(4, 474);
   readout->every(1000, [readout = &*readout] {
     const auto pages = splitNumbers(readFile("/proc/self/statm").value_or(""), " ");

@@ -46,7 +46,7 @@ const Recipe kResults([](Studio& studio) {
   picture("hero/rankup/window2", 450, 210, [](Canvas& c) { plate(c, c.box(), kNight.darker(0.5)); });
   picture("hero/rankup/bar", 520, 100, [](Canvas& c) { band(c, c.box(), kRed.darker(0.4)); });
   picture("hero/rankup/rankup_back", 300, 300, [](Canvas& c) { rays(c, c.center(), 150); });
-  picture("hero/rankup/rankup", 340, 84, [](Canvas& c) { wordArt(c, c.box(), "RANK UP!"); });
+  picture("hero/rankup/rankup", 300, 84, [](Canvas& c) { wordArt(c, c.box(), "RANK UP!"); });
   picture("hero/rankup/rankup_star", 64, 64, [](Canvas& c) { sparkle(c, c.center(), 30, kCream); });
 
   picture("arena/back_light1", 280, 280, [](Canvas& c) { rays(c, c.center(), 140); });
