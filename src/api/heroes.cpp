@@ -49,7 +49,14 @@ void getHero(Server& server, int hero, Done<Encounter> done) {
 
 void equip(Server& server, const HeroRow& hero, int slot, Done<Equipped> done) {
   const auto read = [](const Json& reply) {
-    return Equipped{reply.container()["power"].maybeInt(), readGains(reply["status"])};
+    // Either field may be missing, but a record with neither tells of no equipping, and one that is there must be
+    // of its kind: the item is used up on the strength of this reply.
+    const Json record = reply.container(), power = record["power"], status = record["status"];
+    if (!power.present() && !status.present()) throw Unusable("no equipping");
+    if ((power.present() && !power.maybeInt()) || (status.present() && !status.isContainer())) {
+      throw Unusable("a field of another kind");
+    }
+    return Equipped{power.maybeInt(), readGains(status)};
   };
   const Query query = server.query("proc", "equip").add("cno", hero.no).add("ccolor", hero.color).add("index", slot);
   server.ask({kHeroPage, query, {"lvshort"}}, read, std::move(done));

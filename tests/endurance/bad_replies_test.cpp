@@ -77,13 +77,23 @@ class BadReplies : public testing::TestWithParam<std::string> {
     copyState(home(), saved());
   }
 
+  /// Every script but the home script leaves out what the way home sends, if that is its first step: each run
+  /// starts from the same state, so up to the spoilt reply those runs would be the home script's, step for step.
   std::vector<std::string> commandsSent() {
-    std::set<std::string> commands;
+    std::set<std::string> commands, onTheWayHome;
     Sandbox sandbox({.veteran = true, .home = home()});
     Client client(sandbox);
     client.tamper = [&](const HttpRequest& request, HttpResponse&) { commands.insert(commandOf(request)); };
-    playUntilItStops(client);
+    const std::optional<std::string> afterHome = stepsAfterHome(script_);
+    if (GetParam() != "home" && afterHome) {
+      tools::play(client, "home");
+      onTheWayHome = std::exchange(commands, {});
+      playUntilItStops(client, *afterHome);
+    } else {
+      playUntilItStops(client, script_);
+    }
     commands.erase("");
+    std::erase_if(commands, [&](const std::string& command) { return onTheWayHome.contains(command); });
     return {commands.begin(), commands.end()};
   }
 
@@ -101,7 +111,7 @@ class BadReplies : public testing::TestWithParam<std::string> {
     client.afterFrame = [&] {
       if (before) throw std::runtime_error("the fault has struck");
     };
-    playUntilItStops(client);
+    playUntilItStops(client, script_);
     client.afterFrame = nullptr;
     if (!before) return {};
 
@@ -138,9 +148,18 @@ class BadReplies : public testing::TestWithParam<std::string> {
     fs::copy(from / "clock", to / "clock", fs::copy_options::overwrite_existing);
   }
 
-  void playUntilItStops(Client& client) const {
+  /// The lines after the first step, if that step is the way home.
+  static std::optional<std::string> stepsAfterHome(const std::string& script) {
+    const std::vector<std::string> lines = splitLines(script);
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return !line.empty() && !line.starts_with("#"); });
+    if (first == lines.end() || *first != "home") return std::nullopt;
+    return join(std::vector<std::string>(std::next(first), lines.end()), "\n");
+  }
+
+  static void playUntilItStops(Client& client, const std::string& script) {
     try {
-      tools::play(client, script_);
+      tools::play(client, script);
     } catch (const tools::ScriptFailure&) {  // NOLINT(bugprone-empty-catch): the script's own test judges that.
     }
   }

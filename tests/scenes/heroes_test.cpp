@@ -79,6 +79,22 @@ TEST_F(Heroes, AFailedPromotionChangesNothingAndALateOneIsStored) {
   EXPECT_TRUE(agreesWithServer(client));
 }
 
+TEST_F(Heroes, AnEquipReplyThatTellsNothingUsesUpNoItem) {
+  givenEquippedHero(1);
+  given([](dev::Account& player) { player.heroes[kHero].slots[5] = {}; });
+  Switchboard board(sandbox);
+  const Figures before = figuresOf(app);
+  play(kToHero + std::string("tap 192 352\nwait 20"));
+  for (const char* body : {"[]", "{}", R"({"power":["?"],"status":[]})", R"({"status":"?"})"}) {
+    board.answer("proc@equip", body);
+    play("tap 100 212\nwait 10\nwait idle\nexpect \"通信エラーが発生しました\"\nwait 150");
+    EXPECT_EQ(figuresOf(app), before) << body;
+  }
+  board.answer("proc@equip", R"({"status":[["atk",5]]})");
+  play("tap 100 212\nwait 10\nwait idle\nexpect no \"購入価格\"");
+  EXPECT_NE(app.local.hero(kHero)->slots[5].no, 0);
+}
+
 TEST_F(Heroes, NeitherTheBlockerNorTheHiddenHeaderOutlivesTheScene) {
   givenEquippedHero(4);
   for (const std::string start : {"tap 160 100", "tap \"昇格\""}) {
