@@ -49,6 +49,12 @@ SceneManager::SceneManager(App& app)
       app_(app),
       slideBlocker_(makeShade(app.stage.content, kInvisible).withAlpha(0)) {}
 
+std::vector<std::string> SceneManager::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : factories_) names.push_back(entry.first);
+  return names;
+}
+
 bool SceneManager::setView(const std::string& view, Post post, std::optional<Transition> fadeCase) {
   if (isChanging()) return false;
   if (!factories_.contains(view)) {

@@ -49,6 +49,7 @@ class SceneManager {
   /// No change is pending or running.
   bool isSettled() const { return !nextView && fade.cased == Fade::State::Stop; }
   const std::string& currentName() const { return currentName_; }
+  std::vector<std::string> sceneNames() const;
 
   void play();
   void touch(const Touch& touch);
