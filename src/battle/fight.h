@@ -40,7 +40,7 @@ struct FightServices {
   SoundEffects& sound;
   Music& bgm;
   chara::Library& characters;
-  /// The `skill1name` of a motion id, for the cut-in.
+  /// The name of the first skill that a motion id has in the masters, for the cut-in.
   std::function<std::string(int motionFile)> specialName;
   /// Each adds a thumbnail to the parent; the fight places and scales it.
   std::function<Ref<Node>(Parent, const CharaParams&)> heroThumbnail;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/party.h"
-#include "menus/formation/party_board.h"
+#include "chara/formation/party_board.h"
 
 namespace tulvex::formation {
 

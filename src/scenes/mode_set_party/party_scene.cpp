@@ -2,8 +2,8 @@
 
 #include "app/app.h"
 #include "app/posts/prepare_post.h"
+#include "chara/formation/soul_slots.h"
 #include "core/text.h"
-#include "menus/formation/soul_slots.h"
 #include "menus/menu.h"
 #include "menus/popups.h"
 #include "menus/stories.h"

@@ -1,4 +1,4 @@
-#include "menus/formation/party_board.h"
+#include "chara/formation/party_board.h"
 
 #include <algorithm>
 

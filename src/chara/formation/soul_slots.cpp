@@ -1,10 +1,10 @@
-#include "menus/formation/soul_slots.h"
+#include "chara/formation/soul_slots.h"
 
 #include <algorithm>
 
 #include "app/app.h"
 #include "app/game_rules.h"
-#include "menus/formation/party_board.h"
+#include "chara/formation/party_board.h"
 #include "menus/popups.h"
 #include "ui/toolkit.h"
 
