@@ -21,6 +21,9 @@ constexpr int kVeteranHeroLevel = 50;
 constexpr int kVeteranGrade = 4;
 constexpr int kVeteranRank = 3;
 constexpr int kVeteranVip = 10;
+/// The one hero whose information is enough for the evolution quest of its rank.
+constexpr int kVeteranEvolvingHero = 10002;
+constexpr int kInfoToEvolveVeteranRank = 100;
 
 void fillStamina(World& world, Account& account) {
   account.stamina = staminaMax(world, account);
@@ -73,6 +76,7 @@ void startAsVeteran(World& world, Account& account) {
     grantItem(account, no, veteranStock(item));
     if (isDragonSoul(no)) account.souls[no] = {.lv = 1 + no % 5, .qty = 3};
   }
+  account.items[kVeteranEvolvingHero + kInfoItemOffset] = kInfoToEvolveVeteranRank;
   for (const auto& [no, stage] : masters.stages()) account.stars[no] = 3;
   for (const Json& story : masters.rows("advTextMasters")) account.stories.insert(story.at("no").get<int>());
 }
