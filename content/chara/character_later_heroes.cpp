@@ -1,17 +1,6 @@
-#include "chara/character.h"
+#include "chara/recipe_words.h"
 
 namespace tulvex::figures {
-
-using enum Style;
-using enum Plan;
-using enum Species;
-using enum Bangs;
-using enum Hairdo;
-using enum Mark;
-using enum Outfit;
-using enum Headgear;
-using enum Weapon;
-using enum Companion;
 
 std::vector<Character> laterHeroes() {
   return {

@@ -1,19 +1,28 @@
-#include "chara/character.h"
+#include "chara/recipe_words.h"
 
 namespace tulvex::figures {
 
-using enum Style;
-using enum Plan;
-using enum Species;
-using enum Bangs;
-using enum Hairdo;
-using enum Mark;
-using enum Outfit;
-using enum Headgear;
-using enum Weapon;
-using enum Companion;
-
 std::vector<Character> monsters() {
+  // Moves that several enemies share: the archers' shots, the casters' bolt and the brutes' ground-shaking blow.
+  const Action bowShot{Loose, 40, {hit(22)}};
+  const Action arrowVolley{Loose, 60, {hit(24), hit(30), hit(36), hit(42)}, {22, 0, 0, {charge(2, 22)}}};
+  const Action aimedShot{Loose, 54, {hit(32)}, {30, 0, 0, {charge(2, 30)}}};
+  const Action staffBolt{Cast, 42, {hit(22)}};
+  const Action quakeSmash{Smash, 54, {hit(30)}, {46, 0, 0, {charge(2, 22), {"quake", 30, 46, {120, 14}}}}};
+  // The skeleton archers differ only in their colours and headgear.
+  const auto skeletonArcher = [&](int id, Look look) {
+    look.species = Skeleton;
+    look.outfit = Bones;
+    look.weapon = Bow;
+    return Character{.id = id,
+                     .look = look,
+                     .parts = 13,
+                     .prop = Prop{"09_arrow"},
+                     .stems = "charge",
+                     .attack = bowShot,
+                     .skill1 = arrowVolley};
+  };
+
   return {
       {.id = 13,
        .look = {.plan = Dragon, .skin = 0xc83830, .eyes = 0xffe040, .cloth = 0x782848, .trim = 0xf0c070, .size = 1.15},
@@ -181,7 +190,7 @@ std::vector<Character> monsters() {
        .prop = Prop{"11_arrow"},
        .idleKeys = {1, 20, 40},
        .stems = "charge",
-       .attack = {Loose, 40, {hit(22)}},
+       .attack = bowShot,
        .skill1 = {Loose, 66, {hit(50)}, {62, 3, 2, {charge(19, 62)}}}},
       {.id = 20008,
        .look = {.plan = Tank, .skin = 0x687088, .eyes = 0xe04038, .cloth = 0x8c5c34, .trim = 0xb8c0d0},
@@ -232,7 +241,7 @@ std::vector<Character> monsters() {
                 .weapon = OrbStaff},
        .parts = 12,
        .stems = "charge blfire cfire",
-       .attack = {Cast, 42, {hit(22)}},
+       .attack = staffBolt,
        .skill1 =
            {Cast, 54, {hit(26)}, {24, 0, 0, {{.stem = "cfire", .from = 4, .to = 24, .at = {-60, -130}, .scale = 0.6}}}},
        .skill2 = {Raise, 48, {hit(26)}, {26, 0, 0, {charge(2, 26)}}}},
@@ -248,7 +257,7 @@ std::vector<Character> monsters() {
                 .weapon = CrossStaff},
        .parts = 12,
        .stems = "charge",
-       .attack = {Cast, 42, {hit(22)}},
+       .attack = staffBolt,
        .skill1 = {Cast, 52, {hit(28)}, {26, 0, 0, {charge(2, 26)}}},
        .skill2 = {Pray, 48, {hit(26)}, {26, 0, 0, {charge(2, 26)}}}},
       {.id = 20011,
@@ -283,7 +292,7 @@ std::vector<Character> monsters() {
        .parts = 13,
        .prop = Prop{"11_arrow"},
        .stems = "charge",
-       .attack = {Loose, 40, {hit(22)}},
+       .attack = bowShot,
        .skill1 = {Lob, 54, {hit(30)}, {28, 0, 0, {charge(2, 28)}}}},
       {.id = 20016,
        .look = {.species = Lizard,
@@ -329,21 +338,9 @@ std::vector<Character> monsters() {
                   40,
                   {hit(20)},
                   {28, 0, 0, {{.stem = "d_slash", .from = 19, .to = 28, .at = {80, 10}, .period = 10}}}},
-       .skill1 = {Smash, 54, {hit(30)}, {46, 0, 0, {charge(2, 22), {"quake", 30, 46, {120, 14}}}}}},
-      {.id = 20021,
-       .look = {.species = Skeleton,
-                .skin = 0xe8e0c8,
-                .eyes = 0xc070ff,
-                .headgear = Hood,
-                .outfit = Bones,
-                .cloth = 0x483858,
-                .trim = 0x8c7c68,
-                .weapon = Bow},
-       .parts = 13,
-       .prop = Prop{"09_arrow"},
-       .stems = "charge",
-       .attack = {Loose, 40, {hit(22)}},
-       .skill1 = {Loose, 60, {hit(24), hit(30), hit(36), hit(42)}, {22, 0, 0, {charge(2, 22)}}}},
+       .skill1 = quakeSmash},
+      skeletonArcher(20021,
+                     {.skin = 0xe8e0c8, .eyes = 0xc070ff, .headgear = Hood, .cloth = 0x483858, .trim = 0x8c7c68}),
       {.id = 20022,
        .look = {.species = Orc,
                 .skin = 0x88a060,
@@ -357,7 +354,7 @@ std::vector<Character> monsters() {
        .parts = 12,
        .stems = "charge quake",
        .attack = {Slash, 44, {hit(24)}},
-       .skill1 = {Smash, 54, {hit(30)}, {46, 0, 0, {charge(2, 22), {"quake", 30, 46, {120, 14}}}}}},
+       .skill1 = quakeSmash},
       {.id = 20023,
        .look = {.plan = Moth, .skin = 0xf0c088, .eyes = 0xd83020, .cloth = 0xf07030, .trim = 0xffe890},
        .parts = 9,
@@ -379,8 +376,8 @@ std::vector<Character> monsters() {
        .parts = 13,
        .prop = Prop{"11_arrow"},
        .stems = "charge",
-       .attack = {Loose, 40, {hit(22)}},
-       .skill1 = {Loose, 54, {hit(32)}, {30, 0, 0, {charge(2, 30)}}}},
+       .attack = bowShot,
+       .skill1 = aimedShot},
       {.id = 20025,
        .look = {.species = Elf,
                 .bangs = Parted,
@@ -396,8 +393,8 @@ std::vector<Character> monsters() {
        .parts = 14,
        .prop = Prop{"11_arrow"},
        .stems = "charge",
-       .attack = {Loose, 40, {hit(22)}},
-       .skill1 = {Loose, 54, {hit(32)}, {30, 0, 0, {charge(2, 30)}}}},
+       .attack = bowShot,
+       .skill1 = aimedShot},
       {.id = 20026,
        .look = {.species = Orc,
                 .skin = 0xd07058,
@@ -415,7 +412,7 @@ std::vector<Character> monsters() {
                   40,
                   {hit(20)},
                   {28, 0, 0, {{.stem = "d_slash", .from = 19, .to = 28, .at = {80, 10}, .period = 10}}}},
-       .skill1 = {Smash, 54, {hit(30)}, {46, 0, 0, {charge(2, 22), {"quake", 30, 46, {120, 14}}}}}},
+       .skill1 = quakeSmash},
       {.id = 20027,
        .look = {.species = Orc,
                 .skin = 0x8878a8,
@@ -434,35 +431,11 @@ std::vector<Character> monsters() {
                   40,
                   {hit(20)},
                   {28, 0, 0, {{.stem = "d_slash", .from = 19, .to = 28, .at = {80, 10}, .period = 10}}}},
-       .skill1 = {Smash, 54, {hit(30)}, {46, 0, 0, {charge(2, 22), {"quake", 30, 46, {120, 14}}}}}},
-      {.id = 20028,
-       .look = {.species = Skeleton,
-                .skin = 0xf0c8a8,
-                .eyes = 0xff8020,
-                .headgear = Horns,
-                .outfit = Bones,
-                .cloth = 0xb83020,
-                .trim = 0xf06028,
-                .weapon = Bow},
-       .parts = 13,
-       .prop = Prop{"09_arrow"},
-       .stems = "charge",
-       .attack = {Loose, 40, {hit(22)}},
-       .skill1 = {Loose, 60, {hit(24), hit(30), hit(36), hit(42)}, {22, 0, 0, {charge(2, 22)}}}},
-      {.id = 20029,
-       .look = {.species = Skeleton,
-                .skin = 0xc8e4f8,
-                .eyes = 0x40c8ff,
-                .headgear = Tiara,
-                .outfit = Bones,
-                .cloth = 0x3868b0,
-                .trim = 0xa8e8ff,
-                .weapon = Bow},
-       .parts = 13,
-       .prop = Prop{"09_arrow"},
-       .stems = "charge",
-       .attack = {Loose, 40, {hit(22)}},
-       .skill1 = {Loose, 60, {hit(24), hit(30), hit(36), hit(42)}, {22, 0, 0, {charge(2, 22)}}}},
+       .skill1 = quakeSmash},
+      skeletonArcher(20028,
+                     {.skin = 0xf0c8a8, .eyes = 0xff8020, .headgear = Horns, .cloth = 0xb83020, .trim = 0xf06028}),
+      skeletonArcher(20029,
+                     {.skin = 0xc8e4f8, .eyes = 0x40c8ff, .headgear = Tiara, .cloth = 0x3868b0, .trim = 0xa8e8ff}),
       {.id = 20030,
        .look = {.species = Goblin,
                 .skin = 0xb8a868,
@@ -495,7 +468,7 @@ std::vector<Character> monsters() {
        .look = {.plan = Ghost, .skin = 0xeceaff, .eyes = 0x7858d8, .headgear = Halo, .trim = 0xeceaff},
        .parts = 4,
        .stems = "charge",
-       .attack = {Cast, 42, {hit(22)}},
+       .attack = staffBolt,
        .skill1 = {Cast, 52, {hit(28)}, {26, 0, 0, {{"charge", 2, 26, {0, -10}}}}},
        .skill2 = {Dance, 48, {hit(26)}, {26, 0, 0, {{"charge", 2, 26, {0, -10}}}}}},
       {.id = 20036,
