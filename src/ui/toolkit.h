@@ -11,6 +11,7 @@
 #include "ui/motions.h"
 #include "ui/pictures.h"
 #include "ui/scroll_view.h"
+#include "ui/side_drag.h"
 #include "ui/spotlight.h"
 #include "ui/texts.h"
 #include "ui/windows.h"

@@ -65,6 +65,35 @@ TEST_F(Toolkit, AListCoastsStretchesAndLetsTapsThroughItsWindowOnly) {
   EXPECT_EQ(list->getYpos(), 0);
 }
 
+TEST_F(Toolkit, ASideDragFollowsItsShareOfTheFingerCoastsAndLetsGoOutsideItsArea) {
+  double moved = 0;
+  bool locked = false;
+  int passedThrough = 0;
+  newRect(layer, 0, 0, 320, 480)->onTouch([&](const Touch&) { return ++passedThrough, true; });
+  dragSideways(
+      *newRect(layer, 0, 100, 320, 200), {.share = 0.5, .friction = 0.5, .slowest = 1}, [&](double by) { moved += by; },
+      [&] { return locked; });
+
+  app.stage.input.press({100, 200});
+  app.stage.input.move({140, 200});
+  EXPECT_DOUBLE_EQ(moved, 20);
+  EXPECT_EQ(passedThrough, 0);
+  client.step(3);  // no coasting while the finger is down
+  EXPECT_DOUBLE_EQ(moved, 20);
+  app.stage.input.move({140, 350});  // out of the area: it lets go, and the finger moves nothing more
+  app.stage.input.move({200, 350});
+  client.step(10);
+  EXPECT_DOUBLE_EQ(moved, 20 + 20 + 10 + 5 + 2.5 + 1.25);
+  app.stage.input.release({200, 350});
+
+  locked = true;
+  passedThrough = 0;
+  client.drag({100, 200}, {300, 200});
+  client.step(10);
+  EXPECT_DOUBLE_EQ(moved, 58.75);
+  EXPECT_GT(passedThrough, 0);
+}
+
 TEST_F(Toolkit, ASpotlightLetsOnlyItsHoleBeTapped) {
   int taps = 0, ends = 0;
   newRect(layer, 0, 0, 320, 480)->onTap([&] { ++taps; });

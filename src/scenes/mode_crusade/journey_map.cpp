@@ -21,11 +21,8 @@ JourneyMap::JourneyMap(Group& parent, Ui& ui, OnStep onStep)
       onStep_(std::move(onStep)),
       mapGroup(addGroup()),
       touchArea_(newRect(this, 10, 70, 300, 320, kInvisible)) {
-  touchArea_->onTouch([this](const Touch& touch) {
-    touched(touch);
-    return true;
-  });
-  eachFrame([this] { glide(); });
+  dragSideways(*touchArea_, {.share = kDragShare, .friction = kFriction, .slowest = kLeastSpeed},
+               [this](double by) { moveTo(mapGroup->x + by); });
 }
 
 void JourneyMap::drawCrusadeMap(const api::CrusadeCheck& journey) {
@@ -61,25 +58,6 @@ void JourneyMap::drawCrusadeFog(double currentX) {
   if (left >= kMapWidth - kFogReach) return;
   const auto fog = setImage(mapGroup, "image/document/map/blind.png").scaled(0.5).leftAt(left, kScreenCenter.y);
   rightLimit_ = std::clamp(kScreenWidth - fog->bounds().right(), rightLimit_, 0.0);
-}
-
-void JourneyMap::touched(const Touch& touch) {
-  if (touch.phase == TouchPhase::Began) {
-    touchArea_->takeFocus();
-    speed_ = 0;
-  } else if (touch.released() || !touchArea_->contentBounds().contains({touch.x, touch.y})) {
-    touchArea_->releaseFocus();
-  } else if (touchArea_->hasFocus()) {
-    speed_ = kDragShare * (touch.x - fingerX_);
-    moveTo(mapGroup->x + speed_);
-  }
-  fingerX_ = touch.x;
-}
-
-void JourneyMap::glide() {
-  if (touchArea_->hasFocus() || std::abs(speed_) < kLeastSpeed) return;
-  moveTo(mapGroup->x + speed_);
-  speed_ *= kFriction;
 }
 
 void JourneyMap::moveTo(double offset) { mapGroup->x = std::clamp(offset, rightLimit_, 0.0); }

@@ -19,8 +19,6 @@ class JourneyMap : public Group {
  private:
   void drawStep(const api::CrusadePoint& point, int step, int current);
   void drawCrusadeFog(double currentX);
-  void touched(const Touch& touch);
-  void glide();
   void moveTo(double offset);
 
   Ui& ui_;
@@ -28,7 +26,6 @@ class JourneyMap : public Group {
   Ref<Group> mapGroup;
   Ref<Shape> touchArea_;
   double rightLimit_ = 0;
-  double fingerX_ = 0, speed_ = 0;
 };
 
 }  // namespace tulvex::crusade

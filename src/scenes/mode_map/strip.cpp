@@ -41,8 +41,9 @@ Strip::Strip(Group& parent, App& app, const api::ChapterMap& map, std::optional<
   for (const int no : map.nextPos) addArrow(no);
 
   dragArea_ = newRect(this, 0, 55, kScreenWidth, 390, kInvisible);
-  dragArea_->onTouch([this](const Touch& touch) { return dragged(touch); });
-  eachFrame([this] { coast(); });
+  dragSideways(
+      *dragArea_, {.friction = scl_inertia, .slowest = kSlowest}, [this](double by) { shift(by); },
+      [this] { return tutoSclFlag; });
 }
 
 void Strip::drawPoint(const api::MapPoint& point) {
@@ -107,25 +108,5 @@ bool Strip::walk(int from, int to, Action onArrival) {
 void Strip::centreOn(double pointX) { shift(kScreenCenter.x - pointX - land_->x); }
 
 void Strip::shift(double by) { land_->x = std::clamp(land_->x + by, scl_disable_x_down, 0.0); }
-
-bool Strip::dragged(const Touch& touch) {
-  if (tutoSclFlag) return false;
-  if (touch.phase == TouchPhase::Began) {
-    dragArea_->takeFocus();
-    scl_delta = 0;
-  } else if (touch.released() || !dragArea_->contentBounds().contains({touch.x, touch.y})) {
-    dragArea_->releaseFocus();
-  } else if (dragArea_->hasFocus()) {
-    shift(scl_delta = touch.x - lastX_);
-  }
-  lastX_ = touch.x;
-  return true;
-}
-
-void Strip::coast() {
-  if (dragArea_->hasFocus() || std::abs(scl_delta) < kSlowest) return;
-  shift(scl_delta);
-  scl_delta *= scl_inertia;
-}
 
 }  // namespace tulvex::campaign

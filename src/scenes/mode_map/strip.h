@@ -32,8 +32,6 @@ class Strip : public Group {
   void drawFigure(Point at);
   void drawTarget(Point at);
   void centreOn(double pointX);
-  bool dragged(const Touch& touch);
-  void coast();
   void shift(double by);
 
   App& app_;
@@ -43,7 +41,7 @@ class Strip : public Group {
   std::map<int, Spot> spots_;
   Ref<Clip> figure_;
   Ref<Shape> dragArea_;
-  double scl_disable_x_down = 0, scl_delta = 0, lastX_ = 0;
+  double scl_disable_x_down = 0;
 };
 
 /// The finger that shows where to tap.
