@@ -18,25 +18,8 @@ constexpr int kFilesPerSave = 10;
 std::string stampFile(int group) { return fmt::format("loadfilesTime{}", group); }
 std::string marksFile(int group) { return fmt::format("loadfilesCheck{}", group); }
 
-/// The marks as `saveMarks` writes them, read by hand: the JSON reader keeps its keys in order and finds each new one
-/// by a search of those before it, which for thousands of marks takes seconds on a slow device.
-std::optional<std::map<int64_t, int64_t>> readWrittenMarks(std::string_view text) {
-  if (text.size() < 2 || text.front() != '{' || text.back() != '}') return std::nullopt;
-  std::map<int64_t, int64_t> marks;
-  if (text.size() == 2) return marks;
-  for (const std::string& pair : split(text.substr(1, text.size() - 2), ",")) {
-    const std::vector<std::string> halves = split(pair, "\":");
-    if (halves.size() != 2 || !halves[0].starts_with('"')) return std::nullopt;
-    const std::optional<int64_t> id = toInteger(std::string_view(halves[0]).substr(1)), modified = toInteger(halves[1]);
-    if (!id || !modified) return std::nullopt;
-    marks[*id] = *modified;
-  }
-  return marks;
-}
-
-/// Any other text, such as one cut short, as far as the lenient reader makes sense of it.
+/// As far as the lenient reader makes sense of the text, which may have been cut short.
 std::map<int64_t, int64_t> readMarks(std::string_view text) {
-  if (auto marks = readWrittenMarks(text)) return std::move(*marks);
   std::map<int64_t, int64_t> marks;
   for (const auto& [id, modified] : Json::parse(text).entries()) {
     if (const auto number = toInteger(id)) marks[*number] = modified.toInt64(0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "core/text.h"
 
@@ -59,12 +60,82 @@ bool nestsTooDeeply(std::string_view text) {
   return depth > kMaxDepth;
 }
 
+/// Builds the value that the library's own parser would, but adds each key of a map without searching the keys
+/// before it, which made a map of thousands of keys (the download marks, say) take seconds to read. A key that comes
+/// twice keeps its last value in its first place, as there.
+class Builder {
+ public:
+  using number_integer_t = Value::number_integer_t;
+  using number_unsigned_t = Value::number_unsigned_t;
+  using number_float_t = Value::number_float_t;
+  using string_t = Value::string_t;
+  using binary_t = Value::binary_t;
+
+  bool null() { return put(nullptr); }
+  bool boolean(bool value) { return put(value); }
+  bool number_integer(number_integer_t value) { return put(value); }
+  bool number_unsigned(number_unsigned_t value) { return put(value); }
+  bool number_float(number_float_t value, const string_t&) { return put(value); }
+  bool string(string_t& value) { return put(std::move(value)); }
+  bool binary(binary_t& value) { return put(Value::binary(std::move(value))); }
+  bool start_object(std::size_t) { return open(Value::object()); }
+  bool key(string_t& key) {
+    open_.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(Value::array()); }
+  bool end_array() { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+  std::optional<Value> result;
+
+ private:
+  struct Open {
+    Value value;
+    std::string key;
+    std::unordered_map<std::string, size_t> places;  ///< Of a map's keys so far.
+  };
+
+  bool open(Value value) {
+    open_.push_back({.value = std::move(value)});
+    return true;
+  }
+  bool close() {
+    Value value = std::move(open_.back().value);
+    open_.pop_back();
+    return put(std::move(value));
+  }
+  bool put(Value value) {
+    if (open_.empty()) {
+      result = std::move(value);
+      return true;
+    }
+    Open& into = open_.back();
+    if (into.value.is_array()) {
+      into.value.push_back(std::move(value));
+      return true;
+    }
+    auto& entries = into.value.get_ref<Value::object_t&>();
+    const auto [place, isNew] = into.places.try_emplace(into.key, entries.size());
+    if (isNew) {
+      entries.emplace_back(std::move(into.key), std::move(value));
+    } else {
+      (entries.begin() + static_cast<std::ptrdiff_t>(place->second))->second = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<Open> open_;
+};
+
 }  // namespace
 
 Json Json::parse(std::string_view text) {
   if (nestsTooDeeply(text)) return {};
-  Value value = Value::parse(text, nullptr, false);
-  return value.is_discarded() ? Json{} : Access::own(std::move(value));
+  Builder builder;
+  if (!Value::sax_parse(text, &builder) || !builder.result) return {};
+  return Access::own(std::move(*builder.result));
 }
 
 bool Json::present() const { return !Access::of(*this).is_null(); }
@@ -101,9 +172,17 @@ std::vector<Json::Entry> Json::entries() const {
     result.emplace_back(value.is_object() ? it.key() : std::to_string(result.size() + 1), Access::part(whole, *it));
   }
   if (value.is_object()) {
-    std::ranges::stable_sort(result, {}, [](const Entry& entry) {
-      return toInteger(entry.first).value_or(std::numeric_limits<int64_t>::max());
-    });
+    // Each key is read as a number once, not at every comparison.
+    std::vector<std::pair<int64_t, size_t>> order;
+    order.reserve(result.size());
+    for (size_t i = 0; i < result.size(); ++i) {
+      order.emplace_back(toInteger(result[i].first).value_or(std::numeric_limits<int64_t>::max()), i);
+    }
+    std::ranges::stable_sort(order, {}, &std::pair<int64_t, size_t>::first);
+    std::vector<Entry> sorted;
+    sorted.reserve(result.size());
+    for (const auto& [number, i] : order) sorted.push_back(std::move(result[i]));
+    return sorted;
   }
   return result;
 }

@@ -27,6 +27,22 @@ TEST(Json, WhatIsMissingOrOfTheWrongKindIsUnusable) {
   EXPECT_EQ(tryRead(Json::parse(R"({"gem":"5"})"), gem), 5);
 }
 
+TEST(Json, AMapKeepsItsOrderAndALaterKeyReplacesAnEarlierOne) {
+  EXPECT_EQ(Json::parse(R"({"b":1,"a":{"y":[1,{"k":2}],"x":3},"b":4,"c":null})").dump(),
+            R"({"b":4,"a":{"y":[1,{"k":2}],"x":3},"c":null})");
+  for (const char* text : {R"({"a":1} x)", R"({"a":})", R"({"a" 1})", "[1,]"})
+    EXPECT_FALSE(Json::parse(text).present());
+
+  // A map of thousands of keys is read whole: the marks of a full download are one.
+  std::string marks = "{";
+  for (int i = 0; i < 5000; ++i)
+    marks += (i ? "," : "") + ("\"" + std::to_string(5000 - i) + "\":" + std::to_string(i));
+  const std::vector<Json::Entry> entries = Json::parse(marks + "}").entries();
+  ASSERT_EQ(entries.size(), 5000);
+  EXPECT_EQ(entries.front().first, "1");
+  EXPECT_EQ(entries.back().second.toInt(), 0);
+}
+
 TEST(Json, NumbersSurviveWriting) {
   const double third = 1.0 / 3;
   const int64_t big = (int64_t{1} << 60) + 1;
