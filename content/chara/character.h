@@ -131,6 +131,8 @@ struct Character {
   Victory victory;
   /// The motions for which its effect module holds no timeline at all.
   std::string lacksTimelines;
+  /// The occasions that its voice list has no key for.
+  std::string lacksVoices;
 
   [[nodiscard]] const cast::Member& member() const { return cast::member(id); }
   [[nodiscard]] std::string folder() const { return "image/document/" + std::string(member().folder) + "/"; }
