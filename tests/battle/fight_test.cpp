@@ -239,6 +239,25 @@ TEST_F(Fights, TheStoryBossCannotDieAndTheDragonEndsItsBattle) {
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
 
+// Effects are mirrored with the unit that casts them, whichever side it is on and whichever way it looks; an enemy's
+// size enters their height only.
+TEST_F(Fights, EffectsFaceAsTheirCasterDoes) {
+  CharaParams big = dummy();
+  big.size = "h";
+  begin({dummy(), dummy()}, {big});
+  const auto effectScale = [](Unit& unit) {
+    unit.perform(Skill::Attack, {});
+    const Node* effect = static_cast<const Group&>(*unit.bullet.back()).children().front();
+    return std::pair{effect->xScale, effect->yScale};
+  };
+  hero(2).direction = -1;
+  EXPECT_EQ(effectScale(hero(1)), std::pair(0.5, 0.5));
+  EXPECT_EQ(effectScale(hero(2)), std::pair(-0.5, 0.5));
+  EXPECT_EQ(effectScale(enemy()), std::pair(-0.5, 0.75));
+  enemy().direction = -1;
+  EXPECT_EQ(effectScale(enemy()), std::pair(0.5, 0.75));
+}
+
 TEST_F(Fights, NeedHeroesEnemiesAndKnownCharacters) {
   EXPECT_TRUE(Fight::canFight({{dummy()}, {{dummy(20501)}}}, rig.characters));
   for (const Lineup& lineup : {Lineup{{}, {{dummy()}}}, Lineup{{dummy()}, {}}, Lineup{{dummy()}, {{dummy()}, {}}},
