@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
@@ -144,10 +146,16 @@ void paintSprites(art::Studio& studio, const Character& character) {
   for (const std::string& stem : stems) {
     Sprite sprite = spriteOf(stem, character.look.magic);
     sprite.last = character.lastPicture(stem);
+    const double turn = sprite.turn * std::numbers::pi / 180;
+    const int width = static_cast<int>(std::ceil(std::abs(sprite.width * std::cos(turn)) +
+                                                 std::abs(sprite.height * std::sin(turn)))),
+              height = static_cast<int>(std::ceil(std::abs(sprite.width * std::sin(turn)) +
+                                                  std::abs(sprite.height * std::cos(turn))));
     for (int number = 0; number <= sprite.last; ++number) {
-      smallPicture(studio, pictureFile(character, stem, number), sprite.width, sprite.height, [&](art::Canvas& canvas) {
+      smallPicture(studio, pictureFile(character, stem, number), width, height, [&](art::Canvas& canvas) {
         Pen pen(canvas);
-        pen.at({canvas.center().x, canvas.center().y}, [&] { drawSprite(pen, sprite, number); });
+        pen.at({canvas.center().x, canvas.center().y, sprite.turn},
+               [&] { drawSprite(pen, sprite, number); });
       });
     }
   }
