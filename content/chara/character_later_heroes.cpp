@@ -20,7 +20,7 @@ std::vector<Character> laterHeroes() {
        .stems = "fireball charge firing heal pillarofflame",
        .icons = "pillarofflame firing fireball",
        .lines = "4 3/5 1/6/8 9 10",
-       .attack = {Dance, 42, {6, hit(22)}, {61, 4, 3, {}}},
+       .attack = {Dance, 42, {6, hit(22)}, {61, 4, 3, {{"", 1, 1}}}},
        .skill1 = {Dance, 66, {6, hit(46)}, {126, 4, 3, {charge(1, 104)}}},
        .skill2 = {Dance, 62, {6, hit(40)}, {115, 3, 2, {{"heal", 10, 115}}}},
        .special = {Dance, 72, {4, hit(42)}, {70, 6, 4, {swellingCharge(5, 40)}}}},

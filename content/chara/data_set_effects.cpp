@@ -83,8 +83,20 @@ Placing placingAt(const Track& track, const Show& show, int frame) {
           along(earlier.turn, next.turn), along(earlier.period, next.period)};
 }
 
+/// A track that is removed where it begins, as an editor may leave one behind. It shows nothing and needs no picture.
+bool isRemovalOnly(const Track& track) { return track.from == track.to; }
+
+json removalState(const Show& show, size_t index) {
+  json state{{"sID", idOf(show, index)}, {"tname", fmt::format("new{}", idOf(show, index))}, {"delFlag", 1}, {"movFlag", 0}};
+  if (!show.tracks[index].stem.empty()) {
+    state.update({{"baseImg", show.tracks[index].stem}, {"AnimMin", 0}, {"AnimMax", 0}, {"AnimSpd", 40}});
+  }
+  return state;
+}
+
 json trackState(const Character& character, const Show& show, size_t index, int frame) {
   const Track& track = show.tracks[index];
+  if (isRemovalOnly(track)) return removalState(show, index);
   const int span = std::max(1, lastFrameOf(track, show) - track.from), age = frame - track.from;
   const Placing placing = placingAt(track, show, frame);
   int first = 0, last = character.lastPicture(track.stem);
@@ -172,7 +184,8 @@ void makeEffects(art::Studio& studio, const Character& character) {
   }
   for (const auto& [name, action] : character.actions()) {
     if (stored(name)) timelines[name] = timelineOf(character, action->show);
-    lists[name] = stored(name) && action->show.listed && !action->show.tracks.empty() ? json::array({"1"}) : json::array();
+    const bool shows = std::ranges::any_of(action->show.tracks, [](const Track& track) { return !isRemovalOnly(track); });
+    lists[name] = stored(name) && action->show.listed && shows ? json::array({"1"}) : json::array();
   }
   const json imageSet{{"path", fmt::format("image/{}/", character.member().folder)}, {"img", character.stemNames()}};
   studio.file(dataFile(character, "file"), json{{"file", lists}}.dump());

@@ -23,6 +23,7 @@ class FieldEffect : public FieldObject {
   FieldEffect(Group& layer, Unit& caster, Motion motion) : FieldObject(layer, ObjType::Effect) {
     master = &caster;
     moveTo(caster.position());
+    // Mirrored with the way the caster looks, which turns with its target; the enemy's size enters the height only.
     effects_ =
         caster.figure->skillEditView(this, motion, {.xScale = 0.5 * caster.cd(), .yScale = 0.5 * caster.img->yScale});
   }
