@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <set>
 #include <stdexcept>
 
@@ -79,15 +79,16 @@ Placing placingAt(const Track& track, const Show& show, int frame) {
   const auto& [to, next] = *later;
   const double share = static_cast<double>(frame - from) / (to - from);
   const auto along = [share](double a, double b) { return a + (b - a) * share; };
-  return {earlier.at + (next.at - earlier.at) * share, along(earlier.scale, next.scale),
-          along(earlier.turn, next.turn), along(earlier.period, next.period)};
+  return {earlier.at + (next.at - earlier.at) * share, along(earlier.scale, next.scale), along(earlier.turn, next.turn),
+          along(earlier.period, next.period)};
 }
 
 /// A track that is removed where it begins, as an editor may leave one behind. It shows nothing and needs no picture.
 bool isRemovalOnly(const Track& track) { return track.from == track.to; }
 
 json removalState(const Show& show, size_t index) {
-  json state{{"sID", idOf(show, index)}, {"tname", fmt::format("new{}", idOf(show, index))}, {"delFlag", 1}, {"movFlag", 0}};
+  json state{
+      {"sID", idOf(show, index)}, {"tname", fmt::format("new{}", idOf(show, index))}, {"delFlag", 1}, {"movFlag", 0}};
   if (!show.tracks[index].stem.empty()) {
     state.update({{"baseImg", show.tracks[index].stem}, {"AnimMin", 0}, {"AnimMax", 0}, {"AnimSpd", 40}});
   }
@@ -159,15 +160,14 @@ void paintSprites(art::Studio& studio, const Character& character) {
     Sprite sprite = spriteOf(stem, character.look.magic);
     sprite.last = character.lastPicture(stem);
     const double turn = sprite.turn * std::numbers::pi / 180;
-    const int width = static_cast<int>(std::ceil(std::abs(sprite.width * std::cos(turn)) +
-                                                 std::abs(sprite.height * std::sin(turn)))),
-              height = static_cast<int>(std::ceil(std::abs(sprite.width * std::sin(turn)) +
-                                                  std::abs(sprite.height * std::cos(turn))));
+    const int width = static_cast<int>(
+                  std::ceil(std::abs(sprite.width * std::cos(turn)) + std::abs(sprite.height * std::sin(turn)))),
+              height = static_cast<int>(
+                  std::ceil(std::abs(sprite.width * std::sin(turn)) + std::abs(sprite.height * std::cos(turn))));
     for (int number = 0; number <= sprite.last; ++number) {
       smallPicture(studio, pictureFile(character, stem, number), width, height, [&](art::Canvas& canvas) {
         Pen pen(canvas);
-        pen.at({canvas.center().x, canvas.center().y, sprite.turn},
-               [&] { drawSprite(pen, sprite, number); });
+        pen.at({canvas.center().x, canvas.center().y, sprite.turn}, [&] { drawSprite(pen, sprite, number); });
       });
     }
   }
@@ -184,7 +184,8 @@ void makeEffects(art::Studio& studio, const Character& character) {
   }
   for (const auto& [name, action] : character.actions()) {
     if (stored(name)) timelines[name] = timelineOf(character, action->show);
-    const bool shows = std::ranges::any_of(action->show.tracks, [](const Track& track) { return !isRemovalOnly(track); });
+    const bool shows =
+        std::ranges::any_of(action->show.tracks, [](const Track& track) { return !isRemovalOnly(track); });
     lists[name] = stored(name) && action->show.listed && shows ? json::array({"1"}) : json::array();
   }
   const json imageSet{{"path", fmt::format("image/{}/", character.member().folder)}, {"img", character.stemNames()}};

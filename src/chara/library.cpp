@@ -152,7 +152,8 @@ void readEffects(const Folder& folder, CharaData& data) {
       if (!sets.contains(name)) sets[name] = {folder[name + "/skill_data"], folder[name + "/imgsetting"]};
       const auto& [timelines, imageSet] = sets[name];
       if (!timelines[kMotionNames[i]].present() || !imageSet.present()) {
-        logLine(fmt::format("character {} lists effect set {} for \"{}\" without it", folder.id, name, kMotionNames[i]));
+        logLine(
+            fmt::format("character {} lists effect set {} for \"{}\" without it", folder.id, name, kMotionNames[i]));
         continue;
       }
       data.effectData[static_cast<Motion>(i)].push_back(readTimeline(timelines[kMotionNames[i]], imageSet));

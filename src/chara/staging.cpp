@@ -133,7 +133,11 @@ class Presentation : public Group {
     newRect(this, 0, 0, kScreenWidth, kScreenHeight, {10, 10, 10, 150})->blockInput();
     setMusicVolume(0);
     sound_ = app.sound.play("sound/newhero.wav");
-    if (scene_) eachFrame([this] { if (!scene_) endUnseen(); });
+    if (scene_) {
+      eachFrame([this] {
+        if (!scene_) endUnseen();
+      });
+    }
     reptition(0);
   }
 

@@ -40,12 +40,18 @@ struct Lists {
   const char* absent = "";  ///< timelines that the module lacks
 };
 
-constexpr Lists kLists[] = {
-    {10001, "attack skill1 skill2 a.skill"}, {10002, "skill1 a.skill"}, {10004, "skill1 skill2 a.skill"},
-    {10009, ""},       {10014, "a.skill"},   {10023, "skill2 a.skill"},  {10024, "attack skill2 a.skill"},
-    {10025, "attack a.skill"},               {13, "attack"},
-    {20001, "attack skill1", "skill2 a.skill damage die victory"},     {20005, "-", "die"},
-    {20006, "skill1", "skill2 a.skill damage die victory"}};
+constexpr Lists kLists[] = {{10001, "attack skill1 skill2 a.skill"},
+                            {10002, "skill1 a.skill"},
+                            {10004, "skill1 skill2 a.skill"},
+                            {10009, ""},
+                            {10014, "a.skill"},
+                            {10023, "skill2 a.skill"},
+                            {10024, "attack skill2 a.skill"},
+                            {10025, "attack a.skill"},
+                            {13, "attack"},
+                            {20001, "attack skill1", "skill2 a.skill damage die victory"},
+                            {20005, "-", "die"},
+                            {20006, "skill1", "skill2 a.skill damage die victory"}};
 
 /// One timeline as the catalogue sums it up.
 struct Summary {
@@ -62,7 +68,8 @@ struct Summary {
   std::vector<int> given = {};
 };
 
-#define EMPTY(id, motion) {id, motion, 0, 1, 1, 1, 0, "", ""}
+#define EMPTY(id, motion) \
+  { id, motion, 0, 1, 1, 1, 0, "", "" }
 
 const Summary kSummaries[] = {
     {10001, "attack", 37, 45, 10, 2, 1, "slash", "still moving swap"},
@@ -183,8 +190,7 @@ const ImageSet kImageSets[] = {
      "charge 0 8 40; afterimage 0 2 40"},
     {10011, "11_BrightTreasurehunter", "14_coin1 contraction beam charge heal kira",
      "charge 0 8 40; heal 0 9 20; kira 0 3 0; contraction 0 4 30; beam 0 1 20"},
-    {10012, "12_GreenThumb", "plant charge hit seed shower plantB seedB pheromone ivy",
-     "charge 0 8 40; shower 0 4 30"},
+    {10012, "12_GreenThumb", "plant charge hit seed shower plantB seedB pheromone ivy", "charge 0 8 40; shower 0 4 30"},
     {10013, "13_CheerfulRainyman", "charge rain ref waterarrow waterspell", "charge 0 9 40"},
     {10014, "15_FrozenHolyknight_r", "Frozen.H_a.skill ice_charge ice",
      "ice 0 2 130 150; ice_charge 0 9 60; Frozen.H_a.skill 0 15 30"},

@@ -103,7 +103,8 @@ TEST_F(BattleScene, ACampaignEnemyThatTheClientLacksFightsPlainlyToTheEnd) {
         exchange.query.find(fmt::format("cno@{}", kEnemy)) == std::string::npos) {
       return Interception{};
     }
-    nlohmann::json params = nlohmann::json::parse(sandbox.server().ask(exchange.endpoint, exchange.query, app.player.UDID));
+    nlohmann::json params =
+        nlohmann::json::parse(sandbox.server().ask(exchange.endpoint, exchange.query, app.player.UDID));
     params["sum"]["motion"] = kUnknownFigure;
     return answer(params.dump());
   });
