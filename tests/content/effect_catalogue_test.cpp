@@ -479,6 +479,37 @@ TEST(EffectCatalogue, KeyFramesHoldTheValuesThatTheCatalogueGives) {
   }
 }
 
+// Most heroes gather a glow before their special: from which frame, with how many pictures and at what period.
+TEST(EffectCatalogue, SpecialsChargeFromTheirCataloguedFrame) {
+  const std::set<int> tenPictures{10013, 10020, 10030, 10031}, noCharge{10003, 10009, 10014};
+  const std::map<int, int> otherStarts{{10008, 1}, {10018, 1}, {10022, 1}, {10026, 1}, {10031, 1}, {10032, 1},
+                                       {10005, 7}, {10019, 9}, {10030, 11}, {10015, 14}, {10006, 20}};
+  int fromFiveOrSix = 0;
+  for (int id = 10001; id <= 10032; ++id) {
+    SCOPED_TRACE(id);
+    const json timeline = load(id, "1/skill_data")["a.skill"];
+    int first = 0;
+    for (const int frame : timeline["keylist"].get<std::vector<int>>()) {
+      for (const auto& [track, state] : timeline["Frame"][std::to_string(frame)]["keyObj"].items()) {
+        if (!shows(state) || state["baseImg"] != "charge") continue;
+        if (first == 0) first = frame;
+        EXPECT_EQ(state["AnimMin"], 0);
+        EXPECT_EQ(state["AnimMax"], tenPictures.contains(id) ? 9 : 8);
+        EXPECT_EQ(state["AnimSpd"], id == 10022 ? 30 : 40);
+      }
+    }
+    if (noCharge.contains(id)) {
+      EXPECT_EQ(first, 0);
+    } else if (otherStarts.contains(id)) {
+      EXPECT_EQ(first, otherStarts.at(id));
+    } else {
+      EXPECT_TRUE(first == 5 || first == 6) << first;
+      ++fromFiveOrSix;
+    }
+  }
+  EXPECT_EQ(fromFiveOrSix, 18);
+}
+
 // The catalogue gives no numbers for these, only a way of moving.
 TEST(EffectCatalogue, ChargesSwayOutAndBack) {
   const auto along = [](int id, const char* field) {
