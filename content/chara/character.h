@@ -68,6 +68,8 @@ struct Track {
   int id = 0;  ///< 0 for its place in the list
   /// Carries the hit box that an editor once stored with it; nothing reads it.
   bool hit = false;
+  /// Its first key leaves its place out, so that it comes out of the figure's feet toward its second.
+  bool unplacedAtFirst = false;
 };
 
 /// The effect timeline beside an action.

@@ -122,6 +122,10 @@ json trackState(const Character& character, const Show& show, size_t index, int 
     state["HitWidth"] = 300;
     state["HitHeight"] = 200;
   }
+  if (track.unplacedAtFirst && frame == track.from) {
+    state.erase("x");
+    state.erase("y");
+  }
   return state;
 }
 

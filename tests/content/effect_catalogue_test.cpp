@@ -324,6 +324,8 @@ const KeyValue kKeyValues[] = {
     {20003, "skill1", 3, 1, "powder", "delFlag", 0},
     {20003, "skill1", 3, 4, "powder", "delFlag", 0},
     {20003, "skill1", 3, 10, "powder", "delFlag", 0},
+    {20003, "attack", 38, 2, "powder", "x", std::nan("")},
+    {20003, "attack", 38, 2, "powder", "y", std::nan("")},
     {20005, "skill1", 39, 0, "rocketpunch", "x", 93.75},
     {20005, "skill1", 55, 0, "rocketpunch", "x", 203.75},
     {20005, "skill1", 60, 0, "rocketpunch", "x", 600},
@@ -473,9 +475,13 @@ TEST(EffectCatalogue, KeyFramesHoldTheValuesThatTheCatalogueGives) {
     std::vector<double> found;
     for (const auto& [id, state] : states.items()) {
       const bool chosen = key.track != 0 ? std::stoi(id) == key.track : state.value("baseImg", "") == key.stem;
-      if (chosen && state.contains(key.field)) found.push_back(state[key.field].get<double>());
+      if (chosen) found.push_back(state.contains(key.field) ? state[key.field].get<double>() : std::nan(""));
     }
-    EXPECT_THAT(found, testing::Contains(testing::DoubleNear(key.value, 1e-4)));
+    if (std::isnan(key.value)) {
+      EXPECT_THAT(found, testing::Contains(testing::IsNan()));
+    } else {
+      EXPECT_THAT(found, testing::Contains(testing::DoubleNear(key.value, 1e-4)));
+    }
   }
 }
 
