@@ -70,6 +70,8 @@ struct Track {
   bool hit = false;
   /// Its first key leaves its place out, so that it comes out of the figure's feet toward its second.
   bool unplacedAtFirst = false;
+  /// Every key after the one that removes it says so again.
+  bool removedToTheEnd = false;
 };
 
 /// The effect timeline beside an action.

@@ -146,6 +146,8 @@ json timelineOf(const Character& character, const Show& show) {
       const Track& track = show.tracks[index];
       if (frame >= track.from && frame <= lastFrameOf(track, show)) {
         tracks[std::to_string(idOf(show, index))] = trackState(character, show, index, frame);
+      } else if (track.removedToTheEnd && track.to != 0 && frame > track.to) {
+        tracks[std::to_string(idOf(show, index))] = removalState(show, index);
       }
     }
     timeline["Frame"][std::to_string(frame)] = {{"index", frame}, {"keyframe", 1}, {"keyObj", tracks}};
