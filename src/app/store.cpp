@@ -119,7 +119,7 @@ void Store::purchasedFunction(const Transaction& transaction) {
 }
 
 void Store::unclaimed(const Transaction& transaction) {
-  if (onUnclaimed_) return onUnclaimed_(transaction);
+  if (const auto handler = onUnclaimed_) return handler(transaction);
   std::erase_if(unclaimed_, [&](const Transaction& held) { return held.identifier == transaction.identifier; });
   unclaimed_.push_back(transaction);
 }
