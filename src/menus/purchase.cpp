@@ -146,13 +146,14 @@ void reportInTurn(App& app, Round round) {
   });
 }
 
-/// From now on, a purchase that the store delivers without a running one is stored and reported like any other.
+/// From now on, a purchase that the store delivers without a running one is stored and reported like any other. While
+/// another purchase runs it waits for the shop, which opens again after that one.
 void takeOverUnclaimed(App& app) {
   auto& state = app.state<PurchaseState>();
   if (std::exchange(state.watching, true)) return;
   app.state<Store>().onUnclaimedPurchase([&app](const Transaction& transaction) {
     keepReceipt(app, transaction);
-    if (app.player.AID != 0) reportStoredPurchases(app, {});
+    if (app.player.AID != 0 && !app.purchaseRunning) reportStoredPurchases(app, {});
   });
 }
 
