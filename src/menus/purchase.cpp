@@ -146,8 +146,9 @@ void reportInTurn(App& app, Round round) {
   });
 }
 
-/// From now on, a purchase that the store delivers without a running one is stored and reported like any other. While
-/// another purchase runs it waits for the shop, which opens again after that one.
+/// From now on, a purchase that the store delivers without a running one is stored and reported like any other. One
+/// that comes while another purchase runs waits for the next opening of the shop, which follows a purchase that went
+/// through.
 void takeOverUnclaimed(App& app) {
   auto& state = app.state<PurchaseState>();
   if (std::exchange(state.watching, true)) return;
