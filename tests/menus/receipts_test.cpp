@@ -45,6 +45,12 @@ std::string settingsWithFile(Sandbox& sandbox, bool on) {
 struct LostReport {
   Interception::Action loss;
   bool file;  ///< Without the file, only the store itself still holds the purchase at the next start.
+
+  std::string name() const {
+    return std::string(loss == Interception::DropAfter ? "AfterActing" : "Unacted") +
+           (file ? "WithTheFile" : "WithoutTheFile");
+  }
+  friend void PrintTo(const LostReport& report, std::ostream* out) { *out << report.name(); }
 };
 
 class LostReports : public testing::TestWithParam<LostReport> {};
@@ -81,10 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Purchase, LostReports,
                          testing::Values(LostReport{Interception::DropAfter, true},
                                          LostReport{Interception::DropBefore, true},
                                          LostReport{Interception::DropAfter, false}),
-                         [](const testing::TestParamInfo<LostReport>& info) {
-                           return std::string(info.param.loss == Interception::DropAfter ? "AfterActing" : "Unacted") +
-                                  (info.param.file ? "WithTheFile" : "WithoutTheFile");
-                         });
+                         [](const testing::TestParamInfo<LostReport>& info) { return info.param.name(); });
 
 using Receipts = VeteranGame;
 
