@@ -128,9 +128,8 @@ void endRound(App& app, const Round& round) {
 /// round: the network is down, and the others would wait as long for nothing.
 void reportInTurn(App& app, Round round) {
   const std::vector<Transaction> stored = storedTransactions(app);
-  const auto next = std::ranges::find_if(stored, [&](const Transaction& kept) {
-    return !round.tried.contains(kept.identifier);
-  });
+  const auto next =
+      std::ranges::find_if(stored, [&](const Transaction& kept) { return !round.tried.contains(kept.identifier); });
   if (next == stored.end()) return endRound(app, round);
   const Transaction transaction = *next;
   round.tried.insert(transaction.identifier);
@@ -231,8 +230,8 @@ void reportStoredPurchases(App& app, Action then) {
   if (waiting == 0) return resumeAfterReporting(app);
   state.reporting = true;
   app.gm.loading.playFunc();
-  getIapData(app, [&app] { reportInTurn(app, {}); },
-             [&app, waiting] { endRound(app, {.kept = static_cast<int>(waiting)}); });
+  getIapData(
+      app, [&app] { reportInTurn(app, {}); }, [&app, waiting] { endRound(app, {.kept = static_cast<int>(waiting)}); });
 }
 
 void reloadAfterPurchase(App& app, int productNumber) {

@@ -61,7 +61,8 @@ TEST_P(LostReports, APurchaseWhoseReportIsLostIsCreditedOnceAtTheNextStart) {
   {
     Client client(sandbox, {.settings = settings});
     interceptQueries(sandbox, "table@products", {GetParam().loss});
-    tools::play(client, kBuySmallPack + std::string("\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait scene mode_title"));
+    tools::play(client,
+                kBuySmallPack + std::string("\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait scene mode_title"));
     EXPECT_EQ(storedTransactions(client.app).size(), 1U);
     EXPECT_EQ(client.app.files.dataLoadSys("idata").has_value(), GetParam().file);
     EXPECT_EQ(gemsOnServer(sandbox, client.app) - kVeteranGems,
@@ -74,8 +75,8 @@ TEST_P(LostReports, APurchaseWhoseReportIsLostIsCreditedOnceAtTheNextStart) {
     return Interception{};
   });
   Client client(sandbox, {.settings = settings});
-  tools::play(client, kThroughTheTitle + fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait scene mode_home\nwait idle",
-                                                     kLateReceiptTaken));
+  tools::play(client, kThroughTheTitle +
+                          fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait scene mode_home\nwait idle", kLateReceiptTaken));
   EXPECT_EQ(*reports, 1);
   EXPECT_EQ(gemsOnServer(sandbox, client.app), kVeteranGems + kFirstSmallPack);
   EXPECT_TRUE(agreesWithServer(client));
@@ -98,7 +99,8 @@ TEST_F(Receipts, AReportThatIsNotTakenKeepsItsReceiptUntilTheNextTry) {
     std::string retry;  ///< Where the receipt is reported again.
   };
   const Case cases[] = {
-      {{Interception::Answer, 200, "NoData"}, kReceiptKept,
+      {{Interception::Answer, 200, "NoData"},
+       kReceiptKept,
        "tap \"キャンセル\"\ntap general/close_button.png\ntap top_menu/frame_gem.png"},
       {{Interception::Answer, 200, "error"}, "ネットワークエラー", kPastTheTitle},
       {{Interception::Answer, 500, "INSERT"}, "ネットワークエラー", kPastTheTitle},
@@ -123,7 +125,9 @@ TEST_F(Receipts, AReportThatIsNotTakenKeepsItsReceiptUntilTheNextTry) {
 
 TEST_F(Receipts, AFailedRecheckStillTellsThatThePurchaseWasReceived) {
   interceptQueries(sandbox, "t@recheck", {Interception::Answer, 200, "error"});
-  play(kBuySmallPack + std::string("\nwait \"ダイヤの購入を受け付けました。\"\nexpect no \"購入は完了していません\"\ntap \"OK\"\nwait idle"));
+  play(kBuySmallPack +
+       std::string(
+           "\nwait \"ダイヤの購入を受け付けました。\"\nexpect no \"購入は完了していません\"\ntap \"OK\"\nwait idle"));
   EXPECT_EQ(app.player.GEM, kVeteranGems + kFirstSmallPack);
   expectSameAsServer(client);
 }

@@ -97,7 +97,8 @@ class TitleScene : public Scene {
       return notify(record.closeMessage, "サーバーメンテナンス中です\n今しばらくお待ち下さい",
                     [this] { app.gm.setView("mode_title"); });
     }
-    if (signIn_->beginningFlag) return download({kCommonFiles}, Lore::None, [this] { handOver([this] { beginAdventure(); }); });
+    if (signIn_->beginningFlag)
+      return download({kCommonFiles}, Lore::None, [this] { handOver([this] { beginAdventure(); }); });
     std::vector<int> groups{kCommonFiles, kTownFiles};
     if (signIn_->campState >= kLateCampState) groups.push_back(kLateFiles);
     download(groups, Lore::Random, [this] { handOver([this] { goHome(); }); });
