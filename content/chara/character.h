@@ -94,6 +94,34 @@ struct Victory {
   std::vector<int> keylist;
 };
 
+/// How its rig is cut where that differs from the puppet's own tree. The drawing order stays the puppet's, but for
+/// `drawnBehind`; the parts are hung anew until the counts hold.
+struct RigShape {
+  size_t onBase = 0;  ///< 0 keeps the puppet's tree
+  size_t depth = 0;
+  size_t behindParent = 0;  ///< parts listed before their parent, and so drawn behind it
+  /// Piece label to the label of the piece that it must hang on, "" for the base.
+  std::map<std::string, std::string> hangs;
+  /// Piece label to the layer number that it must have.
+  std::map<std::string, size_t> layers;
+  /// Piece label to the label of the piece that it is drawn just behind.
+  std::map<std::string, std::string> drawnBehind;
+  /// Piece label to the turn of its pictures in the rig; they are painted turned back.
+  std::map<std::string, double> turned;
+  /// The pieces folded into their parents, where not those that the ranks give.
+  std::vector<std::string> folds;
+};
+
+/// How the idle motion's first and last keys are written, and what it hides.
+struct IdleShape {
+  enum class Start { Whole, Partial, Bare } start = Start::Whole;
+  enum class End { Moved, Repeated, Empty } end = End::Moved;
+  /// Parts kept at alpha 0 in every motion but the special.
+  std::vector<std::string> hidden;
+  /// A bare first key's picture records, under names that the rig lacks.
+  std::vector<std::string> strayPictures;
+};
+
 /// The recipe of one character, from which its data files, pictures and voice are made.
 struct Character {
   int id;
@@ -102,7 +130,9 @@ struct Character {
   /// Piece label to part name, where the name is not just the part's number and the label.
   std::map<std::string, std::string> names;
   std::optional<Prop> prop;
+  RigShape rig;
   std::vector<int> idleKeys{1, 10, 20, 30, 40};
+  IdleShape idle;
   std::vector<KeyPicture> idlePictures;
   /// The sprites in its folder. "stem:n" overrides the number of a sprite's last picture.
   std::string stems;

@@ -15,7 +15,7 @@ double rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
 json layerEntry(art::Studio& studio, const Character& character, const Cutting& cutting, const RigPart& part) {
   const Piece& piece = cutting.puppet.pieces[part.piece];
   Point centre;
-  double rotation = 0;
+  double rotation = part.turn;
   if (piece.spriteTurn) {
     rotation = std::round(cutting.puppet.angleOf(piece, cutting.stance) + *piece.spriteTurn);
   } else {
@@ -39,7 +39,7 @@ json properties(Point place, double rotation, double squash) {
 json wholePose(const Cutting& cutting, const Pose& pose) {
   json parts{{"base", properties(Point{pose.x, pose.y} * cutting.puppet.size, pose.spin, pose.squash)}};
   for (const RigPart& part : cutting.parts) {
-    parts[part.name] = properties(cutting.restPlaceOf(part), cutting.rotationOf(part, pose), 0);
+    parts[part.name] = properties(cutting.placeOf(part, pose), cutting.rotationOf(part, pose), 0);
   }
   return parts;
 }
