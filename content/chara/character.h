@@ -77,6 +77,7 @@ struct KeyPicture {
   int first;
   int last = 0;
   int period = 0;
+  bool stops = false;  ///< also stops a flip-book, with a period of 0
 };
 
 /// A part that shows one of the character's sprites. An arrow lies on the bow; anything else stands on the base.
@@ -120,6 +121,8 @@ struct IdleShape {
   std::vector<std::string> hidden;
   /// A bare first key's picture records, under names that the rig lacks.
   std::vector<std::string> strayPictures;
+  /// Parts that mirror through a negative x scale as the figure flaps.
+  std::vector<std::string> mirrored;
 };
 
 /// The recipe of one character, from which its data files, pictures and voice are made.

@@ -80,13 +80,56 @@ void addPictures(json& motion, const std::vector<KeyPicture>& pictures) {
   for (const KeyPicture& shown : pictures) {
     json& record = motion["keyframe"].at(std::to_string(shown.frame))["img"][shown.part] = {{"min", shown.first}};
     if (shown.period > 0) record.update({{"max", shown.last}, {"spd", shown.period}});
+    if (shown.stops) record["spd"] = 0;
   }
 }
 
 json idleMotion(const Character& character, const Cutting& cutting) {
-  json motion = motionOf(cutting, idling(character, cutting.puppet.hover), true);
+  const Poses poses = idling(character, cutting.puppet.hover);
+  json motion = motionOf(cutting, poses, true);
+  for (const std::string& name : character.idle.mirrored) {
+    for (const auto& [frame, pose] : poses) {
+      motion["keyframe"][std::to_string(frame)]["parts"][name]["xScale"] = rounded(std::cos(art::kPi * pose.flap));
+    }
+  }
   addPictures(motion, character.idlePictures);
   return motion;
+}
+
+/// Writes the idle's first and last keys as the recipe asks. A partial first key gives what any motion moves, so that
+/// nothing stays as the motion before left it.
+void shapeIdle(json& motions, const Character& character, const Cutting& cutting) {
+  using Start = IdleShape::Start;
+  using End = IdleShape::End;
+  json& keys = motions["idle"]["keyframe"];
+  const json whole = keys["1"]["parts"];
+  if (character.idle.start == Start::Partial) {
+    const json rest = wholePose(cutting, cutting.stance);
+    json moved = json::object();
+    for (const auto& motion : motions) {
+      for (const auto& key : motion["keyframe"]) {
+        for (const auto& [part, values] : key["parts"].items()) {
+          for (const auto& [name, value] : values.items()) {
+            if (value != rest[part][name]) moved[part][name] = whole[part][name];
+          }
+        }
+      }
+    }
+    keys["1"]["parts"] = moved;
+    keys["1"]["img"] = {{"base", json::object()}};
+  } else if (character.idle.start == Start::Bare) {
+    // The next key then gives the whole pose.
+    json& next = keys[std::to_string(character.idleKeys.at(1))]["parts"];
+    json full = whole;
+    full.merge_patch(next);
+    next = full;
+    keys["1"]["parts"] = json::object();
+    keys["1"]["img"] = json::object();
+    for (const std::string& stray : character.idle.strayPictures) keys["1"]["img"][stray] = {{"min", 0}};
+  }
+  json& last = keys[std::to_string(character.idleKeys.back())]["parts"];
+  if (character.idle.end == End::Repeated) last = whole;
+  if (character.idle.end == End::Empty) last = json::object();
 }
 
 json victoryMotion(const Character& character, const Cutting& cutting) {
@@ -112,6 +155,7 @@ json motionSet(const Character& character, const Cutting& cutting) {
     int step = 0;
     for (const Cue& cue : action->cues) motion["action"][std::to_string(cue.frame)].push_back(++step);
   }
+  shapeIdle(motions, character, cutting);
   return motions;
 }
 
