@@ -117,8 +117,8 @@ struct RigShape {
 struct IdleShape {
   enum class Start { Whole, Partial, Bare } start = Start::Whole;
   enum class End { Moved, Repeated, Empty } end = End::Moved;
-  /// Parts kept at alpha 0 in every motion but the special.
-  std::vector<std::string> hidden;
+  /// How far into its breath the figure is at key 1, as a share of the cycle.
+  double phase = 0;
   /// A bare first key's picture records, under names that the rig lacks.
   std::vector<std::string> strayPictures;
   /// Parts that mirror through a negative x scale as the figure flaps.

@@ -162,6 +162,7 @@ std::vector<Character> monsters() {
        .names = {{"head", "07_head"}},
        .rig = {.onBase = 6, .depth = 3, .behindParent = 0, .turned = {{"Rarm", 16}}},
        .idleKeys = {1, 10, 30, 32, 34, 36, 38, 40, 42, 44, 46, 52, 59},
+       .idle = {.phase = 0.3},
        .idlePictures = {{"07_head", 1, 2}, {"07_head", 46, 0}},
        .stems = "slash:11 charge",
        .attack = {Slash, 42, {hit(22)}},

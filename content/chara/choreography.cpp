@@ -297,7 +297,7 @@ Pose portraitPose(const Look& look) {
 Poses idling(const Character& character, double hover) {
   Poses poses;
   for (const int frame : character.idleKeys) {
-    const double phase = kCycle * (frame - 1) / (character.idleKeys.back() - 1);
+    const double phase = kCycle * ((frame - 1.0) / (character.idleKeys.back() - 1) + character.idle.phase);
     const double breath = (1 - std::cos(phase)) / 2, wave = std::sin(phase);
     Pose& pose = poses[frame] = stanceOf(character.look);
     pose.y = hover > 0 ? -7 * breath : 0;
