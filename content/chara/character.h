@@ -107,6 +107,8 @@ struct RigShape {
   std::map<std::string, size_t> layers;
   /// Piece label to the label of the piece that it is drawn just behind.
   std::map<std::string, std::string> drawnBehind;
+  /// Pieces drawn in front of all others, in this order.
+  std::vector<std::string> drawnLast;
   /// Piece label to the turn of its pictures in the rig; they are painted turned back.
   std::map<std::string, double> turned;
   /// The pieces folded into their parents, where not those that the ranks give.
@@ -130,7 +132,8 @@ struct Character {
   int id;
   Look look;
   size_t parts;
-  /// Piece label to part name, where the name is not just the part's number and the label.
+  /// Piece label to part name, where the name is not just the part's number and the label. "{:02}" stands for the
+  /// number.
   std::map<std::string, std::string> names;
   std::optional<Prop> prop;
   RigShape rig;

@@ -181,7 +181,8 @@ std::vector<size_t> numbered(const Tree& tree, const std::vector<size_t>& wanted
 std::string partName(const Character& character, const Piece& piece, size_t number) {
   if (piece.spriteTurn) return piece.label;
   const auto given = character.names.find(piece.label);
-  return given != character.names.end() ? given->second : fmt::format("{:02}_{}", number, piece.label);
+  return given != character.names.end() ? fmt::format(fmt::runtime(given->second), number)
+                                         : fmt::format("{:02}_{}", number, piece.label);
 }
 
 /// Grows the box from `least` to `most` until it holds every painted pixel.
@@ -215,6 +216,11 @@ Cutting::Cutting(const Character& character) : puppet(character.puppet()), stanc
     const size_t piece = puppet.indexOf(label);
     std::erase(drawn, piece);
     drawn.insert(drawn.begin() + placeIn(before), piece);
+  }
+  for (const std::string& label : shape.drawnLast) {
+    const size_t piece = puppet.indexOf(label);
+    std::erase(drawn, piece);
+    drawn.push_back(piece);
   }
   const auto positionOf = [&](size_t piece) { return static_cast<int>(std::ranges::find(drawn, piece) - drawn.begin()); };
   std::vector<int> parents;

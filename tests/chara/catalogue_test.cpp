@@ -67,6 +67,7 @@ const NamedPart kNamedParts[] = {
     {10029, "09_Lthihs"},
     {10032, "02_hand"},
     {10032, "14_hand"},
+    {10017, "01_torso", 1, "base"},
     {10008, "9_Lweapon"},
     {10014, "01_"},
     {10014, "02_"},
@@ -275,6 +276,24 @@ TEST_F(Catalogue, ThePartsThatTheTextNamesStandWhereItSays) {
     if (named.turn) {
       EXPECT_EQ(part.pictureRotation, *named.turn);
     }
+  }
+}
+
+TEST_F(Catalogue, TheDancersTorsoCarriesTheUpperBodyBehindHerLegsAndHip) {
+  const chara::RigData& rig = data(10017).rig;
+  const auto rootOf = [&](size_t number) {
+    while (rig.layer[number - 1].parent != 0) number = rig.layer[number - 1].parent;
+    return number;
+  };
+  std::vector<std::string> carried, drawnOver;
+  for (size_t number = 2; number <= rig.layer.size(); ++number) {
+    (rootOf(number) == 1 ? carried : drawnOver).push_back(rig.layer[number - 1].name);
+  }
+  EXPECT_THAT(drawnOver, testing::ElementsAre(testing::EndsWith("thigh"), testing::EndsWith("foot"),
+                                              testing::EndsWith("thigh"), testing::EndsWith("foot"),
+                                              testing::EndsWith("hip")));
+  for (const char* label : {"bust", "Larm", "Rarm", "head", "effect"}) {
+    EXPECT_THAT(carried, testing::Contains(testing::EndsWith(label)));
   }
 }
 
