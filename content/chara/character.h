@@ -95,6 +95,12 @@ struct Victory {
   std::vector<int> keylist;
 };
 
+/// A second weapon, and a second hand where `hand` is set, that show only in the special, where the first ones hide.
+struct Spare {
+  Weapon weapon;
+  bool hand = false;
+};
+
 /// How its rig is cut where that differs from the puppet's own tree. The drawing order stays the puppet's, but for
 /// `drawnBehind`; the parts are hung anew until the counts hold.
 struct RigShape {
@@ -136,6 +142,7 @@ struct Character {
   /// number.
   std::map<std::string, std::string> names;
   std::optional<Prop> prop;
+  std::optional<Spare> spare;
   RigShape rig;
   std::vector<int> idleKeys{1, 10, 20, 30, 40};
   IdleShape idle;

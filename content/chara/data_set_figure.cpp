@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "chara/choreography.h"
@@ -35,13 +36,30 @@ json properties(Point place, double rotation, double squash) {
           {"xScale", rounded(1 + squash)}, {"yScale", rounded(1 - squash)}, {"alpha", 1}};
 }
 
-/// Every property of every part.
-json wholePose(const Cutting& cutting, const Pose& pose) {
+/// Part names.
+using Hidden = std::set<std::string>;
+
+/// Every property of every part; the hidden ones at alpha 0.
+json wholePose(const Cutting& cutting, const Pose& pose, const Hidden& hidden = {}) {
   json parts{{"base", properties(Point{pose.x, pose.y} * cutting.puppet.size, pose.spin, pose.squash)}};
   for (const RigPart& part : cutting.parts) {
     parts[part.name] = properties(cutting.placeOf(part, pose), cutting.rotationOf(part, pose), 0);
+    if (hidden.contains(part.name)) parts[part.name]["alpha"] = 0;
   }
   return parts;
+}
+
+/// A spare weapon shows only in the special, and the first one hides there.
+Hidden hiddenIn(const Character& character, const Cutting& cutting, bool special) {
+  Hidden hidden;
+  if (!character.spare) return hidden;
+  for (const RigPart& part : cutting.parts) {
+    const std::string& label = cutting.puppet.pieces[part.piece].label;
+    const bool spare = label.starts_with("spare");
+    const bool first = label == "weapon" || (character.spare->hand && label == "Rhand");
+    if (special ? first : spare) hidden.insert(part.name);
+  }
+  return hidden;
 }
 
 /// What a key leaves out eases toward rest without quite getting there, so it lists whatever is off rest in it or in
@@ -56,12 +74,12 @@ json movedProperties(const json& pose, const json& before, const json& rest) {
   return parts;
 }
 
-json motionOf(const Cutting& cutting, const Poses& poses, bool loop) {
+json motionOf(const Cutting& cutting, const Poses& poses, bool loop, const Hidden& hidden) {
   const json rest = wholePose(cutting, cutting.stance);
   json motion{{"loop", loop ? 1 : 0}}, before;
   Mood shown = Mood::Calm;
   for (const auto& [frame, pose] : poses) {
-    const json whole = wholePose(cutting, pose);
+    const json whole = wholePose(cutting, pose, hidden);
     json key{{"index", frame}, {"parts", frame == 1 ? whole : movedProperties(whole, before, rest)}};
     for (const RigPart& part : cutting.parts) {
       if (frame == 1 || (part.expressive && pose.mood != shown)) {
@@ -86,7 +104,7 @@ void addPictures(json& motion, const std::vector<KeyPicture>& pictures) {
 
 json idleMotion(const Character& character, const Cutting& cutting) {
   const Poses poses = idling(character, cutting.puppet.hover);
-  json motion = motionOf(cutting, poses, true);
+  json motion = motionOf(cutting, poses, true, hiddenIn(character, cutting, false));
   for (const std::string& name : character.idle.mirrored) {
     for (const auto& [frame, pose] : poses) {
       motion["keyframe"][std::to_string(frame)]["parts"][name]["xScale"] = rounded(std::cos(art::kPi * pose.flap));
@@ -133,7 +151,8 @@ void shapeIdle(json& motions, const Character& character, const Cutting& cutting
 }
 
 json victoryMotion(const Character& character, const Cutting& cutting) {
-  json motion = motionOf(cutting, cheering(character, cutting.puppet.hover), character.victory.loop);
+  json motion = motionOf(cutting, cheering(character, cutting.puppet.hover), character.victory.loop,
+                         hiddenIn(character, cutting, false));
   addPictures(motion, character.victory.pictures);
   if (!character.victory.keylist.empty()) motion["keylist"] = character.victory.keylist;
   return motion;
@@ -141,13 +160,15 @@ json victoryMotion(const Character& character, const Cutting& cutting) {
 
 json motionSet(const Character& character, const Cutting& cutting) {
   const double hover = cutting.puppet.hover;
+  const Hidden hidden = hiddenIn(character, cutting, false);
   json motions{{"idle", idleMotion(character, cutting)},
-               {"walk", motionOf(cutting, walking(character.look, hover), true)},
-               {"damage", motionOf(cutting, flinching(character.look, hover), false)},
-               {"die", motionOf(cutting, falling(character.look, hover), false)},
+               {"walk", motionOf(cutting, walking(character.look, hover), true, hidden)},
+               {"damage", motionOf(cutting, flinching(character.look, hover), false, hidden)},
+               {"die", motionOf(cutting, falling(character.look, hover), false, hidden)},
                {"victory", victoryMotion(character, cutting)}};
   for (const auto& [name, action] : character.actions()) {
-    json& motion = motions[name] = motionOf(cutting, acting(character.look, *action, hover), false);
+    const Hidden hiddenHere = hiddenIn(character, cutting, name == "a.skill");
+    json& motion = motions[name] = motionOf(cutting, acting(character.look, *action, hover), false, hiddenHere);
     // A motion of a single key was saved without a key list.
     if (action->length == 1) motion.erase("keylist");
     // The dragon's actions are all show: no script waits for their cues.

@@ -145,6 +145,9 @@ const IdleRow kIdles[] = {
     {20008, {1, 10}, Start::Rest, End::Empty},
 };
 
+/// Parts that the catalogue keeps at alpha 0 through the idle.
+constexpr std::pair<int, const char*> kHiddenInIdle[] = {{10030, "18_weapon"}, {10032, "14_hand"}, {10032, "15_weapon"}};
+
 /// A picture record that the catalogue gives at a key of a motion.
 struct PictureRow {
   int id;
@@ -354,6 +357,18 @@ TEST_F(Catalogue, EveryIdleHasItsKeysAndItsFirstAndLastKeysAsTheRemarksSay) {
       case End::Repeated: EXPECT_TRUE(whole(last) && last.parts == (whole(first) ? first.parts : last.parts)); break;
       case End::AtRest: EXPECT_TRUE(whole(last) && atRest(last)); break;
       case End::Empty: EXPECT_TRUE(posesNothing(last)); break;
+    }
+  }
+}
+
+TEST_F(Catalogue, PartsThatTheIdleDoesNotUseStayHiddenThroughIt) {
+  for (const auto& [id, name] : kHiddenInIdle) {
+    SCOPED_TRACE(std::to_string(id) + " " + name);
+    const chara::CharaData& character = data(id);
+    const size_t part = numberOf(character.rig, name);
+    ASSERT_NE(part, 0);
+    for (const chara::Key& key : character.motions.at(Motion::Idle).keyframe) {
+      EXPECT_EQ(key.parts.at(part)[chara::kAlpha], 0) << "at key " << key.index;
     }
   }
 }
