@@ -127,10 +127,15 @@ struct IdleShape {
   enum class End { Moved, Repeated, Empty } end = End::Moved;
   /// How far into its breath the figure is at key 1, as a share of the cycle.
   double phase = 0;
+  /// Where the figure settles rather than breathes: how far it sinks at each key between the first and the last. It
+  /// then stays upright, and only its limbs, hair and cloth stir.
+  std::map<int, double> sink;
   /// A bare first key's picture records, under names that the rig lacks.
   std::vector<std::string> strayPictures;
   /// Parts that mirror through a negative x scale as the figure flaps.
   std::vector<std::string> mirrored;
+  /// Parts placed away from their rest through the idle, by how far.
+  std::map<std::string, Point> shifted;
 };
 
 /// The recipe of one character, from which its data files, pictures and voice are made.

@@ -105,9 +105,13 @@ void addPictures(json& motion, const std::vector<KeyPicture>& pictures) {
 json idleMotion(const Character& character, const Cutting& cutting) {
   const Poses poses = idling(character, cutting.puppet.hover);
   json motion = motionOf(cutting, poses, true, hiddenIn(character, cutting, false));
-  for (const std::string& name : character.idle.mirrored) {
-    for (const auto& [frame, pose] : poses) {
-      motion["keyframe"][std::to_string(frame)]["parts"][name]["xScale"] = rounded(std::cos(art::kPi * pose.flap));
+  for (const auto& [frame, pose] : poses) {
+    json& parts = motion["keyframe"][std::to_string(frame)]["parts"];
+    for (const std::string& name : character.idle.mirrored) parts[name]["xScale"] = rounded(std::cos(art::kPi * pose.flap));
+    for (const auto& [name, offset] : character.idle.shifted) {
+      const auto part = std::ranges::find(cutting.parts, name, &RigPart::name);
+      const Point place = cutting.placeOf(*part, pose) + offset;
+      parts[name].update({{"x", rounded(place.x)}, {"y", rounded(place.y)}});
     }
   }
   addPictures(motion, character.idlePictures);

@@ -110,7 +110,7 @@ const IdleRow kIdles[] = {
     {10004, {1, 10, 20, 30, 40}},
     {10005, {1, 10, 20, 30, 40}},
     {10006, {1, 30, 32, 34, 36, 38, 40, 45, 60, 90}},
-    {10007, {1, 5, 6, 10, 15, 20, 25, 26, 30, 35, 40}},
+    {10007, {1, 5, 6, 10, 15, 20, 25, 26, 30, 35, 40}, Start::Off},
     {10008, {1, 10, 13, 16, 19, 22, 25, 30}},
     {10009, {1, 30, 60}, Start::Bare, End::Empty},
     {10010, {1, 15, 30, 45, 60}, Start::Rest, End::AtRest},
@@ -214,6 +214,37 @@ struct Catalogue : testing::Test {
     return std::ranges::all_of(key.parts, [](const chara::Properties& values) {
       return std::ranges::none_of(values, [](const std::optional<double>& value) { return value.has_value(); });
     });
+  }
+
+  /// The names of the parts, "base" among them, that the key leaves off their rest pose or does not pose fully.
+  static std::vector<std::string> partsOffRest(const chara::CharaData& character, const chara::Key& key) {
+    std::vector<std::string> off;
+    for (size_t number = 0; number < key.parts.size(); ++number) {
+      Point rest;
+      if (number > 0) {
+        const chara::PartData& part = character.rig.layer[number - 1];
+        rest = part.joint;
+        if (part.parent != 0) {
+          const Point parent = character.rig.layer[part.parent - 1].joint;
+          rest = {rest.x - parent.x, rest.y - parent.y};
+        }
+      }
+      const std::array<double, chara::kPropertyCount> expected{rest.x, rest.y, 0, 1, 1, 1};
+      const chara::Properties& values = key.parts[number];
+      for (size_t i = 0; i < values.size(); ++i) {
+        if (!values[i] || std::abs(*values[i] - expected[i]) > 0.01) {
+          off.push_back(number == 0 ? "base" : character.rig.layer[number - 1].name);
+          break;
+        }
+      }
+    }
+    return off;
+  }
+
+  static size_t partsPosed(const chara::Key& key) {
+    return static_cast<size_t>(std::ranges::count_if(key.parts, [](const chara::Properties& values) {
+      return std::ranges::any_of(values, [](const std::optional<double>& value) { return value.has_value(); });
+    }));
   }
 
   static const chara::Key& keyAt(const chara::MotionData& motion, int frame) {
@@ -326,24 +357,13 @@ TEST_F(Catalogue, EveryIdleHasItsKeysAndItsFirstAndLastKeysAsTheRemarksSay) {
                return std::ranges::all_of(values, [](const std::optional<double>& value) { return value.has_value(); });
              });
     };
+    // Parts kept hidden are at rest but for their alpha.
     const auto atRest = [&](const chara::Key& key) {
-      for (size_t number = 0; number < key.parts.size(); ++number) {
-        const chara::Properties& values = key.parts[number];
-        Point rest;
-        if (number > 0) {
-          const chara::PartData& part = character.rig.layer[number - 1];
-          rest = part.joint;
-          if (part.parent != 0) {
-            const Point parent = character.rig.layer[part.parent - 1].joint;
-            rest = {rest.x - parent.x, rest.y - parent.y};
-          }
-        }
-        const std::array<double, chara::kPropertyCount> expected{rest.x, rest.y, 0, 1, 1, 1};
-        for (size_t i = 0; i < values.size(); ++i) {
-          if (!values[i] || std::abs(*values[i] - expected[i]) > 0.01) return false;
-        }
-      }
-      return true;
+      return std::ranges::all_of(partsOffRest(character, key), [&](const std::string& name) {
+        return std::ranges::any_of(kHiddenInIdle, [&](const auto& hidden) {
+          return hidden.first == row.id && name == hidden.second;
+        });
+      });
     };
     switch (row.start) {
       case Start::Any: break;
@@ -371,6 +391,24 @@ TEST_F(Catalogue, PartsThatTheIdleDoesNotUseStayHiddenThroughIt) {
       EXPECT_EQ(key.parts.at(part)[chara::kAlpha], 0) << "at key " << key.index;
     }
   }
+}
+
+TEST_F(Catalogue, TheKeysThatTheCatalogueTellsOneByOneHoldTheirValues) {
+  // The third hero settles: three keys each turn or shift nine parts and lower the whole figure.
+  const chara::MotionData& settling = data(10003).motions.at(Motion::Idle);
+  EXPECT_EQ(data(10003).rig.layer.size(), 14);
+  for (const auto& [frame, sink] : {std::pair{8, 1.5}, {15, 3.0}, {22, 1.4}}) {
+    SCOPED_TRACE(frame);
+    const chara::Key& key = keyAt(settling, frame);
+    EXPECT_EQ(partsPosed(key), 10);
+    EXPECT_EQ(key.parts[0][chara::kY], sink);
+    double turn = 0;
+    for (const chara::Properties& values : key.parts) turn = std::max(turn, std::abs(values[chara::kRotation].value_or(0)));
+    EXPECT_LE(turn, 14.4);
+  }
+  // The thief's key 1 is its rest pose but for the effect part.
+  const chara::CharaData& thief = data(10007);
+  EXPECT_THAT(partsOffRest(thief, thief.motions.at(Motion::Idle).keyframe.front()), testing::ElementsAre("99_effect"));
 }
 
 TEST_F(Catalogue, TheMothHoversAndTheDragonsWingsMirror) {
