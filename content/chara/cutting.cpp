@@ -29,8 +29,9 @@ class Folding {
     size_t count = order.size();
     for (const size_t i : order) {
       const Piece& piece = puppet.pieces[i];
-      folded_[i] = chosen.empty() ? count > character.parts && piece.foldRank > 0 && !character.names.contains(piece.label)
-                                  : std::ranges::find(chosen, piece.label) != chosen.end();
+      folded_[i] = chosen.empty()
+                       ? count > character.parts && piece.foldRank > 0 && !character.names.contains(piece.label)
+                       : std::ranges::find(chosen, piece.label) != chosen.end();
       count -= folded_[i] ? 1 : 0;
     }
     if (count != character.parts) {
@@ -182,7 +183,7 @@ std::string partName(const Character& character, const Piece& piece, size_t numb
   if (piece.spriteTurn) return piece.label;
   const auto given = character.names.find(piece.label);
   return given != character.names.end() ? fmt::format(fmt::runtime(given->second), number)
-                                         : fmt::format("{:02}_{}", number, piece.label);
+                                        : fmt::format("{:02}_{}", number, piece.label);
 }
 
 /// Grows the box from `least` to `most` until it holds every painted pixel.
@@ -222,19 +223,22 @@ Cutting::Cutting(const Character& character) : puppet(character.puppet()), stanc
     std::erase(drawn, piece);
     drawn.push_back(piece);
   }
-  const auto positionOf = [&](size_t piece) { return static_cast<int>(std::ranges::find(drawn, piece) - drawn.begin()); };
+  const auto positionOf = [&](size_t piece) {
+    return static_cast<int>(std::ranges::find(drawn, piece) - drawn.begin());
+  };
   std::vector<int> parents;
   std::vector<bool> pinned;
   for (const size_t piece : drawn) {
     const auto hung = shape.hangs.find(puppet.pieces[piece].label);
     pinned.push_back(hung != shape.hangs.end());
-    const size_t holder = !pinned.back()       ? folding.holderOf(piece)
+    const size_t holder = !pinned.back()         ? folding.holderOf(piece)
                           : hung->second.empty() ? kBase
                                                  : puppet.indexOf(hung->second);
     parents.push_back(holder == kBase ? -1 : positionOf(holder));
   }
   Tree tree(parents);
-  if (!tree.unbroken()) throw std::runtime_error(fmt::format("character {} draws a part apart from its parent", character.id));
+  if (!tree.unbroken())
+    throw std::runtime_error(fmt::format("character {} draws a part apart from its parent", character.id));
   if (shape.onBase > 0) tree = reshaped(tree, shape, pinned, character.id);
   std::vector<size_t> wanted(drawn.size(), 0);
   for (const auto& [label, number] : shape.layers) wanted[placeIn(label)] = number;

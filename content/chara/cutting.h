@@ -13,7 +13,7 @@ struct RigPart {
   Point joint;                  ///< in the stance, at the figure's size
   int pictures = 1;
   bool expressive = false;
-  double turn = 0;  ///< of its pictures in the rig
+  double turn = 0;    ///< of its pictures in the rig
   size_t anchor = 0;  ///< the number of the part that holds its piece's parent, which carries it, or 0
 };
 

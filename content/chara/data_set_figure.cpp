@@ -1,6 +1,6 @@
 #include <cmath>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "chara/choreography.h"
 #include "chara/cutting.h"
@@ -107,7 +107,8 @@ json idleMotion(const Character& character, const Cutting& cutting) {
   json motion = motionOf(cutting, poses, true, hiddenIn(character, cutting, false));
   for (const auto& [frame, pose] : poses) {
     json& parts = motion["keyframe"][std::to_string(frame)]["parts"];
-    for (const std::string& name : character.idle.mirrored) parts[name]["xScale"] = rounded(std::cos(art::kPi * pose.flap));
+    for (const std::string& name : character.idle.mirrored)
+      parts[name]["xScale"] = rounded(std::cos(art::kPi * pose.flap));
     for (const auto& [name, offset] : character.idle.shifted) {
       const auto part = std::ranges::find(cutting.parts, name, &RigPart::name);
       const Point place = cutting.placeOf(*part, pose) + offset;

@@ -18,33 +18,51 @@ struct RigRow {
   size_t parts, onBase, depth, behindParent, turned;
 };
 
-constexpr RigRow kRigs[] = {
-    {10001, "01_ColdSwordsman", 15, 9, 3, 0, 2},         {10002, "02_BountyHunter", 14, 9, 3, 1, 0},
-    {10004, "04_StarfallWizard", 15, 13, 2, 2, 0},       {10005, "05_DauntlessPriests", 15, 10, 3, 0, 0},
-    {10006, "06_Pugilism", 14, 6, 3, 1, 0},              {10007, "07_GaleThief", 15, 8, 2, 4, 1},
-    {10008, "08_PurgatoryHolyKnight", 13, 7, 3, 0, 2},   {10009, "09_Evoker", 14, 6, 5, 0, 0},
-    {10010, "10_DestructionDiva", 15, 10, 2, 3, 0},      {10011, "11_BrightTreasurehunter", 14, 10, 2, 2, 1},
-    {10012, "12_GreenThumb", 15, 8, 3, 0, 0},            {10013, "13_CheerfulRainyman", 10, 4, 4, 1, 1},
-    {10014, "15_FrozenHolyknight_r", 21, 13, 3, 1, 1},   {10015, "15_InnocenceInsector", 16, 10, 3, 2, 0},
-    {10016, "16_LifelikeDouble", 20, 5, 4, 2, 1},        {10017, "17_Flamedancer_r", 15, 4, 4, 1, 0},
-    {10018, "18_Hiredsoldier", 15, 6, 3, 3, 4},          {10019, "19_PhantomAssassin", 16, 13, 2, 0, 0},
-    {10021, "21_RuinOfPriest", 11, 8, 2, 0, 0},          {10022, "22_Healer", 9, 7, 2, 1, 2},
-    {10023, "23_ProminenceArcher", 14, 10, 2, 0, 1},     {10024, "24_PuppetMaster", 24, 9, 3, 2, 0},
-    {10025, "25_ElaborateTrapNurses", 14, 8, 3, 0, 0},   {10026, "26_FlameGrantMagician", 11, 7, 3, 0, 0},
-    {10027, "27_FortuneTeller", 15, 12, 2, 0, 0},        {10028, "28_MomentCourser", 14, 12, 2, 0, 0},
-    {10029, "29_Cook_r", 16, 5, 4, 1, 0},                {10030, "30_CleaningSweeper", 18, 11, 3, 1, 0},
-    {10031, "00_MainHero", 13, 5, 3, 0, 0},              {10032, "99_Odrum", 16, 8, 3, 3, 0},
-    {13, "113_dragon", 14, 4, 5, 1, 0},                  {20001, "100_hoodlum", 11, 6, 2, 0, 0},
-    {20002, "102_goblin", 10, 6, 2, 0, 0},               {20003, "103_Moth", 9, 1, 3, 4, 1},
-    {20004, "101_Skeleton", 12, 6, 3, 0, 1},             {20005, "105_Rock", 10, 6, 2, 0, 0},
-    {20006, "106_Archer", 11, 9, 2, 0, 3},               {20008, "108_Tank", 5, 5, 1, 0, 0}};
+constexpr RigRow kRigs[] = {{10001, "01_ColdSwordsman", 15, 9, 3, 0, 2},
+                            {10002, "02_BountyHunter", 14, 9, 3, 1, 0},
+                            {10004, "04_StarfallWizard", 15, 13, 2, 2, 0},
+                            {10005, "05_DauntlessPriests", 15, 10, 3, 0, 0},
+                            {10006, "06_Pugilism", 14, 6, 3, 1, 0},
+                            {10007, "07_GaleThief", 15, 8, 2, 4, 1},
+                            {10008, "08_PurgatoryHolyKnight", 13, 7, 3, 0, 2},
+                            {10009, "09_Evoker", 14, 6, 5, 0, 0},
+                            {10010, "10_DestructionDiva", 15, 10, 2, 3, 0},
+                            {10011, "11_BrightTreasurehunter", 14, 10, 2, 2, 1},
+                            {10012, "12_GreenThumb", 15, 8, 3, 0, 0},
+                            {10013, "13_CheerfulRainyman", 10, 4, 4, 1, 1},
+                            {10014, "15_FrozenHolyknight_r", 21, 13, 3, 1, 1},
+                            {10015, "15_InnocenceInsector", 16, 10, 3, 2, 0},
+                            {10016, "16_LifelikeDouble", 20, 5, 4, 2, 1},
+                            {10017, "17_Flamedancer_r", 15, 4, 4, 1, 0},
+                            {10018, "18_Hiredsoldier", 15, 6, 3, 3, 4},
+                            {10019, "19_PhantomAssassin", 16, 13, 2, 0, 0},
+                            {10021, "21_RuinOfPriest", 11, 8, 2, 0, 0},
+                            {10022, "22_Healer", 9, 7, 2, 1, 2},
+                            {10023, "23_ProminenceArcher", 14, 10, 2, 0, 1},
+                            {10024, "24_PuppetMaster", 24, 9, 3, 2, 0},
+                            {10025, "25_ElaborateTrapNurses", 14, 8, 3, 0, 0},
+                            {10026, "26_FlameGrantMagician", 11, 7, 3, 0, 0},
+                            {10027, "27_FortuneTeller", 15, 12, 2, 0, 0},
+                            {10028, "28_MomentCourser", 14, 12, 2, 0, 0},
+                            {10029, "29_Cook_r", 16, 5, 4, 1, 0},
+                            {10030, "30_CleaningSweeper", 18, 11, 3, 1, 0},
+                            {10031, "00_MainHero", 13, 5, 3, 0, 0},
+                            {10032, "99_Odrum", 16, 8, 3, 3, 0},
+                            {13, "113_dragon", 14, 4, 5, 1, 0},
+                            {20001, "100_hoodlum", 11, 6, 2, 0, 0},
+                            {20002, "102_goblin", 10, 6, 2, 0, 0},
+                            {20003, "103_Moth", 9, 1, 3, 4, 1},
+                            {20004, "101_Skeleton", 12, 6, 3, 0, 1},
+                            {20005, "105_Rock", 10, 6, 2, 0, 0},
+                            {20006, "106_Archer", 11, 9, 2, 0, 3},
+                            {20008, "108_Tank", 5, 5, 1, 0, 0}};
 
 /// A part that the catalogue's text names: where it stands, what it hangs on and how its pictures are turned.
 struct NamedPart {
   int id;
   const char* name;
-  size_t index = 0;                  ///< 0 where any will do
-  const char* parent = nullptr;      ///< "base", another part, or nullptr where any will do
+  size_t index = 0;              ///< 0 where any will do
+  const char* parent = nullptr;  ///< "base", another part, or nullptr where any will do
   std::optional<double> turn = {};
 };
 
@@ -81,14 +99,40 @@ struct FullRig {
 
 const FullRig kFullRigs[] = {
     {10013,
-     {{"01_Larm", 4}, {"02_Lhand", 1}, {"03_weapon", 2}, {"04_torso", 0}, {"05_face", 4}, {"06_hip", 0},
-      {"07_Belt", 6}, {"08_Rarm", 0}, {"09_hand", 8}, {"99_effect", 0}}},
+     {{"01_Larm", 4},
+      {"02_Lhand", 1},
+      {"03_weapon", 2},
+      {"04_torso", 0},
+      {"05_face", 4},
+      {"06_hip", 0},
+      {"07_Belt", 6},
+      {"08_Rarm", 0},
+      {"09_hand", 8},
+      {"99_effect", 0}}},
     {20003,
-     {{"01_Belowwing", 5}, {"02_wing", 5}, {"03_Belowwing", 5}, {"04_wing", 5}, {"05_body", 0}, {"06_bag", 5},
-      {"07_face", 5}, {"08_Ltouch", 7}, {"09_Rtouch", 7}}},
+     {{"01_Belowwing", 5},
+      {"02_wing", 5},
+      {"03_Belowwing", 5},
+      {"04_wing", 5},
+      {"05_body", 0},
+      {"06_bag", 5},
+      {"07_face", 5},
+      {"08_Ltouch", 7},
+      {"09_Rtouch", 7}}},
     {13,
-     {{"01_Lwing", 0}, {"02_Lleg", 0}, {"03_tail", 4}, {"04_torso", 0}, {"05_Rleg", 4}, {"06_neck", 4}, {"07_head", 6},
-      {"08_jaw", 7}, {"09_face", 8}, {"10_RwingA", 4}, {"11_RwingB", 10}, {"12_RwingC", 11}, {"13_RwingD", 12},
+     {{"01_Lwing", 0},
+      {"02_Lleg", 0},
+      {"03_tail", 4},
+      {"04_torso", 0},
+      {"05_Rleg", 4},
+      {"06_neck", 4},
+      {"07_head", 6},
+      {"08_jaw", 7},
+      {"09_face", 8},
+      {"10_RwingA", 4},
+      {"11_RwingB", 10},
+      {"12_RwingC", 11},
+      {"13_RwingD", 12},
       {"14_effect", 0}}},
 };
 
@@ -146,7 +190,8 @@ const IdleRow kIdles[] = {
 };
 
 /// Parts that the catalogue keeps at alpha 0 through the idle.
-constexpr std::pair<int, const char*> kHiddenInIdle[] = {{10030, "18_weapon"}, {10032, "14_hand"}, {10032, "15_weapon"}};
+constexpr std::pair<int, const char*> kHiddenInIdle[] = {
+    {10030, "18_weapon"}, {10032, "14_hand"}, {10032, "15_weapon"}};
 
 /// A picture record that the catalogue gives at a key of a motion.
 struct PictureRow {
@@ -160,20 +205,13 @@ struct PictureRow {
 };
 
 const PictureRow kPictures[] = {
-    {10002, Motion::Idle, 1, "14_effect", 1, 4, 80},
-    {10007, Motion::Idle, 1, "99_effect", 1, 3, 80},
-    {10007, Motion::Idle, 25, "03_torso", 1},
-    {10007, Motion::Idle, 26, "03_torso", 1},
-    {10010, Motion::Idle, 1, "04_cloth", 0, 2, 240},
-    {10011, Motion::Idle, 1, "03_weapon", 1, 4, 160},
-    {10015, Motion::Idle, 10, "09_face", 4},
-    {10022, Motion::Idle, 14, "05_head", 3},
-    {10022, Motion::Idle, 26, "05_head", 3},
-    {10022, Motion::Idle, 38, "05_head", 0, {}, 0},
-    {20004, Motion::Idle, 1, "07_head", 2},
-    {20004, Motion::Idle, 46, "07_head", 0},
-    {20008, Motion::Idle, 1, "02_cannon", 1, 0, 160},
-    {20008, Motion::Victory, 1, "02_cannon", 0, 1, 100},
+    {10002, Motion::Idle, 1, "14_effect", 1, 4, 80},  {10007, Motion::Idle, 1, "99_effect", 1, 3, 80},
+    {10007, Motion::Idle, 25, "03_torso", 1},         {10007, Motion::Idle, 26, "03_torso", 1},
+    {10010, Motion::Idle, 1, "04_cloth", 0, 2, 240},  {10011, Motion::Idle, 1, "03_weapon", 1, 4, 160},
+    {10015, Motion::Idle, 10, "09_face", 4},          {10022, Motion::Idle, 14, "05_head", 3},
+    {10022, Motion::Idle, 26, "05_head", 3},          {10022, Motion::Idle, 38, "05_head", 0, {}, 0},
+    {20004, Motion::Idle, 1, "07_head", 2},           {20004, Motion::Idle, 46, "07_head", 0},
+    {20008, Motion::Idle, 1, "02_cannon", 1, 0, 160}, {20008, Motion::Victory, 1, "02_cannon", 0, 1, 100},
 };
 
 /// Other motions whose keys the catalogue gives.
@@ -185,7 +223,7 @@ struct MotionRow {
 };
 
 const MotionRow kMotions[] = {
-    {10009, Motion::Victory, 1, {1,  5,  8,  12, 15, 22, 26, 29, 36, 40, 43, 50, 54, 57,
+    {10009, Motion::Victory, 1, {1,  5,  8,  12, 15, 22, 26, 29, 36, 40,  43,  50,  54, 57,
                                  64, 68, 71, 78, 82, 85, 92, 96, 99, 106, 110, 113, 121}},
     {20001, Motion::Victory, 1, {1, 7, 14, 21, 28, 35, 50, 60}},
     {20008, Motion::Victory, 0, {1, 10}},
@@ -323,9 +361,9 @@ TEST_F(Catalogue, TheDancersTorsoCarriesTheUpperBodyBehindHerLegsAndHip) {
   for (size_t number = 2; number <= rig.layer.size(); ++number) {
     (rootOf(number) == 1 ? carried : drawnOver).push_back(rig.layer[number - 1].name);
   }
-  EXPECT_THAT(drawnOver, testing::ElementsAre(testing::EndsWith("thigh"), testing::EndsWith("foot"),
-                                              testing::EndsWith("thigh"), testing::EndsWith("foot"),
-                                              testing::EndsWith("hip")));
+  EXPECT_THAT(drawnOver,
+              testing::ElementsAre(testing::EndsWith("thigh"), testing::EndsWith("foot"), testing::EndsWith("thigh"),
+                                   testing::EndsWith("foot"), testing::EndsWith("hip")));
   for (const char* label : {"bust", "Larm", "Rarm", "head", "effect"}) {
     EXPECT_THAT(carried, testing::Contains(testing::EndsWith(label)));
   }
@@ -360,9 +398,8 @@ TEST_F(Catalogue, EveryIdleHasItsKeysAndItsFirstAndLastKeysAsTheRemarksSay) {
     // Parts kept hidden are at rest but for their alpha.
     const auto atRest = [&](const chara::Key& key) {
       return std::ranges::all_of(partsOffRest(character, key), [&](const std::string& name) {
-        return std::ranges::any_of(kHiddenInIdle, [&](const auto& hidden) {
-          return hidden.first == row.id && name == hidden.second;
-        });
+        return std::ranges::any_of(kHiddenInIdle,
+                                   [&](const auto& hidden) { return hidden.first == row.id && name == hidden.second; });
       });
     };
     switch (row.start) {
@@ -403,7 +440,8 @@ TEST_F(Catalogue, TheKeysThatTheCatalogueTellsOneByOneHoldTheirValues) {
     EXPECT_EQ(partsPosed(key), 10);
     EXPECT_EQ(key.parts[0][chara::kY], sink);
     double turn = 0;
-    for (const chara::Properties& values : key.parts) turn = std::max(turn, std::abs(values[chara::kRotation].value_or(0)));
+    for (const chara::Properties& values : key.parts)
+      turn = std::max(turn, std::abs(values[chara::kRotation].value_or(0)));
     EXPECT_LE(turn, 14.4);
   }
   // The thief's key 1 is its rest pose but for the effect part.
