@@ -71,6 +71,8 @@ class Unit : public FieldObject, public CharaParams {
   [[nodiscard]] double figureSize() const { return std::abs(img->xScale); }
   [[nodiscard]] std::string artFolder() const { return figure->data.rig.path + "/"; }
   [[nodiscard]] bool isClone() const { return clonType != ClonType::None; }
+  /// A character that this client lacks, fighting as a plain figure with its attack alone.
+  [[nodiscard]] bool isPlain() const { return plain_; }
   /// The sides as it sees them: confusion swaps them.
   [[nodiscard]] Side allySide() const { return checkAbn(StateKind::Confusion) ? opposite(type) : type; }
   [[nodiscard]] Side foeSide() const { return opposite(allySide()); }
@@ -116,6 +118,7 @@ class Unit : public FieldObject, public CharaParams {
   Battle& battle_;
   Effect ownEffect_;
   Ref<Group> enemy_mark_;
+  bool plain_ = false;
 };
 
 }  // namespace tulvex::battle

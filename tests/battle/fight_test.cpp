@@ -239,12 +239,52 @@ TEST_F(Fights, TheStoryBossCannotDieAndTheDragonEndsItsBattle) {
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
 
-TEST_F(Fights, NeedHeroesEnemiesAndKnownCharacters) {
-  EXPECT_TRUE(Fight::canFight({{dummy()}, {{dummy(20501)}}}, rig.characters));
-  for (const Lineup& lineup : {Lineup{{}, {{dummy()}}}, Lineup{{dummy()}, {}}, Lineup{{dummy()}, {{dummy()}, {}}},
-                               Lineup{{dummy()}, {{dummy(20007)}}}}) {
-    EXPECT_FALSE(Fight::canFight(lineup, rig.characters));
+// Effects are mirrored with the unit that casts them, whichever side it is on and whichever way it looks; an enemy's
+// size enters their height only.
+TEST_F(Fights, EffectsFaceAsTheirCasterDoes) {
+  CharaParams big = dummy();
+  big.size = "h";
+  begin({dummy(), dummy()}, {big});
+  const auto effectScale = [](Unit& unit) {
+    unit.perform(Skill::Attack, {});
+    const Node* effect = static_cast<const Group&>(*unit.bullet.back()).children().front();
+    return std::pair{effect->xScale, effect->yScale};
+  };
+  hero(2).direction = -1;
+  EXPECT_EQ(effectScale(hero(1)), std::pair(0.5, 0.5));
+  EXPECT_EQ(effectScale(hero(2)), std::pair(-0.5, 0.5));
+  EXPECT_EQ(effectScale(enemy()), std::pair(-0.5, 0.75));
+  enemy().direction = -1;
+  EXPECT_EQ(effectScale(enemy()), std::pair(0.5, 0.75));
+}
+
+TEST_F(Fights, NeedHeroesAndEnemiesInEveryWave) {
+  EXPECT_TRUE(Fight::canFight({{dummy()}, {{dummy(20007)}}}));
+  for (const Lineup& lineup : {Lineup{{}, {{dummy()}}}, Lineup{{dummy()}, {}}, Lineup{{dummy()}, {{dummy()}, {}}}}) {
+    EXPECT_FALSE(Fight::canFight(lineup));
   }
+}
+
+// An enemy that the client does not know comes as a plain figure with a plain attack, and can be beaten.
+TEST_F(Fights, AnUnknownCharacterFightsPlainlyToTheEnd) {
+  bool won = false;
+  events.onVictory = [&] { won = true; };
+  CharaParams stranger = dummy(20007);
+  stranger.atkInterval = 60;
+  stranger.special = true;
+  stranger.startCycle = stranger.loopCycle = {2, 3};
+  CharaParams fighter = walker();
+  fighter.atkInterval = 60;
+  begin({fighter}, {stranger}, {.autoFlag = true});
+  ASSERT_TRUE(enemy().isPlain());
+  EXPECT_FALSE(hero().isPlain());
+  EXPECT_FALSE(enemy().special);
+  const double heroHp = hero().hp;
+  ASSERT_TRUE(playUntil([&] { return hero().hp < heroHp; }));
+  EXPECT_EQ(heroHp - hero().hp, 100);
+  enemy().hp = 1;
+  EXPECT_TRUE(playUntil([&] { return won; }, 3000));
+  EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
 #include "app/posts/battle_post.h"
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
@@ -88,6 +92,28 @@ TEST_F(BattleScene, ABattleThatCannotBeFoughtOpensOneAlert) {
   closeMessage("スタミナが足りません！");
   play("wait scene mode_home");
   EXPECT_TRUE(app.gm.BACKKEYFLAG);
+}
+
+// The server's parameters give the stage's enemy a figure that this client does not have: it comes as a plain figure,
+// and the battle is won and paid as any other.
+TEST_F(BattleScene, ACampaignEnemyThatTheClientLacksFightsPlainlyToTheEnd) {
+  static constexpr int kStage = 3, kEnemy = 20017, kUnknownFigure = 29999;
+  sandbox.server().intercept([this](const dev::Exchange& exchange) {
+    if (exchange.query.find("proc@param") == std::string::npos ||
+        exchange.query.find(fmt::format("cno@{}", kEnemy)) == std::string::npos) {
+      return Interception{};
+    }
+    nlohmann::json params =
+        nlohmann::json::parse(sandbox.server().ask(exchange.endpoint, exchange.query, app.player.UDID));
+    params["sum"]["motion"] = kUnknownFigure;
+    return answer(params.dump());
+  });
+  const int64_t gold = app.player.MONEY;
+  enter({.cid = kStage});
+  fightOnAuto();
+  play("wait result/next.png\nwait 40\ntap result/next.png\nwait scene mode_home");
+  EXPECT_GT(app.player.MONEY, gold);
+  EXPECT_TRUE(agreesWithServer(client));
 }
 
 TEST_F(BattleScene, ThePauseMenuHoldsTheClockAndCanWithdraw) {
