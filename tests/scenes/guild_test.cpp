@@ -168,10 +168,11 @@ TEST_F(Guild, AFoundGuildTellsHowItIsJoined) {
 TEST_F(Guild, AnIconWhoseNameCouldNotBeSentIsNotOffered) {
   startWithoutGuild(client, "団長");
   const std::string folder = app.files.documentPath("image/document/skill_thum/");
-  for (const char* odd : {"a&b.png", "c@d.png"}) {
+  // Named to come first, where the picker shows them unscrolled.
+  for (const char* odd : {"0&b.png", "0@d.png"}) {
     std::filesystem::copy_file(folder + "10001_skill2.png", folder + odd);
   }
-  play("tap \"設立\"\ntap \"変更\"\nexpect 10001_skill2.png\nexpect no a&b.png\nexpect no c@d.png");
+  play("tap \"設立\"\ntap \"変更\"\nexpect 10001_skill1.png\nexpect no 0&b.png\nexpect no 0@d.png");
 }
 
 TEST_F(Guild, TheOverlaySpansChainedRequestsAndALateReplyIsStillKept) {
