@@ -110,6 +110,8 @@ std::shared_ptr<const Picture> Pictures::find(const std::string& path, const std
   if (like != path) {
     // Known by its file, since another path's folder may hold another picture of the same path.
     const std::string file = locate ? locate(path, like) : path;
+    const auto known = opened_.find(path);
+    if (known != opened_.end() && known->second->file() == file) return known->second;
     return file.empty() ? nullptr : remember('\n' + file, path, file);
   }
   if (const auto known = opened_.find(path); known != opened_.end()) return known->second;

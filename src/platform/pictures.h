@@ -22,6 +22,7 @@ class Picture {
 
   /// The path by which the game asked for it.
   const std::string& name() const { return name_; }
+  const std::string& file() const { return file_; }
   Size size() const { return size_; }
   /// Reads the pixels anew; empty when the file is damaged.
   Bitmap decode() const;
