@@ -110,7 +110,7 @@ TEST_F(Damage, WoundsAndKillsGiveEnergyAndLife) {
   EXPECT_EQ(hero().hp, 5000 + 10 + 40 + 51);
 }
 
-TEST_F(Damage, QueuesResolveByIndexWithHeroesFirst) {
+TEST_F(Damage, QueuesResolveByIndexWithHeroesFirstAndAreEmptiedTogether) {
   begin({dummy(), dummy()}, {dummy()});
   std::string order;
   const auto queue = [&](Unit& attacker, Unit& target, char name) {
@@ -121,6 +121,14 @@ TEST_F(Damage, QueuesResolveByIndexWithHeroesFirst) {
   queue(hero(1), enemy(), 'a');
   steps();
   EXPECT_EQ(order, "abc");
+
+  queue(hero(1), enemy(), 'd');
+  battle().queues.hpUpdateFunc(enemy(), -50);
+  battle().queues.addEN(enemy(), 300);
+  const double energy = enemy().energy, hp = enemy().hp;
+  battle().queues.clear();
+  steps();
+  EXPECT_EQ(std::tuple(order, enemy().hp, enemy().energy), std::tuple("abc", hp, energy));
 }
 
 TEST_F(Damage, StatesStackAndEndByTheirRules) {

@@ -110,6 +110,32 @@ TEST_F(BattleScene, ThePauseMenuHoldsTheClockAndCanWithdraw) {
   EXPECT_TRUE(agreesWithServer(client));
 }
 
+/// Answers the kind's start with one weak enemy, and its report with what a win must hold.
+void answerOneEnemy(Sandbox& sandbox, std::string endpoint, std::string extra = "") {
+  sandbox.server().intercept([endpoint = std::move(endpoint), extra = std::move(extra)](const dev::Exchange& exchange) {
+    if (exchange.endpoint != endpoint) return Interception{};
+    if (exchange.query.find("t@clear") != std::string::npos) return BattleScene::answer(R"({"money":0,"stamina":0})");
+    return BattleScene::answer(R"({"timeOver":1,"timeLimit":90,)" + extra + R"("wave":{"1":{"1":{"no":20017}}}})");
+  });
+}
+
+TEST_F(BattleScene, OnlyAWonCampaignStageUnlocksWhatItOpens) {
+  // In the guild's defence the cid is a place in a list, and a win at place 171 opens no soul slot.
+  app.files.dataSaveSys("dragonSoulNum", "0");
+  app.local.saveParty("guildDefense", {.heroes = {10031}});
+  answerOneEnemy(sandbox, "guild_defense.php");
+  enter({.mode = BattleKind::guildDefense, .cid = 171});
+  play("wait result/next.png");
+  EXPECT_EQ(app.files.dataLoadSys("dragonSoulNum"), "0");
+}
+
+TEST_F(BattleScene, TheAutoSwitchShowsWhetherTheFightIsOnAuto) {
+  answerOneEnemy(sandbox, "guild_defense.php", R"("autoOK":1,)");
+  app.local.saveParty("guildDefense", {.heroes = {10031}});
+  enter({.mode = BattleKind::guildDefense});
+  play("wait idle\nexpect battle/AUTO_on.png\nexpect no battle/AUTO.png\ntap battle/AUTO_on.png\nexpect battle/AUTO.png");
+}
+
 TEST_F(BattleScene, ADefeatOnTimeIsReportedWithWhatEachFighterHasLeft) {
   app.local.saveParty("crusade", {.heroes = {10031}});
   sandbox.server().intercept([this](const dev::Exchange& exchange) {
