@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/posts/battle_post.h"
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
@@ -127,6 +129,18 @@ TEST_F(BattleScene, OnlyAWonCampaignStageUnlocksWhatItOpens) {
   enter({.mode = BattleKind::guildDefense, .cid = 171});
   play("wait result/next.png");
   EXPECT_EQ(app.files.dataLoadSys("dragonSoulNum"), "0");
+}
+
+TEST_F(BattleScene, AHintDueWhileTheFightIsNotOnIsDropped) {
+  // The first wave's hint comes after 3.6 s of fighting; the wave is won before that.
+  constexpr auto kFrail = R"({"no":20017,"fix":{"maxhp":1,"hp":1,"speed":300}})";
+  sandbox.server().intercept([&](const dev::Exchange& exchange) {
+    if (exchange.endpoint != "campaign_main.php" || exchange.query.find("t@start") == std::string::npos) return Interception{};
+    return answer(fmt::format(R"({{"timeOver":1,"timeLimit":90,"rules":95,"wave":{{"1":{{"1":{0}}},"2":{{"1":{0}}}}}}})", kFrail));
+  });
+  enter();
+  play("wait battle/battle_arrow.png\nexpect no \"烈火の踊り子の炎で後列を燃やせ！\"\nwait 300");
+  play("expect no \"烈火の踊り子の炎で後列を燃やせ！\"\ntap 160 200\nwait \"WAVE 2/2\"");
 }
 
 TEST_F(BattleScene, TheAutoSwitchShowsWhetherTheFightIsOnAuto) {
