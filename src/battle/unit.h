@@ -51,7 +51,7 @@ class Unit : public FieldObject, public CharaParams {
   bool looping = false;  ///< Past its startCycle.
   size_t cycleIndex = 0;
   Unit* attackTarget = nullptr;
-  Point returnPoint;  ///< Where a script that has moved it will put it back.
+  Point returnPoint;               ///< Where a script that has moved it will put it back.
   std::optional<double> defRange;  ///< Its own reach, kept by the first widening.
 
   std::vector<AbnormalState> abn;  ///< In the order in which they were given.

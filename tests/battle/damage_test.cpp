@@ -83,8 +83,8 @@ TEST_F(Damage, ABarrierTurnsWhatItAbsorbsIntoEnergyOnlyIfItSaysSo) {
   EXPECT_EQ(strike(hero(), enemy(1), 70, Magic), 30) << "a standing barrier is not renewed";
   EXPECT_EQ(enemy(1).energy, 60 + 40 + 20);
   EXPECT_FALSE(picture(enemy(1)));
-  EXPECT_THAT(popups(enemy(1)), ElementsAre(Pair(60, PopupCase::Energy), Pair(-30, PopupCase::None),
-                                            Pair(40, PopupCase::Energy)));
+  EXPECT_THAT(popups(enemy(1)),
+              ElementsAre(Pair(60, PopupCase::Energy), Pair(-30, PopupCase::None), Pair(40, PopupCase::Energy)));
   EXPECT_EQ(strike(hero(), enemy(1), 70, Magic), 70);
 
   battle().states.magicAbsorption(enemy(2), 100, All, Absorption::Nothing, 10000);

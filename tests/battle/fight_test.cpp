@@ -115,9 +115,8 @@ TEST_F(Fights, SpritesStandByTheirBottomEdgeAndStepFromTheFront) {
   EXPECT_EQ(std::pair(tall.depth(), moved.depth()), std::pair(250.0, 236.0));
   battle().field.sortByDepth();
   for (auto [projectile, name] : {std::pair{&tall, 't'}, {&moved, 'm'}}) {
-    battle().projectiles.stop(*projectile, {.master = &hero(), .targets = {&enemy()}, .onHit = [&, name = name](Unit&) {
-                                              struck += name;
-                                            }});
+    battle().projectiles.stop(
+        *projectile, {.master = &hero(), .targets = {&enemy()}, .onHit = [&, name = name](Unit&) { struck += name; }});
   }
   steps();
   EXPECT_EQ(struck, "tm");

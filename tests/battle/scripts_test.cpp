@@ -213,7 +213,11 @@ TEST_F(Scripts, AClonesPlaceCountsTheWayItsMasterLooksAndItTakesTheStatsAndCycle
     master.moveTo({100, 240});
     master.direction = c.direction;
     createClon(battle(), master,
-               {.type = ClonType::Clon, .time = 1000, .hp = 500, .stats = {{Stat::def, 7}}, .startCycle = Cycle{3},
+               {.type = ClonType::Clon,
+                .time = 1000,
+                .hp = 500,
+                .stats = {{Stat::def, 7}},
+                .startCycle = Cycle{3},
                 .place = c.place});
     const Unit& clone = *master.clonPointa.back();
     EXPECT_EQ(clone.position(), c.at) << c.direction << " " << c.place.px.value_or(0);

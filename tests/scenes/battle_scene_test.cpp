@@ -135,8 +135,10 @@ TEST_F(BattleScene, AHintDueWhileTheFightIsNotOnIsDropped) {
   // The first wave's hint comes after 3.6 s of fighting; the wave is won before that.
   constexpr auto kFrail = R"({"no":20017,"fix":{"maxhp":1,"hp":1,"speed":300}})";
   sandbox.server().intercept([&](const dev::Exchange& exchange) {
-    if (exchange.endpoint != "campaign_main.php" || exchange.query.find("t@start") == std::string::npos) return Interception{};
-    return answer(fmt::format(R"({{"timeOver":1,"timeLimit":90,"rules":95,"wave":{{"1":{{"1":{0}}},"2":{{"1":{0}}}}}}})", kFrail));
+    if (exchange.endpoint != "campaign_main.php" || exchange.query.find("t@start") == std::string::npos)
+      return Interception{};
+    return answer(fmt::format(
+        R"({{"timeOver":1,"timeLimit":90,"rules":95,"wave":{{"1":{{"1":{0}}},"2":{{"1":{0}}}}}}})", kFrail));
   });
   enter();
   play("wait battle/battle_arrow.png\nexpect no \"烈火の踊り子の炎で後列を燃やせ！\"\nwait 300");
@@ -147,7 +149,9 @@ TEST_F(BattleScene, TheAutoSwitchShowsWhetherTheFightIsOnAuto) {
   answerOneEnemy(sandbox, "guild_defense.php", R"("autoOK":1,)");
   app.local.saveParty("guildDefense", {.heroes = {10031}});
   enter({.mode = BattleKind::guildDefense});
-  play("wait idle\nexpect battle/AUTO_on.png\nexpect no battle/AUTO.png\ntap battle/AUTO_on.png\nexpect battle/AUTO.png");
+  play(
+      "wait idle\nexpect battle/AUTO_on.png\nexpect no battle/AUTO.png\ntap battle/AUTO_on.png\nexpect "
+      "battle/AUTO.png");
 }
 
 TEST_F(BattleScene, ADefeatOnTimeIsReportedWithWhatEachFighterHasLeft) {

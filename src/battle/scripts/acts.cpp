@@ -27,7 +27,9 @@ Act se(std::string_view name) {
 }
 
 Act ownSe(std::string_view name) {
-  return [=](const Cast& cast) { cast.battle->sounds.se(std::to_string(cast.caster->motionFile) + "/" + std::string(name)); };
+  return [=](const Cast& cast) {
+    cast.battle->sounds.se(std::to_string(cast.caster->motionFile) + "/" + std::string(name));
+  };
 }
 
 Act voice() {

@@ -99,10 +99,10 @@ Script cannonLob() {
 }
 
 Script cannonShot() {
-  const Act ball = shot({.frames = {kBall}, .at = muzzle(0, -10), .scale = scale(0.5), .depth = overAll},
-                        {.to = casterAim(kScreenWidth), .speed = 10},
-                        shellBurst(plain(atk, 1.5).as(kPhysical),
-                                   [](const Cast& cast) { return -cast.sprite->height() / 2; }));
+  const Act ball =
+      shot({.frames = {kBall}, .at = muzzle(0, -10), .scale = scale(0.5), .depth = overAll},
+           {.to = casterAim(kScreenWidth), .speed = 10},
+           shellBurst(plain(atk, 1.5).as(kPhysical), [](const Cast& cast) { return -cast.sprite->height() / 2; }));
   return once(on(target, {se(kCannon), ball}));
 }
 

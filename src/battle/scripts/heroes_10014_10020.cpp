@@ -11,12 +11,12 @@ namespace {
 
 Scripts frozenKnight() {
   const Act frostCut = {strike(powered(atk), chance(power(2), freeze(3000))), ownSe("skill1_2")};
-  return {.id = 10014,
-          .attack = callThen(swing(kSlash)),
-          .special = {{1, {ownSe("skill1_1"), voice()}}, {2, on(foesInWideRange, frostCut)}, {3, endSpecial()}},
-          .skill1 = {{1, {voice(), se(kSpell)}},
-                     {2, on(oneOf(foes), {chance(power(1), freeze(3000)), ownSe("skill2_2")})}},
-          .skill2 = {{1, {voice(), se(kSpell)}}, {2, {buffSelf(atk), on(self, buff(def, power(2), kLong))}}}};
+  return {
+      .id = 10014,
+      .attack = callThen(swing(kSlash)),
+      .special = {{1, {ownSe("skill1_1"), voice()}}, {2, on(foesInWideRange, frostCut)}, {3, endSpecial()}},
+      .skill1 = {{1, {voice(), se(kSpell)}}, {2, on(oneOf(foes), {chance(power(1), freeze(3000)), ownSe("skill2_2")})}},
+      .skill2 = {{1, {voice(), se(kSpell)}}, {2, {buffSelf(atk), on(self, buff(def, power(2), kLong))}}}};
 }
 
 Act bloodsucker(double offset) {
