@@ -51,11 +51,13 @@ class Unit : public FieldObject, public CharaParams {
   bool looping = false;  ///< Past its startCycle.
   size_t cycleIndex = 0;
   Unit* attackTarget = nullptr;
-  Point returnPoint;  ///< Where a script that has moved it will put it back.
+  Point returnPoint;               ///< Where a script that has moved it will put it back.
+  std::optional<double> defRange;  ///< Its own reach, kept by the first widening.
 
   std::vector<AbnormalState> abn;  ///< In the order in which they were given.
   double barrier = 0, maxbarrier = 0;
   DamageType barrierType = DamageType::None;
+  Absorption barrierAbsorption = Absorption::Nothing;
 
   const CharaParams* paramSource = nullptr;  ///< What its clones are made from.
   std::vector<Unit*> clonPointa;             ///< Its clones, the dead ones too.

@@ -100,6 +100,28 @@ TEST_F(Fights, AThrowTouchesNothingEarlyAndLandsBeyondItsPoint) {
   EXPECT_FALSE(stone.live());
 }
 
+TEST_F(Fights, SpritesStandByTheirBottomEdgeAndStepFromTheFront) {
+  begin({dummy()}, {dummy()});
+  std::string struck;
+  const auto sprite = [&](double y, double height, std::optional<double> adjY) -> Sprite& {
+    Sprite& sprite = battle().field.addSprite();
+    newRect(&sprite, 0, 0, 10, height, kBlack);
+    sprite.moveTo({enemy().x, y});
+    sprite.adjY = adjY;
+    return sprite;
+  };
+  Sprite& tall = sprite(210, 80, std::nullopt);
+  Sprite& moved = sprite(200, 40, 15);
+  EXPECT_EQ(std::pair(tall.depth(), moved.depth()), std::pair(250.0, 236.0));
+  battle().field.sortByDepth();
+  for (auto [projectile, name] : {std::pair{&tall, 't'}, {&moved, 'm'}}) {
+    battle().projectiles.stop(
+        *projectile, {.master = &hero(), .targets = {&enemy()}, .onHit = [&, name = name](Unit&) { struck += name; }});
+  }
+  steps();
+  EXPECT_EQ(struck, "tm");
+}
+
 TEST_F(Fights, LinesFormByReach) {
   std::vector<CharaParams> heroes{dummy(), dummy(), dummy()}, enemies{dummy()};
   heroes[0].range = 100;
@@ -166,6 +188,15 @@ TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
     ASSERT_TRUE(enemy().plays(Motion::ASkill));
     EXPECT_EQ(battle().specials.isSpecialRunning(), pvp);
   }
+
+  begin({withSpecial(10031)}, {dummy()});
+  fight->fillEnergy(10031);
+  ASSERT_TRUE(fight->fireSpecial(10031));
+  const Ref<Image> portrait(static_cast<Image*>(battle().layers.catinGroup->children().front()));
+  // The flash ends 550 ms after the start, and the portrait goes at 600.
+  for (int frame = 0; frame < 34; ++frame) rig.platform.step();
+  ASSERT_TRUE(portrait);
+  EXPECT_EQ(portrait->effect.values[0][3] + portrait->effect.values[1][3], 0) << "the portrait's flash fades it out";
 }
 
 TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
@@ -181,6 +212,7 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   strike(enemy(), hero(2), 20000);
   const double energy = hero(1).energy;
   strike(hero(), enemy(), 20000);
+  for (int i = 0; i < 200; ++i) battle().popups.numEffFunc(enemy(), {-1});
   EXPECT_FALSE(playUntil([&] { return fight->wave() == 2; }, 200));
   ASSERT_TRUE(arrow);
 
@@ -188,6 +220,7 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   ASSERT_TRUE(playUntil([&] { return fight->wave() == 2; }));
   lineUp();
   ASSERT_EQ(units.size(), 2);
+  EXPECT_THAT(battle().popups.waiting(enemy()), testing::Not(testing::IsEmpty())) << "the key's queue goes on";
   EXPECT_EQ(hero().hp, 10000 - 600 + 5);
   EXPECT_EQ(hero().energy, energy + 100 + 5);
 
