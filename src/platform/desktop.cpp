@@ -114,7 +114,7 @@ void Desktop::run() {
       platform_.notifications.deliverDue(platform_.deviceTime());
       SDL_WaitEventTimeout(nullptr, kSuspendedWaitMs);
     } else if (owedMs < kFrameMs - kSlackMs) {
-      SDL_Delay(static_cast<Uint32>(kFrameMs - owedMs));
+      waitForFrame(kFrameMs - owedMs);
     } else {
       do {
         platform_.step();
@@ -125,6 +125,13 @@ void Desktop::run() {
     }
   }
   if (platform_.onSystem) platform_.onSystem(SystemEvent::Exit);
+}
+
+/// Serves the transfers while it waits, so that each one that ends is answered, and its slot taken again, at once
+/// rather than at the next frame.
+void Desktop::waitForFrame(double ms) {
+  if (platform_.http->pending() == 0) return SDL_Delay(static_cast<Uint32>(ms));
+  platform_.http->poll(static_cast<int>(ms));
 }
 
 void Desktop::handle(const SDL_Event& event) {

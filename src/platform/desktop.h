@@ -25,6 +25,7 @@ class Desktop {
   void run();
 
  private:
+  void waitForFrame(double ms);
   void handle(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
   void setSuspended(bool suspended);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/owned.h"
 #include "platform/url.h"
@@ -70,7 +71,7 @@ class Transfer {
       response_.location = location->value;
     }
     response_.isError = result != CURLE_OK;
-    if (!request_.saveTo.empty() && response_.ok()) response_.isError = !keepFile();
+    if (!request_.saveTo.empty() && response_.ok()) response_.isError = response_.unsaved = !keepFile();
     discardFile();
     if (onDone_) onDone_(response_);
   }
@@ -165,18 +166,21 @@ class CurlClient : public Http {
   int pending() const override { return static_cast<int>(transfers_.size()); }
 
  private:
+  /// Runs the completions of what has ended, and starts what they sent in its place.
   bool completeEnded() {
     int count = 0;
     curl_multi_perform(multi_, &count);
-    bool any = false;
+    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> ended;
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+      if (message->msg != CURLMSG_DONE) continue;
       const CURLcode result = message->data.result;
-      const auto ended = transfers_.extract(message->easy_handle);
-      curl_multi_remove_handle(multi_, ended.key());
-      ended.mapped()->complete(result);
-      any = true;
+      auto entry = transfers_.extract(message->easy_handle);
+      curl_multi_remove_handle(multi_, entry.key());
+      ended.emplace_back(std::move(entry.mapped()), result);
     }
-    return any;
+    for (auto& [transfer, result] : ended) transfer->complete(result);
+    if (!ended.empty()) curl_multi_perform(multi_, &count);
+    return !ended.empty();
   }
 
   CURLM* multi_ = nullptr;
