@@ -32,7 +32,7 @@ std::map<int64_t, int64_t> readMarks(std::string_view text) {
 bool ListedFile::isAllowed() const {
   if (name.empty() || !isConfined(path())) return false;
   const std::string plain = std::filesystem::path(path()).lexically_normal();
-  return !plain.starts_with("uuid") && !plain.starts_with("idata") && !LocalTables::ownsFile(plain);
+  return !isOwnDocument(plain) && !LocalTables::ownsFile(plain);
 }
 
 ListedFile readListedFile(const Json& row) {
@@ -71,8 +71,15 @@ void DownloadLedger::markDownloaded(const ListedFile& file) {
 
 void DownloadLedger::noteListed(const ListedFile& file) {
   if (!books_.contains(file.group())) return;
-  int64_t& newest = books_[file.group()].newest;
-  newest = std::max(newest, file.modified);
+  Book& book = books_[file.group()];
+  if (!book.held) book.newest = std::max(book.newest, file.modified);
+}
+
+void DownloadLedger::noteSkipped(const ListedFile& file) {
+  if (!books_.contains(file.group())) return;
+  Book& book = books_[file.group()];
+  book.held = true;
+  book.newest = book.stamp;
 }
 
 void DownloadLedger::saveMarks(int group) const {

@@ -22,7 +22,7 @@ struct ListedFile {
   std::string path() const { return directory + name; }
   bool isDatabase() const { return type == 1; }
   int group() const { return type == 1 || type == 2 ? kMasterGroup : type; }
-  /// False when it would land outside the documents, or on what the device alone knows.
+  /// False when it would land outside the documents, or on a file that the client keeps for itself.
   bool isAllowed() const;
 };
 
@@ -39,6 +39,9 @@ class DownloadLedger {
   void markDownloaded(const ListedFile& file);
   /// Takes note of a file of the run's list, whose group's stamp will pass it.
   void noteListed(const ListedFile& file);
+  /// Takes note of a file that could not be had in this run: its group keeps its stamp, so that the next run lists
+  /// it again.
+  void noteSkipped(const ListedFile& file);
   void saveMarks() const;
   void saveStamps() const;
 
@@ -50,6 +53,7 @@ class DownloadLedger {
     int64_t stamp = 0;
     int64_t newest = 0;
     std::map<int64_t, int64_t> marks;  ///< File id to the `modified` of the copy on disk.
+    bool held = false;                 ///< A file was skipped, and the stamp stays.
   };
 
   void saveMarks(int group) const;
