@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace tulvex {
@@ -28,11 +29,15 @@ struct ListedFile {
 
 ListedFile readListedFile(const Json& row);
 
+class MarksWriter;
+
 /// What has been downloaded, for the length of one run. A group's stamp is the newest file of its last complete run;
 /// the marks of single files are saved along the way, so that a run that is cut off resumes.
 class DownloadLedger {
  public:
   explicit DownloadLedger(const Files& files);
+  DownloadLedger(DownloadLedger&&) noexcept;
+  ~DownloadLedger();
 
   int64_t stamp(int group) const;
   bool isCurrent(const ListedFile& file) const;
@@ -42,7 +47,8 @@ class DownloadLedger {
   /// Takes note of a file that could not be had in this run: its group keeps its stamp, so that the next run lists
   /// it again.
   void noteSkipped(const ListedFile& file);
-  void saveMarks() const;
+  /// Writes the marks of every group now, those of the saves along the way included.
+  void saveMarks();
   void saveStamps() const;
 
   static void reset(const Files& files, int group);
@@ -56,9 +62,9 @@ class DownloadLedger {
     bool held = false;                 ///< A file was skipped, and the stamp stays.
   };
 
-  void saveMarks(int group) const;
-
   const Files& files_;
+  /// The saves along the way, which would otherwise hold up the game's thread.
+  std::unique_ptr<MarksWriter> writer_;
   std::map<int, Book> books_;
   int untilSave_ = 0;
 };
