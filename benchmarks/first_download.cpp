@@ -174,7 +174,8 @@ void measureFirstDownload() {
   report("  the same files with bare libcurl and ten connections, for scale", theirs, INFINITY);
 }
 
-const Benchmark kFirstDownload("first_download", measureFirstDownload);
+// Named to run last: the window and its drawing leave memory behind, which the game's own figure would count.
+const Benchmark kFirstDownload("startup_download", measureFirstDownload);
 
 }  // namespace
 }  // namespace tulvex::bench
