@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/download.h"
 #include "benchmarks/bench.h"
+#include "benchmarks/shared.h"
 #include "core/text.h"
 #include "platform/desktop.h"
 #include "scenes/scenes.h"
@@ -20,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTransfers = 10, kRounds = 3;
+constexpr int kRounds = 3;
 constexpr double kAllowedFactor = 1.5;
 constexpr int kFramesBetweenTaps = 6;
 constexpr const char* kMusicQuestion = "音楽ファイルをダウンロードしますか？";
@@ -104,33 +105,6 @@ std::vector<std::string> downloaded(const Files& files) {
       paths.push_back(path.string());
   }
   return paths;
-}
-
-/// The same files with ten connections and nothing else, each stored under its number.
-void downloadWithCurl(const std::vector<std::string>& urls, const fs::path& folder) {
-  create_directories(folder);
-  CURLM* multi = curl_multi_init();
-  std::map<CURL*, FILE*> running;
-  for (size_t next = 0; next < urls.size() || !running.empty();) {
-    for (; next < urls.size() && running.size() < kTransfers; ++next) {
-      CURL* easy = curl_easy_init();
-      running[easy] = std::fopen((folder / std::to_string(next)).c_str(), "wb");
-      curl_easy_setopt(easy, CURLOPT_URL, urls[next].c_str());
-      curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, running[easy]);
-      curl_multi_add_handle(multi, easy);
-    }
-    int count = 0;
-    curl_multi_poll(multi, nullptr, 0, 100, nullptr);
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
-      CURL* easy = message->easy_handle;
-      std::fclose(running.extract(easy).mapped());
-      curl_multi_remove_handle(multi, easy);
-      curl_easy_cleanup(easy);
-    }
-  }
-  curl_multi_cleanup(multi);
 }
 
 std::string tokenFrom(const std::string& site) {

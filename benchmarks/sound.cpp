@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "benchmarks/bench.h"
+#include "benchmarks/shared.h"
 #include "platform/mixer.h"
 #include "tools/fight_rig.h"
 
@@ -20,18 +21,6 @@ constexpr double kSoundSeconds = 60;
 /// The minute is played this much faster than it would be, the game and the device alike.
 constexpr double kSpeed = 4;
 
-battle::FightSetup busyFight(const tools::FightRig& rig) {
-  battle::FightSetup setup{.autoFlag = true, .pvpFlag = true};
-  setup.lineup.enemyList.emplace_back();
-  for (const int no : {10001, 10016, 10025, 10013, 10022}) {
-    setup.lineup.playerList.push_back(rig.record(no, 60, std::to_string(no)));
-  }
-  for (const int no : {10008, 10028, 10015, 10004, 10032}) {
-    setup.lineup.enemyList[0].push_back(rig.record(no, 60, "1_" + std::to_string(no)));
-  }
-  return setup;
-}
-
 /// Fights five against five, over and over, with their voices, effects and music in a real mixer, while a thread
 /// mixes a period at a time as the sound device would. Gives the longest that one period took to mix.
 double longestCallback(int& missing) {
@@ -40,7 +29,7 @@ double longestCallback(int& missing) {
   mixer.keepReadingAhead();
   SoundEffects sound{mixer, rig.files};
   Music bgm{mixer, rig.files};
-  const battle::FightSetup setup = busyFight(rig);
+  const battle::FightSetup setup = fiveAgainstFive(rig);
 
   std::atomic<bool> over = false;
   double longest = 0;
