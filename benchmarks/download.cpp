@@ -1,6 +1,5 @@
 #include "app/download.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <fstream>
 
 #include "benchmarks/bench.h"
+#include "benchmarks/shared.h"
 #include "devserver/dev_server.h"
 #include "tools/client.h"
 
@@ -16,36 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFiles = 2000, kFileBytes = 2048, kTransfers = 10, kRounds = 3;
+constexpr int kFiles = 2000, kFileBytes = 2048, kRounds = 3;
 constexpr double kAllowedFactor = 3;
 constexpr int kItemRows = 2000;
 constexpr double kRefillTargetMs = 50;
-
-void downloadWithCurl(const std::string& site, const std::string& token, const fs::path& folder) {
-  create_directories(folder);
-  CURLM* multi = curl_multi_init();
-  std::map<CURL*, FILE*> running;
-  for (int next = 0; next < kFiles || !running.empty();) {
-    for (; next < kFiles && running.size() < kTransfers; ++next) {
-      CURL* easy = curl_easy_init();
-      running[easy] = std::fopen((folder / std::to_string(next)).c_str(), "wb");
-      curl_easy_setopt(easy, CURLOPT_URL, fmt::format("{}/file?path=art/{}&token={}", site, next, token).c_str());
-      curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, running[easy]);
-      curl_multi_add_handle(multi, easy);
-    }
-    int count = 0;
-    curl_multi_poll(multi, nullptr, 0, 100, nullptr);
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
-      CURL* easy = message->easy_handle;
-      std::fclose(running.extract(easy).mapped());
-      curl_multi_remove_handle(multi, easy);
-      curl_easy_cleanup(easy);
-    }
-  }
-  curl_multi_cleanup(multi);
-}
 
 void requireAllFiles(const fs::path& folder) {
   for (int i = 0; i < kFiles; ++i) {
@@ -79,7 +53,9 @@ void measureDownload() {
       client.stepUntil([&] { return !isDownloading(client.app); });
     };
     ours = std::min(ours, medianMs(1, download));
-    theirs = std::min(theirs, medianMs(1, [&] { downloadWithCurl(site, token, sandbox.home() + "/bare"); }));
+    std::vector<std::string> urls;
+    for (int i = 0; i < kFiles; ++i) urls.push_back(fmt::format("{}/file?path=art/{}&token={}", site, i, token));
+    theirs = std::min(theirs, medianMs(1, [&] { downloadWithCurl(urls, sandbox.home() + "/bare"); }));
     requireAllFiles(client.app.files.documentPath("art"));
     requireAllFiles(sandbox.home() + "/bare");
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "benchmarks/bench.h"
+#include "benchmarks/shared.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "tools/fight_rig.h"
@@ -13,18 +14,6 @@ using battle::FightSetup;
 constexpr double kTimesRealTime = 300;
 /// The target is this small so that filling its pixels takes no time.
 constexpr double kViewScale = 0.05;
-
-FightSetup fiveAgainstFive(const tools::FightRig& rig) {
-  FightSetup setup{.autoFlag = true, .pvpFlag = true};
-  setup.lineup.enemyList.emplace_back();
-  for (const int no : {10001, 10016, 10025, 10013, 10022}) {
-    setup.lineup.playerList.push_back(rig.record(no, 60, std::to_string(no)));
-  }
-  for (const int no : {10008, 10028, 10015, 10004, 10032}) {
-    setup.lineup.enemyList[0].push_back(rig.record(no, 60, "1_" + std::to_string(no)));
-  }
-  return setup;
-}
 
 void measureUndrawn(tools::FightRig& rig, const FightSetup& setup) {
   const double steps = static_cast<double>(rig.run(setup).digests.size());

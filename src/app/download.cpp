@@ -154,7 +154,7 @@ class Downloader {
       app_.stage.pictures.forget();
     } else if (!run_->givenUp) {
       if (attempt < kFileAttempts) return fetch(index, attempt + 1);
-      giveUp();
+      canGoWithout(file, response) ? skip(file) : giveUp();
     }
     --run_->transfers;
     if (!run_->givenUp) return network_fileDL();
@@ -163,6 +163,18 @@ class Downloader {
     run_->ledger.saveMarks();
     run_.reset();
     startNext();
+  }
+
+  /// A picture or a sound that the server has not got, or that cannot be stored where it is listed, would otherwise
+  /// stop the game at every start. The masters must be whole, and a network that fails may work again at once.
+  static bool canGoWithout(const ListedFile& file, const HttpResponse& response) {
+    const bool refused = !response.isError && response.status >= 400 && response.status < 500;
+    return file.group() != kMasterGroup && (refused || response.unsaved);
+  }
+
+  void skip(const ListedFile& file) {
+    logLine("Skipped " + file.path() + " for now: it could not be had.");
+    run_->ledger.noteSkipped(file);
   }
 
   void giveUp() {

@@ -3,7 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/local_tables.h"
 #include "core/files.h"
@@ -27,12 +33,91 @@ std::map<int64_t, int64_t> readMarks(std::string_view text) {
   return marks;
 }
 
+/// Marks to the text of their documents file. Written by hand: thousands of marks are saved hundreds of times in a run.
+std::string marksText(const std::map<int64_t, int64_t>& marks) {
+  std::string text = "{";
+  for (const auto& [id, modified] : marks) {
+    text.append(text.size() > 1 ? ",\"" : "\"").append(fmt::format_int(id).c_str());
+    text.append("\":").append(fmt::format_int(modified).c_str());
+  }
+  return text + "}";
+}
+
 }  // namespace
+
+/// Saves the marks along the way from a copy of its own that follows the ledger's, on a thread of its own, so that
+/// neither their text nor the disk holds up the game's thread. What it is given is written before it goes.
+class MarksWriter {
+ public:
+  MarksWriter(const Files& files, std::map<int, std::map<int64_t, int64_t>> marks)
+      : files_(files), marks_(std::move(marks)), thread_([this] { work(); }) {}
+
+  ~MarksWriter() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  void mark(int group, int64_t id, int64_t modified) { push({group, id, modified}); }
+  void save(int group) { push({group, 0, 0, true}); }
+
+  /// Waits until all that was asked is on the disk.
+  void flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return asked_.empty() && !writing_; });
+  }
+
+ private:
+  struct Step {
+    int group;
+    int64_t id, modified;
+    bool save = false;
+  };
+
+  void push(Step step) {
+    {
+      const std::lock_guard lock(mutex_);
+      asked_.push_back(step);
+    }
+    changed_.notify_all();
+  }
+
+  void work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return stopping_ || !asked_.empty(); });
+      if (asked_.empty()) return;
+      const std::vector<Step> steps = std::exchange(asked_, {});
+      writing_ = true;
+      lock.unlock();
+      std::set<int> saved;  // once each, however often it was asked meanwhile
+      for (const Step& step : steps) {
+        if (!step.save) marks_[step.group][step.id] = step.modified;
+        if (step.save) saved.insert(step.group);
+      }
+      for (const int group : saved) files_.dataSaveSys(marksFile(group), marksText(marks_[group]));
+      lock.lock();
+      writing_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  const Files& files_;
+  std::map<int, std::map<int64_t, int64_t>> marks_;  ///< Only its thread uses them.
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Step> asked_;
+  bool writing_ = false, stopping_ = false;
+  std::thread thread_;
+};
 
 bool ListedFile::isAllowed() const {
   if (name.empty() || !isConfined(path())) return false;
   const std::string plain = std::filesystem::path(path()).lexically_normal();
-  return !plain.starts_with("uuid") && !plain.starts_with("idata") && !LocalTables::ownsFile(plain);
+  return !isOwnDocument(plain) && !LocalTables::ownsFile(plain);
 }
 
 ListedFile readListedFile(const Json& row) {
@@ -51,6 +136,9 @@ DownloadLedger::DownloadLedger(const Files& files) : files_(files) {
   }
 }
 
+DownloadLedger::DownloadLedger(DownloadLedger&&) noexcept = default;
+DownloadLedger::~DownloadLedger() = default;
+
 int64_t DownloadLedger::stamp(int group) const { return books_.contains(group) ? books_.at(group).stamp : 0; }
 
 bool DownloadLedger::isCurrent(const ListedFile& file) const {
@@ -64,30 +152,35 @@ void DownloadLedger::markDownloaded(const ListedFile& file) {
   --untilSave_;
   if (file.group() == kMasterGroup || !books_.contains(file.group())) return;
   books_[file.group()].marks[file.id] = file.modified;
+  if (!writer_) {
+    std::map<int, std::map<int64_t, int64_t>> marks;
+    for (const auto& [group, book] : books_) marks[group] = book.marks;
+    writer_ = std::make_unique<MarksWriter>(files_, std::move(marks));
+  } else {
+    writer_->mark(file.group(), file.id, file.modified);
+  }
   if (untilSave_ > 0) return;
   untilSave_ = kFilesPerSave;
-  saveMarks(file.group());
+  writer_->save(file.group());
 }
 
 void DownloadLedger::noteListed(const ListedFile& file) {
   if (!books_.contains(file.group())) return;
-  int64_t& newest = books_[file.group()].newest;
-  newest = std::max(newest, file.modified);
+  Book& book = books_[file.group()];
+  if (!book.held) book.newest = std::max(book.newest, file.modified);
 }
 
-void DownloadLedger::saveMarks(int group) const {
-  // Written by hand: thousands of marks are saved hundreds of times in a run.
-  std::string text = "{";
-  for (const auto& [id, modified] : books_.at(group).marks) {
-    text.append(text.size() > 1 ? ",\"" : "\"").append(fmt::format_int(id).c_str());
-    text.append("\":").append(fmt::format_int(modified).c_str());
-  }
-  files_.dataSaveSys(marksFile(group), text + "}");
+void DownloadLedger::noteSkipped(const ListedFile& file) {
+  if (!books_.contains(file.group())) return;
+  Book& book = books_[file.group()];
+  book.held = true;
+  book.newest = book.stamp;
 }
 
-void DownloadLedger::saveMarks() const {
+void DownloadLedger::saveMarks() {
+  if (writer_) writer_->flush();
   for (const int group : kGroups) {
-    if (group != kMasterGroup) saveMarks(group);
+    if (group != kMasterGroup) files_.dataSaveSys(marksFile(group), marksText(books_.at(group).marks));
   }
 }
 

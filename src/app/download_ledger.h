@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace tulvex {
@@ -22,24 +23,32 @@ struct ListedFile {
   std::string path() const { return directory + name; }
   bool isDatabase() const { return type == 1; }
   int group() const { return type == 1 || type == 2 ? kMasterGroup : type; }
-  /// False when it would land outside the documents, or on what the device alone knows.
+  /// False when it would land outside the documents, or on a file that the client keeps for itself.
   bool isAllowed() const;
 };
 
 ListedFile readListedFile(const Json& row);
+
+class MarksWriter;
 
 /// What has been downloaded, for the length of one run. A group's stamp is the newest file of its last complete run;
 /// the marks of single files are saved along the way, so that a run that is cut off resumes.
 class DownloadLedger {
  public:
   explicit DownloadLedger(const Files& files);
+  DownloadLedger(DownloadLedger&&) noexcept;
+  ~DownloadLedger();
 
   int64_t stamp(int group) const;
   bool isCurrent(const ListedFile& file) const;
   void markDownloaded(const ListedFile& file);
   /// Takes note of a file of the run's list, whose group's stamp will pass it.
   void noteListed(const ListedFile& file);
-  void saveMarks() const;
+  /// Takes note of a file that could not be had in this run: its group keeps its stamp, so that the next run lists
+  /// it again.
+  void noteSkipped(const ListedFile& file);
+  /// Writes the marks of every group now, those of the saves along the way included.
+  void saveMarks();
   void saveStamps() const;
 
   static void reset(const Files& files, int group);
@@ -50,11 +59,12 @@ class DownloadLedger {
     int64_t stamp = 0;
     int64_t newest = 0;
     std::map<int64_t, int64_t> marks;  ///< File id to the `modified` of the copy on disk.
+    bool held = false;                 ///< A file was skipped, and the stamp stays.
   };
 
-  void saveMarks(int group) const;
-
   const Files& files_;
+  /// The saves along the way, which would otherwise hold up the game's thread.
+  std::unique_ptr<MarksWriter> writer_;
   std::map<int, Book> books_;
   int untilSave_ = 0;
 };

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/text.h"
+#include "platform/log.h"
 
 namespace tulvex {
 namespace {
@@ -16,6 +18,34 @@ namespace fs = std::filesystem;
 
 /// The device id and the unreported purchases: they cannot be fetched again, and are nobody else's business.
 bool isPrecious(std::string_view name) { return name.starts_with("uuid") || name == "idata"; }
+
+/// A documents file that the client writes, or with `family` every name that starts so.
+struct OwnDocument {
+  std::string_view name;
+  bool family = false;
+};
+
+constexpr OwnDocument kOwnDocuments[] = {
+    {"uuid", true},             // the device id, and the one a transfer brings
+    {"idata"},                  // unreported purchases
+    {"loginServer"},            // the chosen server
+    {"notification"},           // the reminders' switches
+    {"seVol"},                  // the sound switches
+    {"bgmVol"},                 //
+    {"loadfilesTime", true},    // the download's bookkeeping
+    {"loadfilesCheck", true},   //
+    {"lastChap"},               // the campaign map's last chapter
+    {"lastRaid"},               // the last count of skip tickets
+    {"dragonSoulNum"},          // the dragon souls' slots seen open
+    {"msg_", true},             // messages shown once
+    {"paymentCheck", true},     // older purchase confirmations
+    {"lock"},                   // older routines' own files
+    {"friend_alerts"},          //
+    {"db_updateTime"},          // the developer screens' table check
+};
+
+/// What a write leaves beside a file while it runs.
+constexpr std::string_view kBeside = ".new";
 
 bool writeAll(int file, std::string_view text) {
   while (!text.empty()) {
@@ -47,6 +77,13 @@ const char* fileOf(CsvTable kind) {
 }
 
 }  // namespace
+
+bool isOwnDocument(std::string_view name) {
+  if (name.ends_with(kBeside)) name.remove_suffix(kBeside.size());
+  return std::ranges::any_of(kOwnDocuments, [name](const OwnDocument& own) {
+    return own.family ? name.starts_with(own.name) : name == own.name;
+  });
+}
 
 bool isConfined(std::string_view name) {
   return !name.empty() && name.front() != '/' && !contains(name, "..") && name.find('\0') == std::string_view::npos;
@@ -87,11 +124,8 @@ std::string Files::picturePath(std::string_view name, std::string_view like) con
   return contains(like, "image/document/") ? documentPath(name) : resourcePath(name);
 }
 
-bool Files::dataSaveSys(std::string_view name, std::string_view text) const {
-  const std::string path = documentPath(name);
-  if (path.empty()) return false;
-  const std::string beside = path + ".new";
-  const bool precious = isPrecious(name);
+bool saveWhole(const std::string& path, std::string_view text, bool precious) {
+  const std::string beside = path + std::string(kBeside);
   unlink(beside.c_str());
   const int file = open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, precious ? 0600 : 0644);
   if (file < 0) return false;
@@ -104,11 +138,21 @@ bool Files::dataSaveSys(std::string_view name, std::string_view text) const {
   return true;
 }
 
+bool Files::dataSaveSys(std::string_view name, std::string_view text) const {
+  const std::string path = documentPath(name);
+  if (path.empty()) return false;
+  if (!isOwnDocument(name)) {
+    logLine("Not written: \"" + std::string(name) + "\" is not among the client's own documents files.");
+    return false;
+  }
+  return saveWhole(path, text, isPrecious(name));
+}
+
 std::optional<std::string> Files::dataLoadSys(std::string_view name) const {
   const std::string path = documentPath(name);
   const auto text = readFile(path);
   // A file that is there but cannot be read is left alone.
-  if (!text && access(path.c_str(), F_OK) != 0) dataSaveSys(name, "");
+  if (!text && access(path.c_str(), F_OK) != 0 && !path.empty()) saveWhole(path, "", isPrecious(name));
   return withUnixLines(text);
 }
 

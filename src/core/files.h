@@ -10,6 +10,10 @@ namespace tulvex {
 
 /// Whether a name stays inside the folder it is taken in: not empty, not absolute, and without "..".
 bool isConfined(std::string_view name);
+/// Whether the client writes that documents file for itself (the device id, the chosen server, the sound switches,
+/// the download's bookkeeping and the like), so that nothing downloaded may take its place. `Files::dataSaveSys`
+/// writes no other name, so a new one must be added to the list before it can be written at all.
+bool isOwnDocument(std::string_view name);
 std::optional<std::string> readFile(const std::string& path);
 
 using CsvRow = std::map<std::string, std::string>;
@@ -30,7 +34,8 @@ class Files {
   std::string picturePath(std::string_view name) const { return picturePath(name, name); }
   std::string picturePath(std::string_view name, std::string_view like) const;
 
-  /// Replaces a documents file whole: after a crash it has its old or its new content. False when it was not written.
+  /// Replaces a documents file whole: after a crash it has its old or its new content. False when it was not written,
+  /// and for a name that is not the client's own (`isOwnDocument`).
   bool dataSaveSys(std::string_view name, std::string_view text) const;
   /// A missing file reads as absent and is created empty.
   std::optional<std::string> dataLoadSys(std::string_view name) const;
@@ -43,6 +48,10 @@ class Files {
   std::string documents_;
   std::vector<std::string> resources_;
 };
+
+/// Replaces a file whole, as `Files::dataSaveSys` does, whatever its name. Precious files are kept from others' eyes
+/// and on the disk before this returns.
+bool saveWhole(const std::string& path, std::string_view text, bool precious = false);
 
 /// Cuts a text at LF, CR and CR LF.
 std::vector<std::string> splitLines(std::string_view text);

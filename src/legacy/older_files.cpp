@@ -30,7 +30,8 @@ std::string dumpEntries(const Json& value, int levels, const std::string& indent
 }  // namespace
 
 bool ResourceFiles::dataSave(const std::string& name, std::string_view text) const {
-  return Files(folder_, {}).dataSaveSys(name, text);
+  const std::string path = Files(folder_, {}).documentPath(name);
+  return !path.empty() && saveWhole(path, text);
 }
 
 std::optional<std::string> ResourceFiles::dataLoad(const std::string& name) const {

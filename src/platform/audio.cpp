@@ -12,6 +12,8 @@ constexpr Uint16 kDeviceFrames = 1024;
 
 class SilentAudio : public Mixer {
  public:
+  SilentAudio() : Mixer(false) {}
+
   void update(double ms) override {
     skip(ms);
     Mixer::update(ms);
@@ -28,6 +30,7 @@ class DeviceAudio : public Mixer {
                                .callback = &DeviceAudio::fill,
                                .userdata = this};
     if (started_) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (opened()) keepReadingAhead();
   }
 
   ~DeviceAudio() override {

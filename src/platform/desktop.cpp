@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include <GLES2/gl2.h>
 #include <libnotify/notify.h>
 
 #include <algorithm>
@@ -19,14 +20,15 @@
 namespace tulvex {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr Box kScreen{0, 0, kScreenWidth, kScreenHeight};
 /// After a longer stall the game slows down instead of jumping ahead.
 constexpr double kMaxCatchUpMs = 6 * kFrameMs;
 /// A frame may be taken this early, so that a 60 Hz display gets exactly one step for each of its own.
 constexpr double kSlackMs = 2;
 constexpr int kSuspendedWaitMs = 500;
+/// The picture is drawn while the transfers are served, and shown this long before the next frame is due. The swap
+/// then waits for what is left of the drawing, and for the display where it keeps its vertical sync.
+constexpr auto kSwapMargin = std::chrono::milliseconds(3);
 
 /// From screen points to the middle of a window of that size.
 Transform letterbox(int width, int height) {
@@ -114,8 +116,9 @@ void Desktop::run() {
       platform_.notifications.deliverDue(platform_.deviceTime());
       SDL_WaitEventTimeout(nullptr, kSuspendedWaitMs);
     } else if (owedMs < kFrameMs - kSlackMs) {
-      SDL_Delay(static_cast<Uint32>(kFrameMs - owedMs));
+      waitForFrame(kFrameMs - owedMs);
     } else {
+      frameStart_ = now;
       do {
         platform_.step();
         owedMs -= kFrameMs;
@@ -125,6 +128,21 @@ void Desktop::run() {
     }
   }
   if (platform_.onSystem) platform_.onSystem(SystemEvent::Exit);
+}
+
+/// Serves the transfers while it waits, so that each one that ends is answered, and its slot taken again, at once
+/// rather than at the next frame.
+void Desktop::waitForFrame(double ms) {
+  if (platform_.http->pending() == 0) return SDL_Delay(static_cast<Uint32>(ms));
+  platform_.http->poll(static_cast<int>(ms));
+}
+
+void Desktop::serveTransfersUntil(Clock::time_point deadline) {
+  while (platform_.http->pending() > 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return;
+    platform_.http->poll(static_cast<int>(left));
+  }
 }
 
 void Desktop::handle(const SDL_Event& event) {
@@ -189,6 +207,10 @@ void Desktop::draw() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window_->handle(), &width, &height);
   renderer_->draw(*platform_.stage.root, kScreen, letterbox(width, height), width, height);
+  if (platform_.http->pending() > 0) {
+    glFlush();
+    serveTransfersUntil(frameStart_ + std::chrono::microseconds(static_cast<int64_t>(kFrameMs * 1000)) - kSwapMargin);
+  }
   SDL_GL_SwapWindow(window_->handle());
 }
 

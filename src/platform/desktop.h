@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ class Desktop {
   void run();
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  void waitForFrame(double ms);
+  void serveTransfersUntil(Clock::time_point deadline);
   void handle(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
   void setSuspended(bool suspended);
@@ -36,6 +41,7 @@ class Desktop {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   bool suspended_ = false;
+  Clock::time_point frameStart_;
 };
 
 }  // namespace tulvex

@@ -4,10 +4,15 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/owned.h"
 #include "platform/url.h"
@@ -57,11 +62,10 @@ class Transfer {
     set(CURLOPT_HTTPHEADER, headers_.get());
   }
 
-  ~Transfer() { discardFile(); }
-
   CURL* handle() const { return easy_.get(); }
 
-  void complete(CURLcode result) {
+  /// Takes note of how it ended. Whether it must then be written to its file.
+  bool finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
@@ -70,8 +74,28 @@ class Transfer {
       response_.location = location->value;
     }
     response_.isError = result != CURLE_OK;
-    if (!request_.saveTo.empty() && response_.ok()) response_.isError = !keepFile();
-    discardFile();
+    if (request_.saveTo.empty()) return false;
+    if (!response_.ok()) response_.body.clear();
+    return response_.ok();
+  }
+
+  /// Writes the reply beside its file and puts it in its place. Touches nothing that the game's thread uses.
+  void keep() {
+    const std::string partial = request_.saveTo + ".part";
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (!file) {
+      std::error_code ignored;
+      std::filesystem::create_directories(std::filesystem::path(request_.saveTo).parent_path(), ignored);
+      file = std::fopen(partial.c_str(), "wb");
+    }
+    bool kept = file && std::fwrite(response_.body.data(), 1, response_.body.size(), file) == response_.body.size();
+    kept = file && std::fclose(file) == 0 && kept && std::rename(partial.c_str(), request_.saveTo.c_str()) == 0;
+    if (!kept) std::remove(partial.c_str());
+    response_.isError = response_.unsaved = !kept;
+    response_.body.clear();
+  }
+
+  void report() {
     if (onDone_) onDone_(response_);
   }
 
@@ -83,7 +107,6 @@ class Transfer {
 
   static size_t receive(char* data, size_t, size_t size, void* context) {
     auto& self = *static_cast<Transfer*>(context);
-    if (!self.request_.saveTo.empty()) return self.openFile() ? std::fwrite(data, 1, size, self.file_) : 0;
     if (self.response_.body.size() + size > kMaxBodyBytes) return 0;
     self.response_.body.append(data, size);
     return size;
@@ -97,38 +120,74 @@ class Transfer {
     return self.sends_++ > redirects ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
   }
 
-  std::string partialName() const { return request_.saveTo + ".part"; }
-
-  bool openFile() {
-    if (!file_) file_ = std::fopen(partialName().c_str(), "wb");
-    if (file_) return true;
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(request_.saveTo).parent_path(), ignored);
-    file_ = std::fopen(partialName().c_str(), "wb");
-    return file_ != nullptr;
-  }
-
-  bool keepFile() {
-    if (!openFile()) return false;
-    const bool written = std::fclose(std::exchange(file_, nullptr)) == 0;
-    if (written && std::rename(partialName().c_str(), request_.saveTo.c_str()) == 0) return true;
-    std::remove(partialName().c_str());
-    return false;
-  }
-
-  void discardFile() {
-    if (!file_) return;
-    std::fclose(std::exchange(file_, nullptr));
-    std::remove(partialName().c_str());
-  }
-
   HttpRequest request_;
   std::function<void(const HttpResponse&)> onDone_;
   HttpResponse response_;
   Owned<curl_slist, curl_slist_free_all> headers_;
   Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
-  std::FILE* file_ = nullptr;
   long sends_ = 0;
+};
+
+/// Writes the downloads to their files on a thread of its own, so that the disk does not hold up the game's thread,
+/// and wakes the client when one is done.
+class FileKeeper {
+ public:
+  explicit FileKeeper(CURLM* multi) : multi_(multi), thread_([this] { work(); }) {}
+
+  ~FileKeeper() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  void keep(std::unique_ptr<Transfer> transfer) {
+    {
+      const std::lock_guard lock(mutex_);
+      waiting_.push_back(std::move(transfer));
+      ++count_;
+    }
+    changed_.notify_all();
+  }
+
+  /// Those that are in their files, or could not be.
+  std::vector<std::unique_ptr<Transfer>> kept() {
+    const std::lock_guard lock(mutex_);
+    count_ -= kept_.size();
+    return std::exchange(kept_, {});
+  }
+
+  size_t count() const {
+    const std::lock_guard lock(mutex_);
+    return count_;
+  }
+
+ private:
+  void work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+      if (stopping_) return;
+      std::unique_ptr<Transfer> transfer = std::move(waiting_.front());
+      waiting_.pop_front();
+      lock.unlock();
+      transfer->keep();
+      lock.lock();
+      kept_.push_back(std::move(transfer));
+      curl_multi_wakeup(multi_);
+    }
+  }
+
+  CURLM* multi_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::unique_ptr<Transfer>> waiting_;
+  std::vector<std::unique_ptr<Transfer>> kept_;
+  size_t count_ = 0;  ///< Waiting, being written, or written and not yet reported.
+  bool stopping_ = false;
+  std::thread thread_;
 };
 
 class CurlClient : public Http {
@@ -136,9 +195,11 @@ class CurlClient : public Http {
   CurlClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
+    keeper_ = std::make_unique<FileKeeper>(multi_);
   }
 
   ~CurlClient() override {
+    keeper_.reset();
     for (const auto& [handle, transfer] : transfers_) curl_multi_remove_handle(multi_, handle);
     transfers_.clear();
     curl_multi_cleanup(multi_);
@@ -155,32 +216,40 @@ class CurlClient : public Http {
   void poll(int waitMs) override {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(waitMs);
-    while (!transfers_.empty() && !completeEnded()) {
+    while (pending() > 0 && !completeEnded()) {
       const auto left = ceil<milliseconds>(deadline - steady_clock::now()).count();
       if (left <= 0) return;
       curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left), nullptr);
     }
   }
 
-  int pending() const override { return static_cast<int>(transfers_.size()); }
+  int pending() const override { return static_cast<int>(transfers_.size() + keeper_->count()); }
 
  private:
+  /// Runs the completions of what has ended, and starts what they sent in its place.
   bool completeEnded() {
     int count = 0;
     curl_multi_perform(multi_, &count);
-    bool any = false;
+    std::vector<std::unique_ptr<Transfer>> ended = keeper_->kept();
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+      if (message->msg != CURLMSG_DONE) continue;
       const CURLcode result = message->data.result;
-      const auto ended = transfers_.extract(message->easy_handle);
-      curl_multi_remove_handle(multi_, ended.key());
-      ended.mapped()->complete(result);
-      any = true;
+      auto entry = transfers_.extract(message->easy_handle);
+      curl_multi_remove_handle(multi_, entry.key());
+      if (entry.mapped()->finish(result)) {
+        keeper_->keep(std::move(entry.mapped()));
+      } else {
+        ended.push_back(std::move(entry.mapped()));
+      }
     }
-    return any;
+    for (const auto& transfer : ended) transfer->report();
+    if (!ended.empty()) curl_multi_perform(multi_, &count);
+    return !ended.empty();
   }
 
   CURLM* multi_ = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
+  std::unique_ptr<FileKeeper> keeper_;
 };
 
 }  // namespace

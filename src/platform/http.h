@@ -20,6 +20,7 @@ struct HttpRequest {
 
 struct HttpResponse {
   bool isError = false;  ///< No whole reply arrived, or it could not be saved.
+  bool unsaved = false;  ///< It arrived whole and with success, but could not be written where it was to go.
   int status = 0;
   std::string body;
   std::string location;  ///< Of a redirect that was not followed, as the server wrote it.
@@ -32,8 +33,10 @@ class Http {
  public:
   virtual ~Http() = default;
 
+  /// Starts at once; `onDone` runs later, from `poll`.
   virtual void send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) = 0;
-  /// Runs the completions of the requests that have ended, waiting at most that long for the first.
+  /// Runs the completions of the requests that have ended, waiting at most that long for the first. A request sent
+  /// from a completion is under way before it returns.
   virtual void poll(int waitMs = 0) = 0;
   virtual int pending() const = 0;
 };

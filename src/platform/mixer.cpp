@@ -3,6 +3,8 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +15,10 @@ namespace {
 
 constexpr size_t kMaxEffects = 64;
 constexpr sf_count_t kBlockFrames = 2048;
+/// What a stream holds read ahead: over a second and a half at the device's rate, which the reader tops up every few
+/// milliseconds.
+constexpr size_t kAheadFrames = 65536;
+constexpr auto kReadEvery = std::chrono::milliseconds(10);
 /// A sound that is stopped, or changes its volume, gets there over this time rather than at once, which would click.
 constexpr double kRampMs = 5;
 /// The loudest the sum may be. Louder moments are turned down at once and let go slowly, so that many sounds at once
@@ -20,18 +26,76 @@ constexpr double kRampMs = 5;
 constexpr float kCeiling = 0.9F;
 constexpr double kLetGoMs = 150;
 
+struct Frame {
+  float left = 0, right = 0;
+};
+
+Frame frameAt(const float* samples, int channels) { return {samples[0], samples[channels > 1 ? 1 : 0]}; }
+
 }  // namespace
+
+/// An effect, decoded whole; an inaudible mixer keeps only its length.
+struct Mixer::Clip {
+  SF_INFO info{};
+  std::vector<float> samples;
+};
+
+/// Music, read from its file a block at a time into a ring that `mix` empties. One side reads the file and the other
+/// mixes, and neither waits for the other.
+class Mixer::Stream {
+ public:
+  explicit Stream(const std::string& file) : file_(sf_open(file.c_str(), SFM_READ, &info_)) {}
+
+  const SF_INFO& info() const { return info_; }
+  bool loaded() const { return file_ && info_.frames > 0 && info_.samplerate > 0 && info_.channels > 0; }
+
+  /// Reads on until the ring is nearly full, going on from the start at the end of the file.
+  void fill() {
+    const std::lock_guard lock(reading_);
+    size_t written = written_.load(std::memory_order_relaxed);
+    block_.resize(kBlockFrames * info_.channels);
+    while (kAheadFrames - (written - taken_.load(std::memory_order_acquire)) >= kBlockFrames) {
+      sf_count_t count = sf_readf_float(file_.get(), block_.data(), kBlockFrames);
+      if (count <= 0) {
+        sf_seek(file_.get(), 0, SEEK_SET);
+        count = sf_readf_float(file_.get(), block_.data(), kBlockFrames);
+        if (count <= 0) return;
+      }
+      for (sf_count_t i = 0; i < count; ++i) ring_[(written + i) % kAheadFrames] = frameAt(&block_[i * info_.channels], info_.channels);
+      written += count;
+      written_.store(written, std::memory_order_release);
+    }
+  }
+
+  /// Silence when the reader has fallen behind.
+  Frame next() {
+    const size_t taken = taken_.load(std::memory_order_relaxed);
+    if (taken == written_.load(std::memory_order_acquire)) return {};
+    const Frame frame = ring_[taken % kAheadFrames];
+    taken_.store(taken + 1, std::memory_order_release);
+    return frame;
+  }
+
+ private:
+  SF_INFO info_{};
+  Owned<SNDFILE, sf_close> file_;
+  std::mutex reading_;  ///< Between the first read, on the game's thread, and the reader's.
+  std::vector<float> block_;
+  std::vector<Frame> ring_ = std::vector<Frame>(kAheadFrames);
+  std::atomic<size_t> written_ = 0, taken_ = 0;
+};
 
 class Mixer::Voice {
  public:
-  Voice(const std::string& file, Playback how)
-      : playback(std::move(how)), file_(sf_open(file.c_str(), SFM_READ, &info_)) {}
+  Voice(std::shared_ptr<const Clip> clip, Playback how)
+      : playback(std::move(how)), info_(clip->info), clip_(std::move(clip)) {}
+  Voice(std::shared_ptr<Stream> stream, Playback how)
+      : playback(std::move(how)), info_(stream->info()), stream_(std::move(stream)) {}
 
   Playback playback;
 
   bool told = false;  ///< Whether its end has been reported.
 
-  bool loaded() const { return file_ && info_.frames > 0 && info_.samplerate > 0; }
   /// Stopped or faded out, which is reported at once, though a stopped sound still dies away for a moment.
   bool stopped() const { return cut_ || fade_ <= 0; }
   bool over() const { return stopped() || ranOut(); }
@@ -61,35 +125,23 @@ class Mixer::Voice {
   }
 
  private:
-  struct Frame {
-    float left = 0, right = 0;
-  };
-
-  /// Goes on from the start when the file ends.
+  /// Goes on from the start when the sound ends.
   Frame nextFrame() {
-    if (next_ == block_.size() && !readBlock()) {
-      sf_seek(file_.get(), 0, SEEK_SET);
-      if (!readBlock()) return {};
-    }
-    const float* frame = &block_[next_];
+    if (stream_) return stream_->next();
+    if (clip_->samples.empty()) return {};
+    if (next_ == clip_->samples.size()) next_ = 0;
+    const Frame frame = frameAt(&clip_->samples[next_], info_.channels);
     next_ += info_.channels;
-    return {frame[0], frame[info_.channels > 1 ? 1 : 0]};
-  }
-
-  bool readBlock() {
-    block_.resize(kBlockFrames * info_.channels);
-    block_.resize(std::max<sf_count_t>(sf_readf_float(file_.get(), block_.data(), kBlockFrames), 0) * info_.channels);
-    next_ = 0;
-    return !block_.empty();
+    return frame;
   }
 
   bool ranOut() const {
     return playback.loops >= 0 && position_ >= static_cast<double>(info_.frames) * (playback.loops + 1.0);
   }
 
-  SF_INFO info_{};
-  Owned<SNDFILE, sf_close> file_;
-  std::vector<float> block_;
+  SF_INFO info_;
+  std::shared_ptr<const Clip> clip_;
+  std::shared_ptr<Stream> stream_;
   size_t next_ = 0;
   sf_count_t read_ = 0;
   Frame before_, after_;
@@ -99,19 +151,93 @@ class Mixer::Voice {
   bool cut_ = false;
 };
 
-Mixer::Mixer() = default;
-Mixer::~Mixer() = default;
+Mixer::Mixer(bool audible) : audible_(audible) {}
+
+Mixer::~Mixer() {
+  if (!reader_.joinable()) return;
+  {
+    const std::lock_guard lock(readerMutex_);
+    readerStops_ = true;
+  }
+  readerWake_.notify_all();
+  reader_.join();
+}
+
+/// Null when it cannot be loaded.
+std::shared_ptr<const Mixer::Clip> Mixer::readClip(const std::string& file, bool decode) {
+  auto clip = std::make_shared<Clip>();
+  const Owned<SNDFILE, sf_close> sound(sf_open(file.c_str(), SFM_READ, &clip->info));
+  const SF_INFO& info = clip->info;
+  if (!sound || info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0) return nullptr;
+  if (!decode) return clip;
+  clip->samples.resize(static_cast<size_t>(info.frames * info.channels));
+  const sf_count_t read = sf_readf_float(sound.get(), clip->samples.data(), info.frames);
+  clip->samples.resize(static_cast<size_t>(std::max<sf_count_t>(read, 0) * info.channels));
+  return clip->samples.empty() ? nullptr : clip;
+}
+
+std::shared_ptr<const Mixer::Clip> Mixer::clip(const std::string& file) {
+  if (const auto known = clips_.find(file); known != clips_.end()) return known->second;
+  auto clip = readClip(file, audible_);
+  if (clip) clips_[file] = clip;
+  return clip;
+}
+
+std::unique_ptr<Mixer::Voice> Mixer::voiceOf(const std::string& file, const Playback& playback) {
+  // An inaudible mixer needs no more of music than its length.
+  if (!playback.stream || !audible_) {
+    auto sound = playback.stream ? readClip(file, false) : clip(file);
+    return sound ? std::make_unique<Voice>(std::move(sound), playback) : nullptr;
+  }
+  auto stream = std::make_shared<Stream>(file);
+  if (!stream->loaded()) return nullptr;
+  stream->fill();
+  {
+    const std::lock_guard lock(streamsMutex_);
+    std::erase_if(streams_, [](const auto& known) { return known.expired(); });
+    streams_.push_back(stream);
+  }
+  return std::make_unique<Voice>(std::move(stream), playback);
+}
 
 Channel Mixer::play(const std::string& file, Playback playback) {
-  auto voice = std::make_unique<Voice>(file, std::move(playback));
-  if (!voice->loaded()) {
+  std::unique_ptr<Voice> voice = voiceOf(file, playback);
+  if (!voice) {
     missing.insert(file);
     return 0;
   }
+  std::unique_ptr<Voice> refused;  // closed after the lock
   const std::lock_guard lock(mutex_);
-  if (voices_.size() >= kMaxEffects && !voice->playback.stream) return 0;
+  if (voices_.size() >= kMaxEffects && !playback.stream) {
+    refused = std::move(voice);
+    return 0;
+  }
   voices_[++last_] = std::move(voice);
   return last_;
+}
+
+void Mixer::readAhead() {
+  std::vector<std::shared_ptr<Stream>> streams;
+  {
+    const std::lock_guard lock(streamsMutex_);
+    for (const auto& known : streams_) {
+      if (auto stream = known.lock()) streams.push_back(std::move(stream));
+    }
+  }
+  for (const auto& stream : streams) stream->fill();
+}
+
+void Mixer::keepReadingAhead() {
+  if (reader_.joinable()) return;
+  reader_ = std::thread([this] {
+    std::unique_lock lock(readerMutex_);
+    while (!readerStops_) {
+      lock.unlock();
+      readAhead();
+      lock.lock();
+      readerWake_.wait_for(lock, kReadEvery, [this] { return readerStops_; });
+    }
+  });
 }
 
 Mixer::Voice* Mixer::find(Channel channel) const {

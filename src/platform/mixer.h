@@ -1,21 +1,26 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
 
 namespace tulvex {
 
-/// The playing sounds, each read from its file as it goes. Time passes for them either in `mix`, which a sound device
-/// calls from its own thread, or in `skip`.
+/// The playing sounds. Time passes for them either in `mix`, which a sound device calls from its own thread, or in
+/// `skip`. `mix` never touches a file: an effect is decoded whole at its first play and kept for the run, and music
+/// is read on ahead by `readAhead`, away from the lock that `mix` holds.
 class Mixer : public Audio {
  public:
   static constexpr int kRate = 44100;
 
-  Mixer();
+  /// An inaudible mixer reads only the files' headers, which is all that `skip` needs.
+  explicit Mixer(bool audible = true);
   ~Mixer() override;
 
   Channel play(const std::string& file, Playback playback) override;
@@ -30,19 +35,39 @@ class Mixer : public Audio {
   /// Fills the samples, left and right in turn, with what plays next.
   void mix(std::span<float> samples);
   void skip(double ms);
+  /// Tops up what each stream has read ahead of `mix`.
+  void readAhead();
+  /// Calls `readAhead` from a thread of its own, often enough for `mix`, until the mixer goes.
+  void keepReadingAhead();
 
  private:
+  struct Clip;
+  class Stream;
   class Voice;
 
+  static std::shared_ptr<const Clip> readClip(const std::string& file, bool decode);
+  /// The decoded effect, kept once loaded, or null when it cannot be.
+  std::shared_ptr<const Clip> clip(const std::string& file);
+  std::unique_ptr<Voice> voiceOf(const std::string& file, const Playback& playback);
   /// Null unless it still plays.
   Voice* find(Channel channel) const;
   /// Keeps the sum under full scale.
   void limit(std::span<float> samples);
 
-  mutable std::mutex mutex_;
+  const bool audible_;
+  std::map<std::string, std::shared_ptr<const Clip>> clips_;  ///< Only the game's thread uses it.
+
+  mutable std::mutex mutex_;  ///< Of the voices; never held across file work.
   std::map<Channel, std::unique_ptr<Voice>> voices_;
   Channel last_ = 0;
   double gain_ = 1;  ///< Of the limiter.
+
+  std::mutex streamsMutex_;  ///< Of the list of streams, which `mix` never takes.
+  std::vector<std::weak_ptr<Stream>> streams_;
+  std::mutex readerMutex_;
+  std::condition_variable readerWake_;
+  bool readerStops_ = false;
+  std::thread reader_;
 };
 
 }  // namespace tulvex

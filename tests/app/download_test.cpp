@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/download_ledger.h"
 #include "app/download_screen.h"
 #include "core/text.h"
 #include "devserver/dev_server.h"
@@ -99,7 +100,7 @@ TEST_F(Download, FetchesOnlyWhatChangedOrIsLost) {
   offer("sound/a.wav", "second");
   last_write_time(served / "sound/a.wav", fs::file_time_type::clock::now() - std::chrono::years(1));
   fs::remove(app.files.documentPath("masters/itemMasters"));
-  app.files.dataSaveSys("masters/heroMasters", "damaged, and no database any more");
+  std::ofstream(app.files.documentPath("masters/heroMasters")) << "damaged, and no database any more";
   ASSERT_TRUE(run());
   EXPECT_THAT(fetched, UnorderedElementsAre("sound/a.wav", "masters/itemMasters", "masters/heroMasters"));
   EXPECT_EQ(stored("sound/a.wav"), "second");
@@ -161,9 +162,13 @@ TEST_F(Download, AnUnusableListOrTokenEndsInTheNetworkAlert) {
 
 TEST_F(Download, AListCannotReachTheDeviceOwnFiles) {
   app.files.dataSaveSys("uuid", "mine");
+  app.files.dataSaveSys("loginServer", "2");
+  app.files.dataSaveSys("seVol", "1");
   const std::vector<std::pair<std::string, std::string>> paths{
-      {"", "uuid"}, {"./", "idata"},      {"localdb//", "parties"},    {"localdb/", "advChecks-journal"},
-      {"../", "x"}, {"a/", "../../away"}, {scratch.home() + "/", "x"}, {"sound/", "fine.wav"}};
+      {"", "uuid"},         {"./", "idata"},    {"localdb//", "parties"},    {"localdb/", "advChecks-journal"},
+      {"", "loginServer"},  {"", "seVol"},      {"", "bgmVol.new"},          {"", "loadfilesCheck5"},
+      {"", "msg_gacha"},    {"", "uuidNext"},   {"", "notification"},        {"", "lastChap"},
+      {"../", "x"},         {"a/", "../../away"}, {scratch.home() + "/", "x"}, {"sound/", "fine.wav"}};
   std::vector<Json> rows;
   for (const auto& [directory, name] : paths) {
     rows.push_back(Json::object(
@@ -175,6 +180,62 @@ TEST_F(Download, AListCannotReachTheDeviceOwnFiles) {
   ASSERT_TRUE(run());
   EXPECT_THAT(fetched, UnorderedElementsAre("sound/fine.wav"));
   EXPECT_EQ(stored("uuid"), "mine");
+  EXPECT_EQ(stored("loginServer"), "2");
+  EXPECT_EQ(stored("seVol"), "1");
+}
+
+TEST_F(Download, APictureOrSoundThatCannotBeHadWaitsForTheNextStart) {
+  offer("sound/a.wav", "a");
+  offer("sound/gone.wav", "served as missing");
+  offer("sound/shelf", "listed where the device has a folder");
+  fs::create_directories(app.files.documentPath("sound/shelf/inside"));
+  troubleWith("sound/gone.wav", {Interception::Answer, 404, "Not Found"});
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(run()) << "start " << start;
+    EXPECT_FALSE(app.ALERT());
+    EXPECT_EQ(fetched.count("sound/gone.wav"), 10u);
+    EXPECT_EQ(fetched.count("sound/shelf"), 10u);
+    EXPECT_EQ(fetched.count("sound/a.wav"), start == 0 ? 1u : 0u);
+    EXPECT_FALSE(stored("sound/gone.wav"));
+    EXPECT_EQ(stored("loadfilesTime5"), "0");
+  }
+  EXPECT_EQ(stored("sound/a.wav"), "a");
+  EXPECT_TRUE(app.masters.getITEMMASTER(kSkipTicketNo));
+
+  trouble = {};
+  fs::remove_all(app.files.documentPath("sound/shelf"));
+  ASSERT_TRUE(run());
+  EXPECT_THAT(fetched, UnorderedElementsAre("sound/gone.wav", "sound/shelf"));
+  EXPECT_EQ(stored("sound/gone.wav"), "served as missing");
+  EXPECT_NE(stored("loadfilesTime5"), "0");
+  ASSERT_TRUE(run());
+  EXPECT_THAT(fetched, testing::IsEmpty());
+}
+
+TEST_F(Download, AMasterThatCannotBeHadStillStopsTheGame) {
+  app.gm.extend("mode_title", [](Group& camera, App& owner) { return camera.add<BlankScene>(owner); });
+  troubleWith("masters/itemMasters", {Interception::Answer, 404, "Not Found"});
+  EXPECT_FALSE(run());
+  EXPECT_EQ(fetched.count("masters/itemMasters"), 10u);
+  EXPECT_TRUE(app.ALERT());
+}
+
+/// Every documents file that a veteran's visit home leaves is either downloaded or the client's own, and the own ones
+/// are out of a download's reach.
+TEST_F(VeteranGame, NoDownloadCanReplaceAFileTheClientWrote) {
+  play("home\n");
+  const fs::path documents = app.files.documentPath("x");
+  size_t own = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(documents.parent_path())) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path path = entry.path().lexically_relative(documents.parent_path());
+    if (fs::exists(fs::path(TULVEX_CONTENT_DIR "/served") / path)) continue;
+    ++own;
+    const ListedFile listed{.directory = path.parent_path().empty() ? "" : path.parent_path().string() + "/",
+                            .name = path.filename().string(), .type = 5};
+    EXPECT_FALSE(listed.isAllowed()) << path;
+  }
+  EXPECT_GT(own, 10u);
 }
 
 TEST_F(Download, MusicWaitsForTheRunBeforeItAndAsksUntilAccepted) {

@@ -11,10 +11,24 @@ namespace fs = std::filesystem;
 using DocumentsTest = BareClient;
 
 TEST_F(DocumentsTest, AMissingFileIsAbsentOnceAndThenEmpty) {
-  EXPECT_EQ(app.files.dataLoadSys("key"), std::nullopt);
-  EXPECT_EQ(app.files.dataLoadSys("key"), "");
-  ASSERT_TRUE(app.files.dataSaveSys("key", "a\r\nb"));
-  EXPECT_EQ(app.files.dataLoadSys("key"), "a\nb");
+  EXPECT_EQ(app.files.dataLoadSys("lastChap"), std::nullopt);
+  EXPECT_EQ(app.files.dataLoadSys("lastChap"), "");
+  ASSERT_TRUE(app.files.dataSaveSys("lastChap", "a\r\nb"));
+  EXPECT_EQ(app.files.dataLoadSys("lastChap"), "a\nb");
+  EXPECT_EQ(app.files.dataLoadSys("banner.txt"), std::nullopt) << "a downloaded file reads the same";
+  EXPECT_EQ(app.files.dataLoadSys("banner.txt"), "");
+}
+
+TEST_F(DocumentsTest, TheClientWritesOnlyItsOwnFiles) {
+  for (const char* name : {"uuid", "uuidNext", "seVol", "loadfilesTime12", "msg_gacha"}) {
+    EXPECT_TRUE(isOwnDocument(name)) << name;
+    EXPECT_TRUE(app.files.dataSaveSys(name, "x")) << name;
+  }
+  for (const char* name : {"image/ui/a.png", "csv/heroexptable", "seVolume", "masters/heroMasters"}) {
+    EXPECT_FALSE(isOwnDocument(name)) << name;
+    EXPECT_FALSE(app.files.dataSaveSys(name, "x")) << name;
+    EXPECT_FALSE(fs::exists(app.files.documentPath(name))) << name;
+  }
 }
 
 TEST_F(DocumentsTest, AFailedWriteSaysSoAndKeepsTheOldContent) {
@@ -35,7 +49,7 @@ TEST_F(DocumentsTest, NoNameLeavesItsFolder) {
 TEST_F(DocumentsTest, ATableEndsAtItsFirstEmptyLine) {
   EXPECT_FALSE(app.files.csv_to_keyedArray(CsvTable::herolv));
   fs::create_directory(app.files.documentPath("csv"));
-  app.files.dataSaveSys("csv/heroexptable", "lv,exp\r1,100,extra\r\n2\n\n3,400");
+  saveWhole(app.files.documentPath("csv/heroexptable"), "lv,exp\r1,100,extra\r\n2\n\n3,400");
   EXPECT_EQ(app.files.csv_to_keyedArray(CsvTable::herolv),
             (std::vector<CsvRow>{{{"lv", "1"}, {"exp", "100"}}, {{"lv", "2"}}}));
 }

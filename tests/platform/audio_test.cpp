@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/mixer.h"
 
@@ -87,6 +92,63 @@ TEST_F(Sounds, StopsAndChangesOfVolumeGlideInsteadOfClicking) {
     before = samples[i];
   }
   EXPECT_NEAR(samples.back(), 0.1, 1e-3);
+}
+
+TEST_F(Sounds, AnEffectIsReadOnceAndKeptButAMissingOneIsTriedAgain) {
+  Mixer mixer;
+  const std::string later = file + ".later";
+  EXPECT_EQ(mixer.play(later, {}), 0);
+  std::filesystem::copy_file(file, later);
+  EXPECT_NE(mixer.play(later, {.volume = 0}), 0) << "a failure is not kept";
+  ASSERT_NE(mixer.play(file, {.volume = 0.5}), 0);
+  std::filesystem::remove(later);
+  std::filesystem::remove(file);
+  ASSERT_NE(mixer.play(file, {.volume = 0.5}), 0);
+  std::vector<float> samples(2 * 1000);
+  mixer.mix(samples);
+  EXPECT_NEAR(samples.back(), 0.5, 1e-3) << "both play from memory";
+}
+
+/// How many times this thread has asked the system to read.
+class ReadCounter {
+ public:
+  ReadCounter() : file_(open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC)) {}
+  ~ReadCounter() { close(file_); }
+
+  long reads() const {
+    char text[512] = {};
+    EXPECT_GT(pread(file_, text, sizeof text - 1, 0), 0);
+    const char* found = std::strstr(text, "syscr: ");
+    return found ? std::atol(found + 7) : -1;
+  }
+
+ private:
+  int file_;
+};
+
+TEST_F(Sounds, TheDeviceThreadReadsNoFileWhileTheMusicGoesOnFromTheReader) {
+  Mixer mixer;
+  mixer.play(file, {.loops = -1, .volume = 0.5, .stream = true});
+  mixer.play(file, {.loops = 20});
+  mixer.keepReadingAhead();
+  // Four seconds of sound, more than is ever read ahead, a device's period at a time and faster than it would.
+  constexpr size_t kPeriod = 1024, kPeriods = 4 * Mixer::kRate / kPeriod;
+  std::vector<float> samples(2 * kPeriod), lowest(kPeriods);
+  long reads = 0;
+  std::thread device([&] {
+    const ReadCounter counter;
+    const long before = counter.reads(), overhead = counter.reads() - before;
+    for (size_t period = 0; period < kPeriods; ++period) {
+      mixer.mix(samples);
+      lowest[period] = *std::ranges::min_element(samples);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    reads = counter.reads() - before - 2 * overhead;
+  });
+  device.join();
+  EXPECT_EQ(reads, 0);
+  EXPECT_THAT(std::vector(lowest.begin() + 1, lowest.end()), testing::Each(testing::Gt(0.2F)))
+      << "the music never ran dry";
 }
 
 }  // namespace
