@@ -1,12 +1,18 @@
 // The table `ids`, which binds accounts to devices: registering, the transfer password, and transfers.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "devserver/registry.h"
 #include "devserver/table_gateway.h"
 #include "devserver/text.h"
 
 namespace tulvex::dev {
 namespace {
+
+// Five digits fall to a patient guesser, so an account takes only a few wrong ones an hour.
+constexpr int kWrongPasswordsAllowed = 5;
+constexpr int64_t kWrongPasswordWindow = 3600;
 
 /// An account's record of the last transfer: `claimant` is the device that gave the right password, and `done` is
 /// set once it has moved the account.
@@ -27,10 +33,27 @@ Reply loadByDevice(Call& call, const std::string& device) {
   return rowOf(*account, device);
 }
 
+/// The times of the wrong passwords given for the account within the last hour.
+Json& wrongPasswords(World& world, const Account& account) {
+  Json& times = world.document(account, "wrongPasswords")["times"];
+  if (!times.is_array()) times = Json::array();
+  const int64_t since = world.now() - kWrongPasswordWindow;
+  times.erase(std::remove_if(times.begin(), times.end(), [&](const Json& time) { return time.get<int64_t>() <= since; }),
+              times.end());
+  return times;
+}
+
+/// After five wrong passwords within an hour every try is refused, the right one too, until the oldest is an hour old.
 Reply loadByPassword(Call& call, AccountId id, const std::string& password) {
   require(!call.device.empty());
   const Account* account = call.world.findAccount(id);
-  if (!account || password.empty() || account->password != password) return "NoData";
+  if (!account) return "NoData";
+  Json& wrong = wrongPasswords(call.world, *account);
+  if (wrong.size() >= kWrongPasswordsAllowed) return "NoData";
+  if (password.empty() || account->password != password) {
+    wrong.push_back(call.world.now());
+    return "NoData";
+  }
   transferOf(call.world, *account) = {{"claimant", call.device}};
   return rowOf(*account, "");  // the owner's device id is a secret of its own
 }

@@ -17,21 +17,24 @@ constexpr int kFirstEquipmentStep = 1;
 /// Uses a reply, also after the scene was left, and says whether it could.
 using Accept = std::function<bool(const Reply&)>;
 
-void reportTry(Session& session, const Query& query, const Accept& accept, int resultCount = 0) {
+/// Every try of one report goes with the same request id, so that the server settles the battle once.
+void reportTry(Session& session, const Query& query, const Accept& accept, int resultCount = 0,
+               const std::string& requestId = Server::requestIdFor(Change::Records)) {
   App& app = session.app;
-  const auto answered = [&session, &app, visit = session.scene.visit(), query, accept,
-                         resultCount](const Reply& reply) {
+  const auto answered = [&session, &app, visit = session.scene.visit(), query, accept, resultCount,
+                         requestId](const Reply& reply) {
     if (visit) app.gm.loading.stopFunc();
     const bool refused = reply.failed() || reply.response == "MISS" || reply.response == "null";
     if ((!refused && accept(reply)) || !visit) return;
     const bool again = resultCount + 1 < resultCountMax;
     showMessage(app, again ? "ネットワークエラー" : "ネットワークエラー\n一度タイトルに戻ります",
-                visit->ifLive([&session, &app, again, query, accept, resultCount] {
+                visit->ifLive([&session, &app, again, query, accept, resultCount, requestId] {
                   app.gm.loading.playFunc();
-                  again ? reportTry(session, query, accept, resultCount + 1) : void(app.gm.setView("mode_title"));
+                  again ? reportTry(session, query, accept, resultCount + 1, requestId)
+                        : void(app.gm.setView("mode_title"));
                 }));
   };
-  app.server.getDBdata(app.server.address(session.kind.phpFile), query.text(), answered);
+  app.server.getDBdata(app.server.address(session.kind.phpFile), query.text(), answered, requestId);
 }
 
 void addUnitStates(Query& query, const battle::Fight& fight, std::string_view key, battle::Side side,
@@ -156,7 +159,8 @@ void uploadReplay(Session& session) {
   Query query = server.query("t", "set").add("id", session.briefing.arenaReplayID);
   query.add("data", escape(battle::replayUnits(session.fight->lineup()).dump())).add("type", grand ? 1 : 0);
   if (grand) query.add("wave", session.post.wave);
-  server.getDBdata(server.address("arena_replay.php"), query.text(), [](const Reply&) {});
+  server.getDBdata(
+      server.address("arena_replay.php"), query.text(), [](const Reply&) {}, Server::requestIdFor(Change::Records));
 }
 
 }  // namespace tulvex::battle_scene
