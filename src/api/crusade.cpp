@@ -52,6 +52,7 @@ CrusadeEnemy readEnemy(const Json& reply) {
 }
 
 CrusadeTreasure readTreasure(const Json& reply) {
+  if (!reply["gold"].present() && !reply["item"].present()) throw Unusable("a chest without its contents");
   return {reply.container()["item"].list(readItemRow), reply["gold"].toInt64(0), reply["crusadeCoin"].toInt64(0)};
 }
 

@@ -23,7 +23,8 @@ MercenaryOffer readOffer(const Json& offer) {
 
 }  // namespace
 
-bool readAgreed(const Json& reply) { return reply.container()["result"].toText("") == "ok"; }
+// A reply without a result tells nothing, not a refusal: the server may have acted on the command.
+bool readAgreed(const Json& reply) { return reply.container()["result"].toText() == "ok"; }
 
 void saveParty(Server& server, const std::string& referenceParty, const SavedParty& party, Done<Accepted> done) {
   Query query = server.query("proc", "save").add("type", referenceParty);
