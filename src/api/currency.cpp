@@ -68,13 +68,10 @@ void staminaBuy(Server& server, Done<StaminaRecovery> done) {
     return StaminaRecovery{reply["nowStamina"].toInt(), reply["gem"].toInt64()};
   };
   constexpr Changes kChanges = Change::Header;
-  const auto answered = [&server, read, done](const Reply& reply) {
-    const Answer<StaminaRecovery> answer{tryRead(reply, read)};
-    if (answer) return done(answer);
-    server.fetchAgain(kChanges, [done, answer] { done(answer); });
-  };
-  server.getDBdata(server.address(kEndpoint), command(server, "stamina", "buy").text(), answered,
-                   Server::requestIdFor(kChanges));
+  const Done<StaminaRecovery> settled = server.settling(kChanges, std::move(done));
+  server.getDBdata(
+      server.address(kEndpoint), command(server, "stamina", "buy").text(),
+      [settled, read](const Reply& reply) { settled({tryRead(reply, read)}); }, Server::requestIdFor(kChanges));
 }
 
 }  // namespace tulvex::api

@@ -59,7 +59,9 @@ void reportPurchase(Server& server, const PurchaseReport& report, Done<Accepted>
                      {"state", "10"},
                      {"created", std::to_string(report.created)}};
   if (report.opid) row.emplace_back("opid", *report.opid);
-  server.saveDB("products", {{"id", ""}}, row, Server::answering({}, readAccepted, std::move(done)), false);
+  // The server may have credited a report whose reply was lost.
+  Done<Accepted> settled = server.settling(Change::Header | Change::Team, std::move(done));
+  server.saveDB("products", {{"id", ""}}, row, Server::answering({}, readAccepted, std::move(settled)), false);
 }
 
 void gemStoreRecheck(Server& server, int productNumber, Done<int> done) {

@@ -30,6 +30,7 @@ MailDetail readDetail(const Json& reply) {
 
 MailReceipt readReceipt(const Json& reply) {
   const Json record = reply.container();
+  if (!record["gift"].present()) throw Unusable("a receipt that names no gift");
   return {.Hero = record["Hero"].list(readHeroPrize),
           .heroQuest = record["heroQuest"].list([](const Json& stage) { return stage["no"].toInt(); }),
           .gift = record["gift"].isContainer() ? readGifts(record["gift"]) : std::vector<Gift>{}};

@@ -88,15 +88,20 @@ class Server {
   template <class T, class Read>
   void ask(Call call, Read read, Done<T> done) {
     const Changes changes = call.changes;
-    Done<T> settled = [this, changes, done = std::move(done)](const Answer<T>& answer) {
+    getDBdata(address(call.endpoint), call.query.text(),
+              answering<T>(std::move(call.words), read, settling(changes, std::move(done)), std::move(call.exactWords)),
+              requestIdFor(changes));
+  }
+
+  /// Tells `done` of a failure only once what the command could have changed has been fetched again.
+  template <class T>
+  Done<T> settling(Changes changes, Done<T> done) {
+    return [this, changes, done = std::move(done)](const Answer<T>& answer) {
       if (!answer.failed()) return done ? done(answer) : void();
       fetchAgain(changes, [done, answer] {
         if (done) done(answer);
       });
     };
-    getDBdata(address(call.endpoint), call.query.text(),
-              answering<T>(std::move(call.words), read, std::move(settled), std::move(call.exactWords)),
-              requestIdFor(changes));
   }
 
   /// Asks under the loading overlay, up to six times while the reply is "error". A failure ends in the network toast,
