@@ -163,7 +163,7 @@ class Interpreter {
       losses_ = std::make_shared<Losses>();
       client_.sandbox.server().intercept([losses = losses_](const dev::Exchange& exchange) {
         return dev::Interception{losses->take(exchange.endpoint) ? dev::Interception::DropAfter
-                                                                  : dev::Interception::Pass};
+                                                                 : dev::Interception::Pass};
       });
     }
     const std::lock_guard lock(losses_->mutex);

@@ -38,8 +38,9 @@ Json& wrongPasswords(World& world, const Account& account) {
   Json& times = world.document(account, "wrongPasswords")["times"];
   if (!times.is_array()) times = Json::array();
   const int64_t since = world.now() - kWrongPasswordWindow;
-  times.erase(std::remove_if(times.begin(), times.end(), [&](const Json& time) { return time.get<int64_t>() <= since; }),
-              times.end());
+  times.erase(
+      std::remove_if(times.begin(), times.end(), [&](const Json& time) { return time.get<int64_t>() <= since; }),
+      times.end());
   return times;
 }
 

@@ -155,10 +155,9 @@ void saveFirstParty(Server& server, const std::vector<int>& heroes, Done<Accepte
 }
 
 void finishOpeningStory(Server& server, Done<Accepted> done) {
-  server.ask({.endpoint = "new_campaign.php",
-              .query = server.query("t", "advend").add("adv", 1),
-              .changes = Change::Records},
-             readAccepted, std::move(done));
+  server.ask(
+      {.endpoint = "new_campaign.php", .query = server.query("t", "advend").add("adv", 1), .changes = Change::Records},
+      readAccepted, std::move(done));
 }
 
 }  // namespace tulvex::api

@@ -114,8 +114,9 @@ void openCheck(Server& server, int stage, Done<bool> done) {
 }
 
 void finishProduction(Server& server, int production, std::function<void()> done) {
-  server.getDBdata(server.address(kEndpoint), server.query("t", "advend").add("adv", production).text(),
-                   [done = std::move(done)](const Reply&) { done(); }, Server::requestIdFor(Change::Records));
+  server.getDBdata(
+      server.address(kEndpoint), server.query("t", "advend").add("adv", production).text(),
+      [done = std::move(done)](const Reply&) { done(); }, Server::requestIdFor(Change::Records));
 }
 
 }  // namespace tulvex::api

@@ -64,12 +64,11 @@ void searchGuild(Server& server, const std::string& id, Done<GuildSummary> done)
 }
 
 void joinGuild(Server& server, int64_t id, Done<Joining> done) {
-  server.ask(
-      {.endpoint = kFront,
-       .query = server.query("t", "request").add("id", id),
-       .exactWords = {"over", "already"},
-       .changes = Change::Records | Change::Team},
-      readJoining, std::move(done));
+  server.ask({.endpoint = kFront,
+              .query = server.query("t", "request").add("id", id),
+              .exactWords = {"over", "already"},
+              .changes = Change::Records | Change::Team},
+             readJoining, std::move(done));
 }
 
 void foundGuild(Server& server, const GuildCharter& charter, Done<int64_t> done) {

@@ -57,8 +57,7 @@ void writePost(Server& server, const std::string& text, Done<bool> done) {
 void deletePost(Server& server, int64_t id, Done<bool> done) {
   const Query query = server.query("t", "delete").add("tid", id);
   server.ask({.endpoint = kBoard, .query = query, .exactWords = {"no data", "other user"}, .changes = Change::Records},
-             readAgreed,
-             std::move(done));
+             readAgreed, std::move(done));
 }
 
 void mercenarySlots(Server& server, Done<MercenarySlots> done) {

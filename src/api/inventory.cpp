@@ -21,8 +21,7 @@ void sellItem(Server& server, ItemRow item, Then<Sale> then) {
   server.fetch({.endpoint = "shop.php",
                 .query = server.query("t", "sell").add("no", item.no).add("q", item.qty),
                 .changes = Change::Header | Change::Items},
-               readSale,
-               std::move(then));
+               readSale, std::move(then));
 }
 
 void usePotion(Server& server, int heroNo, ItemRow potion, Then<PotionUse> then) {

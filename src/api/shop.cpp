@@ -60,8 +60,9 @@ void buyEntry(Server& server, const ShopEndpoint& shop, const ShopEntry& entry, 
 }
 
 void autoSell(Server& server, Then<Reward> then) {
-  server.fetch({.endpoint = "shop.php", .query = server.query("t", "autosell"), .changes = Change::Header | Change::Items},
-               readSale, std::move(then));
+  server.fetch(
+      {.endpoint = "shop.php", .query = server.query("t", "autosell"), .changes = Change::Header | Change::Items},
+      readSale, std::move(then));
 }
 
 }  // namespace tulvex::api

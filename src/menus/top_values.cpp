@@ -76,8 +76,7 @@ void storeMainStatus(App& app, const api::MainStatus& status, Redraw redraw) {
 }
 
 void setTopValue(App& app, Redraw redraw) {
-  api::mainStatus(app.server,
-                  [&app, redraw](const api::MainStatus& status) { storeMainStatus(app, status, redraw); });
+  api::mainStatus(app.server, [&app, redraw](const api::MainStatus& status) { storeMainStatus(app, status, redraw); });
 }
 
 }  // namespace tulvex

@@ -65,7 +65,9 @@ TEST_F(DevServerTest, AnAccountMovesOnlyAfterItsPasswordWasGiven) {
 
 TEST_F(DevServerTest, ACommandIsActedOnOnceForEachRequestId) {
   const dev::AccountId id = std::stoll(ann);
-  const auto setGems = [&](int64_t gems) { server.editAccount(id, [=](dev::Account& account) { account.gems = gems; }); };
+  const auto setGems = [&](int64_t gems) {
+    server.editAccount(id, [=](dev::Account& account) { account.gems = gems; });
+  };
   const auto gems = [&] { return server.account(id)->gems; };
   const std::string roll = "t@roll&g@gold&c@10&mid@" + ann;
   setGems(100'000);

@@ -76,8 +76,7 @@ class Loader : public Group {
                        .query = startQuery(),
                        .words = {"stamina"},
                        .changes = Change::Records | Change::Header};
-    app.server.ask<StartReply>(command, read,
-                               ifLive([this](const Answer<StartReply>& start) { started(start); }));
+    app.server.ask<StartReply>(command, read, ifLive([this](const Answer<StartReply>& start) { started(start); }));
   }
 
  private:
