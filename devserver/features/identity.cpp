@@ -33,18 +33,19 @@ Reply loadByDevice(Call& call, const std::string& device) {
   return rowOf(*account, device);
 }
 
-/// The times of the wrong passwords given for the account within the last hour.
+/// The wrong passwords given for the account within the last hour, each with its time.
 Json& wrongPasswords(World& world, const Account& account) {
-  Json& times = world.document(account, "wrongPasswords")["times"];
-  if (!times.is_array()) times = Json::array();
+  Json& tries = world.document(account, "wrongPasswords")["tries"];
+  if (!tries.is_array()) tries = Json::array();
   const int64_t since = world.now() - kWrongPasswordWindow;
-  times.erase(
-      std::remove_if(times.begin(), times.end(), [&](const Json& time) { return time.get<int64_t>() <= since; }),
-      times.end());
-  return times;
+  tries.erase(std::remove_if(tries.begin(), tries.end(),
+                             [&](const Json& wrong) { return wrong.at("time").get<int64_t>() <= since; }),
+              tries.end());
+  return tries;
 }
 
 /// After five wrong passwords within an hour every try is refused, the right one too, until the oldest is an hour old.
+/// The same wrong one again counts once, as a resend of a lost reply would give it.
 Reply loadByPassword(Call& call, AccountId id, const std::string& password) {
   require(!call.device.empty());
   const Account* account = call.world.findAccount(id);
@@ -52,7 +53,10 @@ Reply loadByPassword(Call& call, AccountId id, const std::string& password) {
   Json& wrong = wrongPasswords(call.world, *account);
   if (wrong.size() >= kWrongPasswordsAllowed) return "NoData";
   if (password.empty() || account->password != password) {
-    wrong.push_back(call.world.now());
+    const auto same = [&](const Json& entry) { return entry.at("password") == password; };
+    if (std::none_of(wrong.begin(), wrong.end(), same)) {
+      wrong.push_back({{"time", call.world.now()}, {"password", password}});
+    }
     return "NoData";
   }
   transferOf(call.world, *account) = {{"claimant", call.device}};

@@ -101,11 +101,13 @@ TEST_F(DevServerTest, ACommandIsActedOnOnceForEachRequestId) {
 }
 
 TEST_F(DevServerTest, FiveWrongTransferPasswordsWithinAnHourLockTheAccount) {
-  const std::string right = "`id`=" + ann + " AND `pass`=54321", wrong = "`id`=" + ann + " AND `pass`=11111";
+  const std::string right = "`id`=" + ann + " AND `pass`=54321";
+  const auto wrong = [&](int guess) { return "`id`=" + ann + " AND `pass`=1111" + std::to_string(guess); };
   ASSERT_EQ(saveIds(ann, "pass=54321", "ANN"), "UPDATE");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(loadIds(wrong, "BOB"), "NoData");
-  EXPECT_THAT(loadIds(right, "BOB"), HasSubstr("54321")) << "four wrong ones are allowed";
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(loadIds(wrong, "BOB"), "NoData");
+  for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(loadIds(wrong(guess), "BOB"), "NoData");
+  for (int resend = 0; resend < 9; ++resend) EXPECT_EQ(loadIds(wrong(3), "BOB"), "NoData");
+  EXPECT_THAT(loadIds(right, "BOB"), HasSubstr("54321")) << "four wrong ones are allowed, resends counting once";
+  EXPECT_EQ(loadIds(wrong(4), "BOB"), "NoData");
   EXPECT_EQ(loadIds(right, "BOB"), "NoData") << "the fifth locks it";
   EXPECT_EQ(loadIds(right, "ANN"), "NoData") << "for every device";
   sandbox.advance(3601 * 1000.0);
