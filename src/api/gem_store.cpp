@@ -64,10 +64,12 @@ void reportPurchase(Server& server, const PurchaseReport& report, Done<Accepted>
   server.saveDB("products", {{"id", ""}}, row, Server::answering({}, readAccepted, std::move(settled)), false);
 }
 
+// A read, but its failure leaves the header without the diamonds of the purchase just credited.
 void gemStoreRecheck(Server& server, int productNumber, Done<int> done) {
   server.ask(
       {kEndpoint, server.query("t", "recheck").add("inappid", productNumber)},
-      [](const Json& reply) { return reply["vipLevel"].toInt(); }, std::move(done));
+      [](const Json& reply) { return reply["vipLevel"].toInt(); },
+      server.settling(Change::Header | Change::Team, std::move(done)));
 }
 
 }  // namespace tulvex::api
