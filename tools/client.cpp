@@ -42,6 +42,8 @@ class PatientHttp : public Http {
 
 Platform& configured(Platform& platform, Client& client, const ClientOptions& options) {
   platform.http = std::make_unique<PatientHttp>(client);
+  // Beside the documents, as a phone's store keeps what it has not finished apart from the app.
+  platform.store = makeSandboxStore(platform.stage, client.sandbox.home() + "/" + options.folder + ".store");
   platform.random = Random(options.seed);
   platform.system.isSimulator = options.simulator;
   platform.deviceTime = [&client] { return client.sandbox.now(); };

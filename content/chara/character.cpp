@@ -27,10 +27,24 @@ std::vector<Character> gatherCharacters() {
   return all;
 }
 
+void addSpare(Puppet& built, const Look& look, const Spare& spare) {
+  Look other = look;
+  other.weapon = spare.weapon;
+  const Puppet second = buildPuppet(other);
+  if (spare.hand) {
+    built.pieces.push_back(second.pieces[second.indexOf("Rhand")]);
+    built.pieces.back().label = "sparehand";
+  }
+  built.pieces.push_back(second.pieces[second.indexOf("weapon")]);
+  built.pieces.back().label = "spareweapon";
+  if (spare.hand) built.pieces.back().parent = "sparehand";
+}
+
 }  // namespace
 
 Puppet Character::puppet() const {
   Puppet built = buildPuppet(look);
+  if (spare) addSpare(built, look, *spare);
   if (!prop) return built;
   const Sprite sprite = spriteOf(prop->stem, look.magic);
   const bool nocked = !prop->at;

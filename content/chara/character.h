@@ -77,6 +77,7 @@ struct KeyPicture {
   int first;
   int last = 0;
   int period = 0;
+  bool stops = false;  ///< also stops a flip-book, with a period of 0
 };
 
 /// A part that shows one of the character's sprites. An arrow lies on the bow; anything else stands on the base.
@@ -94,15 +95,62 @@ struct Victory {
   std::vector<int> keylist;
 };
 
+/// A second weapon, and a second hand where `hand` is set, that show only in the special, where the first ones hide.
+struct Spare {
+  Weapon weapon;
+  bool hand = false;
+};
+
+/// How its rig is cut where that differs from the puppet's own tree. The drawing order stays the puppet's, but for
+/// `drawnBehind`; the parts are hung anew until the counts hold.
+struct RigShape {
+  size_t onBase = 0;  ///< 0 keeps the puppet's tree
+  size_t depth = 0;
+  size_t behindParent = 0;  ///< parts listed before their parent, and so drawn behind it
+  /// Piece label to the label of the piece that it must hang on, "" for the base.
+  std::map<std::string, std::string> hangs;
+  /// Piece label to the layer number that it must have.
+  std::map<std::string, size_t> layers;
+  /// Piece label to the label of the piece that it is drawn just behind.
+  std::map<std::string, std::string> drawnBehind;
+  /// Pieces drawn in front of all others, in this order.
+  std::vector<std::string> drawnLast;
+  /// Piece label to the turn of its pictures in the rig; they are painted turned back.
+  std::map<std::string, double> turned;
+  /// The pieces folded into their parents, where not those that the ranks give.
+  std::vector<std::string> folds;
+};
+
+/// How the idle motion's first and last keys are written, and what it hides.
+struct IdleShape {
+  enum class Start { Whole, Partial, Bare } start = Start::Whole;
+  enum class End { Moved, Repeated, Empty } end = End::Moved;
+  /// How far into its breath the figure is at key 1, as a share of the cycle.
+  double phase = 0;
+  /// Where the figure settles rather than breathes: how far it sinks at each key between the first and the last. It
+  /// then stays upright, and only its limbs, hair and cloth stir.
+  std::map<int, double> sink;
+  /// A bare first key's picture records, under names that the rig lacks.
+  std::vector<std::string> strayPictures;
+  /// Parts that mirror through a negative x scale as the figure flaps.
+  std::vector<std::string> mirrored;
+  /// Parts placed away from their rest through the idle, by how far.
+  std::map<std::string, Point> shifted;
+};
+
 /// The recipe of one character, from which its data files, pictures and voice are made.
 struct Character {
   int id;
   Look look;
   size_t parts;
-  /// Piece label to part name, where the name is not just the part's number and the label.
+  /// Piece label to part name, where the name is not just the part's number and the label. "{:02}" stands for the
+  /// number.
   std::map<std::string, std::string> names;
   std::optional<Prop> prop;
+  std::optional<Spare> spare;
+  RigShape rig;
   std::vector<int> idleKeys{1, 10, 20, 30, 40};
+  IdleShape idle;
   std::vector<KeyPicture> idlePictures;
   /// The sprites in its folder. "stem:n" overrides the number of a sprite's last picture.
   std::string stems;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "chara/weapons.h"
 
@@ -294,10 +295,26 @@ Pose portraitPose(const Look& look) {
   return pose;
 }
 
+/// A settling in place of a breath: the body upright and lowered, the limbs, hair and cloth turning with the depth.
+Pose settled(const Pose& stance, const std::map<int, double>& sink, int frame, double sway) {
+  constexpr double kArmTurn = 14.4, kFootTurn = 6, kHairTurn = 1.2;
+  const double deepest = std::ranges::max(sink | std::views::values);
+  const double depth = sink.contains(frame) ? sink.at(frame) : 0, share = depth / deepest;
+  Pose pose = stance;
+  pose.y = depth;
+  pose.nod = kHairTurn * share;
+  pose.arm.upper += kArmTurn * share;
+  pose.farArm.upper -= kArmTurn * share;
+  pose.farLeg.lower -= kFootTurn * share;
+  pose.leg.lower += kFootTurn * share / 2;
+  pose.sway = sway;
+  return pose;
+}
+
 Poses idling(const Character& character, double hover) {
   Poses poses;
   for (const int frame : character.idleKeys) {
-    const double phase = kCycle * (frame - 1) / (character.idleKeys.back() - 1);
+    const double phase = kCycle * ((frame - 1.0) / (character.idleKeys.back() - 1) + character.idle.phase);
     const double breath = (1 - std::cos(phase)) / 2, wave = std::sin(phase);
     Pose& pose = poses[frame] = stanceOf(character.look);
     pose.y = hover > 0 ? -7 * breath : 0;
@@ -309,6 +326,7 @@ Poses idling(const Character& character, double hover) {
     pose.weapon -= 4 * breath;
     pose.sway = 4 * wave + 4 * breath;
     pose.flap = wave;
+    if (!character.idle.sink.empty()) pose = settled(stanceOf(character.look), character.idle.sink, frame, pose.sway);
   }
   return lifted(poses, hover);
 }

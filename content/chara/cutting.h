@@ -13,6 +13,8 @@ struct RigPart {
   Point joint;                  ///< in the stance, at the figure's size
   int pictures = 1;
   bool expressive = false;
+  double turn = 0;    ///< of its pictures in the rig
+  size_t anchor = 0;  ///< the number of the part that holds its piece's parent, which carries it, or 0
 };
 
 /// A puppet cut into as many parts as its character's rig has, numbered so that they stack as the pieces do.
@@ -25,7 +27,13 @@ struct Cutting {
 
   /// How far the part is turned within its parent, compared with the stance.
   [[nodiscard]] double rotationOf(const RigPart& part, const Pose& pose) const;
-  [[nodiscard]] Point restPlaceOf(const RigPart& part) const;
+  /// Where its joint lies in its parent's frame. A part hung elsewhere than on its piece's parent is moved so that it
+  /// stays where the puppet has it.
+  [[nodiscard]] Point placeOf(const RigPart& part, const Pose& pose) const;
+
+ private:
+  [[nodiscard]] double turnOf(const RigPart& part, const Pose& pose) const;
+  [[nodiscard]] Point jointIn(const RigPart& part, const Pose& pose) const;
 };
 
 /// A part's pictures, all of one size.

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "chara/choreography.h"
 #include "chara/cutting.h"
@@ -15,7 +16,7 @@ double rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
 json layerEntry(art::Studio& studio, const Character& character, const Cutting& cutting, const RigPart& part) {
   const Piece& piece = cutting.puppet.pieces[part.piece];
   Point centre;
-  double rotation = 0;
+  double rotation = part.turn;
   if (piece.spriteTurn) {
     rotation = std::round(cutting.puppet.angleOf(piece, cutting.stance) + *piece.spriteTurn);
   } else {
@@ -35,13 +36,30 @@ json properties(Point place, double rotation, double squash) {
           {"xScale", rounded(1 + squash)}, {"yScale", rounded(1 - squash)}, {"alpha", 1}};
 }
 
-/// Every property of every part.
-json wholePose(const Cutting& cutting, const Pose& pose) {
+/// Part names.
+using Hidden = std::set<std::string>;
+
+/// Every property of every part; the hidden ones at alpha 0.
+json wholePose(const Cutting& cutting, const Pose& pose, const Hidden& hidden = {}) {
   json parts{{"base", properties(Point{pose.x, pose.y} * cutting.puppet.size, pose.spin, pose.squash)}};
   for (const RigPart& part : cutting.parts) {
-    parts[part.name] = properties(cutting.restPlaceOf(part), cutting.rotationOf(part, pose), 0);
+    parts[part.name] = properties(cutting.placeOf(part, pose), cutting.rotationOf(part, pose), 0);
+    if (hidden.contains(part.name)) parts[part.name]["alpha"] = 0;
   }
   return parts;
+}
+
+/// A spare weapon shows only in the special, and the first one hides there.
+Hidden hiddenIn(const Character& character, const Cutting& cutting, bool special) {
+  Hidden hidden;
+  if (!character.spare) return hidden;
+  for (const RigPart& part : cutting.parts) {
+    const std::string& label = cutting.puppet.pieces[part.piece].label;
+    const bool spare = label.starts_with("spare");
+    const bool first = label == "weapon" || (character.spare->hand && label == "Rhand");
+    if (special ? first : spare) hidden.insert(part.name);
+  }
+  return hidden;
 }
 
 /// What a key leaves out eases toward rest without quite getting there, so it lists whatever is off rest in it or in
@@ -56,12 +74,12 @@ json movedProperties(const json& pose, const json& before, const json& rest) {
   return parts;
 }
 
-json motionOf(const Cutting& cutting, const Poses& poses, bool loop) {
+json motionOf(const Cutting& cutting, const Poses& poses, bool loop, const Hidden& hidden) {
   const json rest = wholePose(cutting, cutting.stance);
   json motion{{"loop", loop ? 1 : 0}}, before;
   Mood shown = Mood::Calm;
   for (const auto& [frame, pose] : poses) {
-    const json whole = wholePose(cutting, pose);
+    const json whole = wholePose(cutting, pose, hidden);
     json key{{"index", frame}, {"parts", frame == 1 ? whole : movedProperties(whole, before, rest)}};
     for (const RigPart& part : cutting.parts) {
       if (frame == 1 || (part.expressive && pose.mood != shown)) {
@@ -80,17 +98,66 @@ void addPictures(json& motion, const std::vector<KeyPicture>& pictures) {
   for (const KeyPicture& shown : pictures) {
     json& record = motion["keyframe"].at(std::to_string(shown.frame))["img"][shown.part] = {{"min", shown.first}};
     if (shown.period > 0) record.update({{"max", shown.last}, {"spd", shown.period}});
+    if (shown.stops) record["spd"] = 0;
   }
 }
 
 json idleMotion(const Character& character, const Cutting& cutting) {
-  json motion = motionOf(cutting, idling(character, cutting.puppet.hover), true);
+  const Poses poses = idling(character, cutting.puppet.hover);
+  json motion = motionOf(cutting, poses, true, hiddenIn(character, cutting, false));
+  for (const auto& [frame, pose] : poses) {
+    json& parts = motion["keyframe"][std::to_string(frame)]["parts"];
+    for (const std::string& name : character.idle.mirrored)
+      parts[name]["xScale"] = rounded(std::cos(art::kPi * pose.flap));
+    for (const auto& [name, offset] : character.idle.shifted) {
+      const auto part = std::ranges::find(cutting.parts, name, &RigPart::name);
+      const Point place = cutting.placeOf(*part, pose) + offset;
+      parts[name].update({{"x", rounded(place.x)}, {"y", rounded(place.y)}});
+    }
+  }
   addPictures(motion, character.idlePictures);
   return motion;
 }
 
+/// Writes the idle's first and last keys as the recipe asks. A partial first key gives what any motion moves, so that
+/// nothing stays as the motion before left it.
+void shapeIdle(json& motions, const Character& character, const Cutting& cutting) {
+  using Start = IdleShape::Start;
+  using End = IdleShape::End;
+  json& keys = motions["idle"]["keyframe"];
+  const json whole = keys["1"]["parts"];
+  if (character.idle.start == Start::Partial) {
+    const json rest = wholePose(cutting, cutting.stance);
+    json moved = json::object();
+    for (const auto& motion : motions) {
+      for (const auto& key : motion["keyframe"]) {
+        for (const auto& [part, values] : key["parts"].items()) {
+          for (const auto& [name, value] : values.items()) {
+            if (value != rest[part][name]) moved[part][name] = whole[part][name];
+          }
+        }
+      }
+    }
+    keys["1"]["parts"] = moved;
+    keys["1"]["img"] = {{"base", json::object()}};
+  } else if (character.idle.start == Start::Bare) {
+    // The next key then gives the whole pose.
+    json& next = keys[std::to_string(character.idleKeys.at(1))]["parts"];
+    json full = whole;
+    full.merge_patch(next);
+    next = full;
+    keys["1"]["parts"] = json::object();
+    keys["1"]["img"] = json::object();
+    for (const std::string& stray : character.idle.strayPictures) keys["1"]["img"][stray] = {{"min", 0}};
+  }
+  json& last = keys[std::to_string(character.idleKeys.back())]["parts"];
+  if (character.idle.end == End::Repeated) last = whole;
+  if (character.idle.end == End::Empty) last = json::object();
+}
+
 json victoryMotion(const Character& character, const Cutting& cutting) {
-  json motion = motionOf(cutting, cheering(character, cutting.puppet.hover), character.victory.loop);
+  json motion = motionOf(cutting, cheering(character, cutting.puppet.hover), character.victory.loop,
+                         hiddenIn(character, cutting, false));
   addPictures(motion, character.victory.pictures);
   if (!character.victory.keylist.empty()) motion["keylist"] = character.victory.keylist;
   return motion;
@@ -98,13 +165,15 @@ json victoryMotion(const Character& character, const Cutting& cutting) {
 
 json motionSet(const Character& character, const Cutting& cutting) {
   const double hover = cutting.puppet.hover;
+  const Hidden hidden = hiddenIn(character, cutting, false);
   json motions{{"idle", idleMotion(character, cutting)},
-               {"walk", motionOf(cutting, walking(character.look, hover), true)},
-               {"damage", motionOf(cutting, flinching(character.look, hover), false)},
-               {"die", motionOf(cutting, falling(character.look, hover), false)},
+               {"walk", motionOf(cutting, walking(character.look, hover), true, hidden)},
+               {"damage", motionOf(cutting, flinching(character.look, hover), false, hidden)},
+               {"die", motionOf(cutting, falling(character.look, hover), false, hidden)},
                {"victory", victoryMotion(character, cutting)}};
   for (const auto& [name, action] : character.actions()) {
-    json& motion = motions[name] = motionOf(cutting, acting(character.look, *action, hover), false);
+    const Hidden hiddenHere = hiddenIn(character, cutting, name == "a.skill");
+    json& motion = motions[name] = motionOf(cutting, acting(character.look, *action, hover), false, hiddenHere);
     // A motion of a single key was saved without a key list.
     if (action->length == 1) motion.erase("keylist");
     // The dragon's actions are all show: no script waits for their cues.
@@ -112,6 +181,7 @@ json motionSet(const Character& character, const Cutting& cutting) {
     int step = 0;
     for (const Cue& cue : action->cues) motion["action"][std::to_string(cue.frame)].push_back(++step);
   }
+  shapeIdle(motions, character, cutting);
   return motions;
 }
 

@@ -158,7 +158,7 @@ class Builder {
 
   Puppet build() {
     addBehind();
-    addArm("L", 14, &Pose::farArm);
+    addArm("L", 14, look_.farGrip ? &Pose::arm : &Pose::farArm);
     addLeg("L", 9, &Pose::farLeg);
     addLeg("R", -9, &Pose::leg);
     add(
@@ -168,7 +168,7 @@ class Builder {
     addPlain("belt", "torso", {0, -57}, drawBelt, Belt);
     addPlain("scarf", "torso", kNeck, drawCollar, Collar);
     addHead();
-    addArm("R", -15, &Pose::arm);
+    addArm("R", -15, look_.farGrip ? &Pose::farArm : &Pose::arm);
     return std::move(puppet_);
   }
 
@@ -227,12 +227,12 @@ class Builder {
   }
 
   void addArm(const std::string& side, double x, Limb Pose::*limb) {
-    const bool far = limb == &Pose::farArm;
+    const bool far = side == "L";
     const Turn lower = [limb](const Pose& pose) { return (pose.*limb).lower; };
     addPlain(
         side + "arm", "torso", {x, kShoulderY}, [x](Pen& pen, const Look& look) { drawUpperArm(pen, look, x); }, 0,
         [limb](const Pose& pose) { return (pose.*limb).upper; });
-    const bool armed = far == (look_.weapon == Weapon::Bow);
+    const bool armed = (limb == &Pose::arm) != (look_.weapon == Weapon::Bow);
     const bool worn = look_.weapon == Weapon::Fists;
     if (armed && !worn) addWeapon(side + "hand", x);
     addPlain(

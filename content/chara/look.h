@@ -93,6 +93,8 @@ struct Look {
   Rgb cape = 0;  ///< 0 for none
   Weapon weapon = Weapon::Fists;
   bool shield = false;
+  /// Holds its weapon in the far hand, whose arm then leads.
+  bool farGrip = false;
   Companion companion = Companion::Alone;
   double size = 1;
   /// These two come from the cast table.

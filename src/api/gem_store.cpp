@@ -34,8 +34,8 @@ GemShop readShop(const Json& reply) {
 
 }  // namespace
 
-void gemStoreCheck(Server& server, Then<GemShop> then) {
-  server.fetch({kEndpoint, server.query("t", "check")}, readShop, std::move(then));
+void gemStoreCheck(Server& server, Then<GemShop> then, std::function<void()> onFailure) {
+  server.fetch({kEndpoint, server.query("t", "check")}, readShop, std::move(then), std::move(onFailure));
 }
 
 void vipPage(Server& server, int level, Then<VipPage> then) {
@@ -49,7 +49,7 @@ void storeCheckStart(Server& server, int productNumber, const std::function<void
       [](const Reply&) { return Accepted{}; }, [onEnd](Accepted) { onEnd(); }, onEnd);
 }
 
-void reportPurchase(Server& server, const PurchaseReport& report, Done<Accepted> done) {
+void reportPurchase(Server& server, const PurchaseReport& report, std::function<void(ReportAnswer)> done) {
   Server::Fields row{{"mid", std::to_string(server.accountId())},
                      {"pid", report.pid},
                      {"inappid", std::to_string(report.inappid)},
@@ -59,17 +59,20 @@ void reportPurchase(Server& server, const PurchaseReport& report, Done<Accepted>
                      {"state", "10"},
                      {"created", std::to_string(report.created)}};
   if (report.opid) row.emplace_back("opid", *report.opid);
-  // The server may have credited a report whose reply was lost.
-  Done<Accepted> settled = server.settling(Change::Header | Change::Team, std::move(done));
-  server.saveDB("products", {{"id", ""}}, row, Server::answering({}, readAccepted, std::move(settled)), false);
+  // The gateway's word for a stored row is the only sign that the server has the purchase. Without an answer it may
+  // have credited it all the same, so the header is fetched again first.
+  const auto answer = [&server, done = std::move(done)](const Reply& reply) {
+    if (reply.failed())
+      return server.fetchAgain(Change::Header | Change::Team, [done] { done(ReportAnswer::Unanswered); });
+    done(reply.response == "INSERT" || reply.response == "UPDATE" ? ReportAnswer::Taken : ReportAnswer::Refused);
+  };
+  server.saveDB("products", {{"id", ""}}, row, answer, false);
 }
 
-// A read, but its failure leaves the header without the diamonds of the purchase just credited.
 void gemStoreRecheck(Server& server, int productNumber, Done<int> done) {
   server.ask(
       {kEndpoint, server.query("t", "recheck").add("inappid", productNumber)},
-      [](const Json& reply) { return reply["vipLevel"].toInt(); },
-      server.settling(Change::Header | Change::Team, std::move(done)));
+      [](const Json& reply) { return reply["vipLevel"].toInt(); }, std::move(done));
 }
 
 }  // namespace tulvex::api

@@ -44,11 +44,13 @@ struct PurchaseReport {
   int64_t created = 0;
 };
 
-void gemStoreCheck(Server& server, Then<GemShop> then);
+void gemStoreCheck(Server& server, Then<GemShop> then, std::function<void()> onFailure = {});
 void vipPage(Server& server, int level, Then<VipPage> then);
 /// Tells that a report is coming. `onEnd` runs however that ends.
 void storeCheckStart(Server& server, int productNumber, const std::function<void()>& onEnd);
-void reportPurchase(Server& server, const PurchaseReport& report, Done<Accepted> done);
+/// What became of a report. Only `Taken` tells that the server has the purchase.
+enum class ReportAnswer { Taken, Refused, Unanswered };
+void reportPurchase(Server& server, const PurchaseReport& report, std::function<void(ReportAnswer)> done);
 /// Gives the VIP level after a purchase.
 void gemStoreRecheck(Server& server, int productNumber, Done<int> done);
 

@@ -21,10 +21,9 @@ void Store::initProduct() {
   store.init(kind_, [this](const Transaction& transaction) { transactionCallback(transaction); });
   switch (kind_) {
     case StoreKind::Apple: currentProductList = app_.settings.appleProductList; break;
-    case StoreKind::Google:
-      currentProductList = app_.settings.googleProductList;
-      store.consumePurchase(currentProductList);
-      break;
+    // Google's products are not consumed here all at once: one whose receipt the server has not taken yet is
+    // consumed when it has.
+    case StoreKind::Google: currentProductList = app_.settings.googleProductList; break;
     case StoreKind::Amazon:
       currentProductList = app_.settings.amazonProductList;
       store.loadProducts({app_.settings.amazonProductId}, [](const ProductDetails&) {});
@@ -63,7 +62,8 @@ void Store::purchaseProc(int number, PurchaseHandlers handlers) {
   purchase_isProc = true;
   running_ = std::move(handlers);
   if (number < 1 || number > std::ssize(currentProductList)) return missedFunction();
-  store.purchase(currentProductList[number - 1]);
+  runningProduct_ = currentProductList[number - 1];
+  store.purchase(runningProduct_);
 }
 
 void Store::restoreProc(std::function<void(int64_t)> onRestored) {
@@ -96,7 +96,7 @@ void Store::extendRestoreButtonMethod(const Ref<Node>& button, std::function<voi
 void Store::transactionCallback(const Transaction& transaction) {
   using enum Transaction::State;
   switch (transaction.state) {
-    case Purchased: purchasedFunction(transaction); break;
+    case Purchased: return purchasedFunction(transaction);  // finished once its receipt has been taken
     case Restored: restoreFunction(transaction.originalDate); break;
     case Revoked:
     case Cancelled: cancelledFunction(); break;
@@ -110,19 +110,38 @@ void Store::transactionCallback(const Transaction& transaction) {
 }
 
 void Store::purchasedFunction(const Transaction& transaction) {
-  if (const auto success = running_.success) success(transaction);
-  purchase_isProc = false;
-  store.consumePurchase(currentProductList);
+  std::function<void(const Transaction&)> success;
+  if (purchase_isProc && transaction.productIdentifier == runningProduct_) {
+    purchase_isProc = false;
+    success = std::exchange(running_, {}).success;
+  }
+  success ? success(transaction) : unclaimed(transaction);
+}
+
+void Store::unclaimed(const Transaction& transaction) {
+  if (const auto handler = onUnclaimed_) return handler(transaction);
+  std::erase_if(unclaimed_, [&](const Transaction& held) { return held.identifier == transaction.identifier; });
+  unclaimed_.push_back(transaction);
+}
+
+void Store::onUnclaimedPurchase(std::function<void(const Transaction&)> handler) {
+  onUnclaimed_ = std::move(handler);
+  for (const Transaction& transaction : std::exchange(unclaimed_, {})) unclaimed(transaction);
+}
+
+void Store::finishTransaction(const Transaction& transaction) {
+  store.finishTransaction(transaction);
+  store.consumePurchase({transaction.productIdentifier});
 }
 
 void Store::cancelledFunction() {
-  if (const Action cancel = running_.cancel) cancel();
   purchase_isProc = false;
+  if (const Action cancel = std::exchange(running_, {}).cancel) cancel();
 }
 
 void Store::missedFunction() {
-  if (const Action miss = running_.miss) miss();
   purchase_isProc = false;
+  if (const Action miss = std::exchange(running_, {}).miss) miss();
 }
 
 void Store::restoreFunction(int64_t date) {

@@ -16,6 +16,7 @@ struct PurchaseHandlers {
 };
 
 /// The app's side of the build's store: its product details, and one purchase at a time. `app.state<Store>()`.
+/// A bought transaction stays open until `finishTransaction`, which is for once the server has taken its receipt.
 class Store {
  public:
   /// Starts the service and asks for the product details.
@@ -37,6 +38,12 @@ class Store {
   void extendPurchaseButtonMethod(const Ref<Node>& button, int number, PurchaseHandlers handlers);
   void extendRestoreButtonMethod(const Ref<Node>& button, std::function<void(int64_t)> onRestored);
 
+  /// Finishes and consumes a bought transaction.
+  void finishTransaction(const Transaction& transaction);
+  /// Is given each bought transaction that no running purchase waits for: those that the store delivers again at
+  /// start, and those that come after their purchase has ended. The ones that came before are given at once.
+  void onUnclaimedPurchase(std::function<void(const Transaction&)> handler);
+
   bool canPurchase() const { return store.canMakePurchases(); }
   bool isPurchase() const { return purchase_isProc; }
   bool isRestoreProc() const { return restore_isProc; }
@@ -48,6 +55,7 @@ class Store {
   void loadProductCallback(const ProductDetails& details);
   void transactionCallback(const Transaction& transaction);
   void purchasedFunction(const Transaction& transaction);
+  void unclaimed(const Transaction& transaction);
   void cancelledFunction();
   void missedFunction();
   void restoreFunction(int64_t date);
@@ -60,6 +68,9 @@ class Store {
   std::vector<std::string> currentProductList;
   bool purchase_isProc = false, restore_isProc = false, updateValidProduct_isProc = false;
   PurchaseHandlers running_;
+  std::string runningProduct_;
+  std::function<void(const Transaction&)> onUnclaimed_;
+  std::vector<Transaction> unclaimed_;
   std::function<void(int64_t)> restore_user_func;
 };
 

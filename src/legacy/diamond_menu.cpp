@@ -21,12 +21,15 @@ void creditPurchase(Game& game, int count, Action then) {
   });
 }
 
+/// Only a purchase that the server has taken is credited; the others stay stored.
 void reportInTurn(Game& game, std::vector<Transaction> stored, const Action& then) {
   if (stored.empty()) return then();
   const Transaction transaction = stored.front();
   stored.erase(stored.begin());
-  iapSuccessFunc(game.app, transaction, [=, &game](int count) {
-    creditPurchase(game, count, [=, &game] { reportInTurn(game, stored, then); });
+  const Action next = [=, &game] { reportInTurn(game, stored, then); };
+  const int count = iapCount(game.app, transaction).value_or(0);
+  reportReceipt(game.app, transaction, [=, &game](api::ReportAnswer answer) {
+    answer == api::ReportAnswer::Taken ? creditPurchase(game, count, next) : next();
   });
 }
 

@@ -94,7 +94,11 @@ void recheck(App& app, int productNumber) {
   app.gm.loading.playFunc();
   api::gemStoreRecheck(app.server, productNumber, [&app](const Answer<int>& vipLevel) {
     app.gm.loading.stopFunc();
-    if (!vipLevel) return showPurchaseAlert(app, 65, 66);
+    if (!vipLevel) {
+      // The server has taken the purchase: only its outcome is unknown here.
+      setTopValue(app);
+      return showPurchaseAlert(app, kPurchaseDoneText, kPurchaseReceivedText);
+    }
     setTopValue(app, Redraw::Still);
     app.player.VIPLV = *vipLevel;
     app.gm.setView("mode_home");
@@ -118,7 +122,13 @@ class GemShopWindow : public Group {
   GemShopWindow(Group& parent, App& app) : Group(parent), app_(app) {
     makeShade(this);
     drawVipFrame(app, this, "ダイヤの購入");
-    api::gemStoreCheck(app.server, ifLive([this](const api::GemShop& reply) {
+    // Purchases still waiting for the server go first, so that the status shown counts them.
+    reportStoredPurchases(app, ifLive([this] { load(); }));
+  }
+
+ private:
+  void load() {
+    api::gemStoreCheck(app_.server, ifLive([this](const api::GemShop& reply) {
                          drawVipStatus(this, reply.vip, Outline::Full);
                          products_ = inDisplayOrder(reply.shop);
                          view_ = addGroup();
@@ -126,7 +136,6 @@ class GemShopWindow : public Group {
                        }));
   }
 
- private:
   void showProducts(int vipPage) {
     view_->clear();
     addVipFrameButton(app_.ui, view_, "VIP待遇について", [this, vipPage] { showVipPages(vipPage); });

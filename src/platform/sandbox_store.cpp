@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "platform/alerts.h"
@@ -33,13 +35,36 @@ Transaction receiptFor(StoreKind kind, const std::string& product) {
   return bought;
 }
 
+/// One line a purchase: product, identifier, receipt and signature, between tabs. None of them holds a tab.
+std::vector<Transaction> readLedger(const std::string& file) {
+  std::vector<Transaction> purchases;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+      if (c == '\t') {
+        fields.emplace_back();
+      } else {
+        fields.back().push_back(c);
+      }
+    }
+    if (fields.size() == 4) purchases.push_back({State::Purchased, fields[0], fields[1], fields[2], fields[3]});
+  }
+  return purchases;
+}
+
 class SandboxStore : public StoreService {
  public:
-  explicit SandboxStore(Stage& stage) : stage_(stage) {}
+  SandboxStore(Stage& stage, std::string ledger)
+      : stage_(stage), ledger_(std::move(ledger)), unfinished_(readLedger(ledger_)) {}
 
   void init(StoreKind kind, Listener listener) override {
     kind_ = kind;
     listener_ = std::move(listener);
+    for (const Transaction& purchase : unfinished_) {
+      if (kind_ == StoreKind::Google) unconsumed_.insert(purchase.productIdentifier);
+      deliver(purchase);
+    }
   }
 
   bool canMakePurchases() const override { return true; }
@@ -63,7 +88,9 @@ class SandboxStore : public StoreService {
                        .onClose = [this, id](int button) {
                          if (button > 0) return deliver({button == 1 ? State::Cancelled : State::Failed, id});
                          if (kind_ == StoreKind::Google) unconsumed_.insert(id);
-                         deliver(receiptFor(kind_, id));
+                         unfinished_.push_back(receiptFor(kind_, id));
+                         writeLedger();
+                         deliver(unfinished_.back());
                        }});
   }
 
@@ -71,16 +98,30 @@ class SandboxStore : public StoreService {
     for (const std::string& id : ids) unconsumed_.erase(id);
   }
 
-  // Consumable products leave nothing to restore, and nothing is kept that would have to be finished.
+  // Consumable products leave nothing to restore.
   void restore() override { deliver({State::Restored}); }
-  void finishTransaction(const Transaction&) override {}
+
+  void finishTransaction(const Transaction& transaction) override {
+    if (std::erase_if(unfinished_, [&](const Transaction& kept) { return kept.identifier == transaction.identifier; }))
+      writeLedger();
+  }
 
  private:
+  void writeLedger() const {
+    if (ledger_.empty()) return;
+    std::ofstream out(ledger_, std::ios::trunc);
+    for (const Transaction& kept : unfinished_) {
+      out << fmt::format("{}\t{}\t{}\t{}\n", kept.productIdentifier, kept.identifier, kept.receipt, kept.signature);
+    }
+  }
+
   void deliver(const Transaction& transaction) {
     stage_.native->after(0, [this, transaction] { listener_(transaction); });
   }
 
   Stage& stage_;
+  std::string ledger_;
+  std::vector<Transaction> unfinished_;
   StoreKind kind_ = StoreKind::Apple;
   Listener listener_;
   std::set<std::string> unconsumed_;
@@ -88,6 +129,8 @@ class SandboxStore : public StoreService {
 
 }  // namespace
 
-std::unique_ptr<StoreService> makeSandboxStore(Stage& stage) { return std::make_unique<SandboxStore>(stage); }
+std::unique_ptr<StoreService> makeSandboxStore(Stage& stage, std::string ledger) {
+  return std::make_unique<SandboxStore>(stage, std::move(ledger));
+}
 
 }  // namespace tulvex

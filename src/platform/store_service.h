@@ -37,6 +37,7 @@ struct Transaction {
 };
 
 /// The in-app purchase service of a phone's store. Its answers come between frames, never from inside a call.
+/// A purchase stays with the store until it is finished: `init` delivers each such one again.
 class StoreService {
  public:
   using Listener = std::function<void(const Transaction&)>;
@@ -55,7 +56,8 @@ class StoreService {
 };
 
 /// A store that charges nothing: it asks whether to buy, cancel or fail, and gives receipts in the form of its kind.
-/// It sells every product whose id ends in a dot and its price in yen.
-std::unique_ptr<StoreService> makeSandboxStore(Stage& stage);
+/// It sells every product whose id ends in a dot and its price in yen. The purchases that are not finished are kept in
+/// the file `ledger`, if one is named, so that they outlast the app as a phone's store keeps them.
+std::unique_ptr<StoreService> makeSandboxStore(Stage& stage, std::string ledger = {});
 
 }  // namespace tulvex

@@ -60,18 +60,6 @@ INSTANTIATE_TEST_SUITE_P(Purchase, EachStore, testing::Values("iOS", "Google", "
 
 using Currency = VeteranGame;
 
-TEST_F(Currency, AReportThatTheServerDoesNotTakeStaysOnTheDevice) {
-  size_t kept = 0;
-  for (const Interception& refusal :
-       {Interception{Interception::Answer, 200, "error"}, {Interception::Answer, 500, "INSERT"}}) {
-    interceptQueries(sandbox, "table@products", refusal);
-    play(kConfirmSmallPack +
-         std::string("tap \"購入\"\ntap \"購入する\"\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait scene mode_title"));
-    EXPECT_EQ(storedTransactions(app).size(), ++kept);
-    EXPECT_FALSE(app.ALERT() || shows(client, "内容確認"));
-  }
-}
-
 TEST_F(Currency, AnUnknownProductIsStillReportedAndLeadsToTheTitle) {
   play("home");
   const Transaction unknown{.productIdentifier = "other", .identifier = "7", .receipt = "a_b"};

@@ -3,6 +3,7 @@
 #include "app/posts/battle_post.h"
 #include "menus/menu.h"
 #include "menus/message_dialog.h"
+#include "menus/purchase.h"
 #include "menus/stories.h"
 #include "scenes/mode_title/developer_panel.h"
 #include "scenes/mode_title/intro.h"
@@ -96,11 +97,15 @@ class TitleScene : public Scene {
       return notify(record.closeMessage, "サーバーメンテナンス中です\n今しばらくお待ち下さい",
                     [this] { app.gm.setView("mode_title"); });
     }
-    if (signIn_->beginningFlag) return download({kCommonFiles}, Lore::None, [this] { beginAdventure(); });
+    if (signIn_->beginningFlag)
+      return download({kCommonFiles}, Lore::None, [this] { handOver([this] { beginAdventure(); }); });
     std::vector<int> groups{kCommonFiles, kTownFiles};
     if (signIn_->campState >= kLateCampState) groups.push_back(kLateFiles);
-    download(groups, Lore::Random, [this] { goHome(); });
+    download(groups, Lore::Random, [this] { handOver([this] { goHome(); }); });
   }
+
+  /// Purchases that never reached the server are reported before the game goes on.
+  void handOver(const Action& then) { reportStoredPurchases(app, ifLive(then)); }
 
   void notify(const std::string& message, const std::string& otherwise, Action onClose) {
     app.alert({.title = app.getTextData(17),

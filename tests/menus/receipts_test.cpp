@@ -1,0 +1,136 @@
+#include <fmt/core.h>
+
+#include <fstream>
+
+#include "core/text.h"
+#include "menus/purchase.h"
+#include "tests/support/ledger.h"
+#include "tests/support/signed_in.h"
+
+namespace tulvex::tests {
+namespace {
+
+using dev::Interception;
+
+constexpr int64_t kVeteranGems = 50000, kFirstSmallPack = 126;
+constexpr auto kBuySmallPack = R"(
+  home
+  tap top_menu/frame_gem.png
+  tap "¥120"
+  wait idle
+  tap "購入"
+  tap "購入する")";
+/// The title's hand-over, which reports what is stored and tells what came of it.
+constexpr auto kPastTheTitle = R"(
+  wait "TOUCH TO START"
+  tap 160 300)";
+const std::string kThroughTheTitle = R"(
+  wait scene mode_title_message
+  tap 160 400
+  wait scene mode_title_server
+  tap general/base_1.png)" + std::string(kPastTheTitle);
+constexpr auto kLateReceiptTaken = "前回完了しなかったダイヤの購入を";
+constexpr auto kReceiptKept = "ダイヤの購入を確認できませんでした。";
+
+int64_t gemsOnServer(Sandbox& sandbox, const App& app) { return sandbox.server().account(app.player.AID)->gems; }
+
+/// The device's settings with the file of receipts switched on or off.
+std::string settingsWithFile(Sandbox& sandbox, bool on) {
+  const std::string settings = sandbox.home() + "/settings.json";
+  std::ofstream(settings) << replaceAll(*readFile(TULVEX_DATA_DIR "/settings.json"), "\"iapDataCheckFlag\": true",
+                                        on ? "\"iapDataCheckFlag\": true" : "\"iapDataCheckFlag\": false");
+  return settings;
+}
+
+struct LostReport {
+  Interception::Action loss;
+  bool file;  ///< Without the file, only the store itself still holds the purchase at the next start.
+
+  std::string name() const {
+    return std::string(loss == Interception::DropAfter ? "AfterActing" : "Unacted") +
+           (file ? "WithTheFile" : "WithoutTheFile");
+  }
+  friend void PrintTo(const LostReport& report, std::ostream* out) { *out << report.name(); }
+};
+
+class LostReports : public testing::TestWithParam<LostReport> {};
+
+TEST_P(LostReports, APurchaseWhoseReportIsLostIsCreditedOnceAtTheNextStart) {
+  Sandbox sandbox({.veteran = true});
+  const std::string settings = settingsWithFile(sandbox, GetParam().file);
+  {
+    Client client(sandbox, {.settings = settings});
+    interceptQueries(sandbox, "table@products", {GetParam().loss});
+    tools::play(client,
+                kBuySmallPack + std::string("\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait scene mode_title"));
+    EXPECT_EQ(storedTransactions(client.app).size(), 1U);
+    EXPECT_EQ(client.app.files.dataLoadSys("idata").has_value(), GetParam().file);
+    EXPECT_EQ(gemsOnServer(sandbox, client.app) - kVeteranGems,
+              GetParam().loss == Interception::DropAfter ? kFirstSmallPack : 0);
+  }
+
+  const auto reports = std::make_shared<int>(0);
+  sandbox.server().intercept([reports](const dev::Exchange& exchange) {
+    *reports += contains(exchange.query, "table@products");
+    return Interception{};
+  });
+  Client client(sandbox, {.settings = settings});
+  tools::play(client, kThroughTheTitle +
+                          fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait scene mode_home\nwait idle", kLateReceiptTaken));
+  EXPECT_EQ(*reports, 1);
+  EXPECT_EQ(gemsOnServer(sandbox, client.app), kVeteranGems + kFirstSmallPack);
+  EXPECT_TRUE(agreesWithServer(client));
+  EXPECT_TRUE(storedTransactions(client.app).empty());
+  EXPECT_EQ(readFile(sandbox.home() + "/client.store"), "") << "the store's transaction is finished";
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchase, LostReports,
+                         testing::Values(LostReport{Interception::DropAfter, true},
+                                         LostReport{Interception::DropBefore, true},
+                                         LostReport{Interception::DropAfter, false}),
+                         [](const testing::TestParamInfo<LostReport>& info) { return info.param.name(); });
+
+using Receipts = VeteranGame;
+
+TEST_F(Receipts, AReportThatIsNotTakenKeepsItsReceiptUntilTheNextTry) {
+  struct Case {
+    Interception answer;
+    const char* told;
+    std::string retry;  ///< Where the receipt is reported again.
+  };
+  const Case cases[] = {
+      {{Interception::Answer, 200, "NoData"},
+       kReceiptKept,
+       "tap \"キャンセル\"\ntap general/close_button.png\ntap top_menu/frame_gem.png"},
+      {{Interception::Answer, 200, "error"}, "ネットワークエラー", kPastTheTitle},
+      {{Interception::Answer, 500, "INSERT"}, "ネットワークエラー", kPastTheTitle},
+  };
+  play("home");
+  for (const Case& refusal : cases) {
+    SCOPED_TRACE(refusal.answer.body);
+    const int64_t before = gemsOnServer(sandbox, app);
+    interceptQueries(sandbox, "table@products", refusal.answer);
+    play(kBuySmallPack + fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait idle", refusal.told));
+    EXPECT_EQ(storedTransactions(app).size(), 1U);
+    EXPECT_EQ(gemsOnServer(sandbox, app), before);
+    EXPECT_FALSE(app.ALERT());
+
+    sandbox.server().intercept({});
+    play(refusal.retry + fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait idle", kLateReceiptTaken));
+    EXPECT_TRUE(storedTransactions(app).empty());
+    EXPECT_GT(gemsOnServer(sandbox, app), before);
+    EXPECT_TRUE(agreesWithServer(client));
+  }
+}
+
+TEST_F(Receipts, AFailedRecheckStillTellsThatThePurchaseWasReceived) {
+  interceptQueries(sandbox, "t@recheck", {Interception::Answer, 200, "error"});
+  play(kBuySmallPack +
+       std::string(
+           "\nwait \"ダイヤの購入を受け付けました。\"\nexpect no \"購入は完了していません\"\ntap \"OK\"\nwait idle"));
+  EXPECT_EQ(app.player.GEM, kVeteranGems + kFirstSmallPack);
+  expectSameAsServer(client);
+}
+
+}  // namespace
+}  // namespace tulvex::tests
