@@ -10,6 +10,7 @@ namespace tulvex::dev {
 namespace {
 
 constexpr int kMerchantChance = 15, kMerchantLevel = 12, kMerchantStaySeconds = 3600;
+constexpr int kFirstElementSoul = 30000, kElements = 6, kFinestSoulPicture = 3;
 
 Json& playsToday(World& world, const Account& player) { return todaysDocument(world, player, "plays"); }
 Json& buyBacksToday(World& world, const Account& player) { return todaysDocument(world, player, "buyBacks"); }
@@ -65,6 +66,18 @@ int buyBacksLeft(World& world, const Account& player, const StageMaster& stage) 
 
 int skipAllowance(const Account& player) { return player.vip >= kVipForManySkips ? 10 : 1; }
 
+namespace {
+
+/// A card names the soul of an element, numbered from fire on, as "dsoul_PICTURE_ELEMENT"; the deeper the chapter, the
+/// finer its picture.
+Json cardDrop(const StageMaster& stage, int item) {
+  const int element = item - kFirstElementSoul + 1;
+  if (element < 1 || element > kElements) return item;
+  return fmt::format("dsoul_{}_{}", std::clamp(stage.chapter, 1, kFinestSoulPicture), element);
+}
+
+}  // namespace
+
 Json stageCard(World& world, const Account& player, const StageMaster& stage) {
   const Json& row = world.masters().row("campaignMasters", stage.no);
   Json card{{"stageno", stage.no},
@@ -81,7 +94,7 @@ Json stageCard(World& world, const Account& player, const StageMaster& stage) {
   for (const StageEnemy& enemy : stage.waves.empty() ? std::vector<StageEnemy>{} : stage.waves.back()) {
     append(card["enemy"], {{"no", enemy.no}, {"lv", enemy.lv}, {"rank", enemy.rank}, {"color", enemy.color}});
   }
-  for (const int item : stage.drops) append(card["drop"], item);
+  for (const int item : stage.drops) append(card["drop"], cardDrop(stage, item));
   card.update(shortcuts(world, player, stage));
   return card;
 }

@@ -98,7 +98,9 @@ void drawMotions(Showroom& room, const std::string& file, int id) {
 }  // namespace
 
 Showroom::Showroom() : files(TULVEX_CONTENT_DIR "/served", {TULVEX_DATA_DIR, TULVEX_CONTENT_DIR "/resources"}) {
-  stage.pictures.locate = [this](const std::string& path) { return files.picturePath(path); };
+  stage.pictures.locate = [this](const std::string& path, const std::string& like) {
+    return files.picturePath(path, like);
+  };
 }
 
 std::vector<int> Showroom::ids() {

@@ -40,7 +40,9 @@ FightRig::FightRig()
     : sandbox_({.server = "unused"}),
       files(linkedDocuments(sandbox_.home()), {TULVEX_DATA_DIR, TULVEX_CONTENT_DIR "/resources"}),
       masters_(std::make_unique<dev::Masters>(TULVEX_CONTENT_DIR "/served")) {
-  platform.stage.pictures.locate = [this](const std::string& path) { return files.picturePath(path); };
+  platform.stage.pictures.locate = [this](const std::string& path, const std::string& like) {
+    return files.picturePath(path, like);
+  };
 }
 
 FightRig::~FightRig() { platform.stage.clear(); }

@@ -40,6 +40,17 @@ struct Cue {
 };
 inline Cue hit(int frame) { return {frame, true}; }
 
+/// Where a track stands at a key of its own. What it leaves out carries on from the key before; between two keys the
+/// track goes in a straight line.
+struct Waypoint {
+  int frame;
+  std::optional<Point> at = {};
+  std::optional<double> period = {};
+  std::optional<double> turn = {};
+  std::optional<double> scale = {};
+  std::optional<int> picture = {};  ///< the still that it shows from here on
+};
+
 /// One sprite of an effect. Places are those of its foot, in half points from the figure's feet.
 struct Track {
   std::string stem;
@@ -52,6 +63,15 @@ struct Track {
   double period = 40;
   /// Shows stills in place of a flip-book: the pictures from the first number to the second, in even steps.
   std::optional<std::pair<int, int>> stills;
+  /// Keys between its first and its last frame, or on its last; `toward` is where it ends unless one of them says.
+  std::vector<Waypoint> via = {};
+  int id = 0;  ///< 0 for its place in the list
+  /// Carries the hit box that an editor once stored with it; nothing reads it.
+  bool hit = false;
+  /// Its first key leaves its place out, so that it comes out of the figure's feet toward its second.
+  bool unplacedAtFirst = false;
+  /// Every key after the one that removes it says so again.
+  bool removedToTheEnd = false;
 };
 
 /// The effect timeline beside an action.
@@ -61,6 +81,7 @@ struct Show {
   int idMax = 0;  ///< 0 for one above its tracks
   std::vector<Track> tracks;
   bool listed = true;  ///< false for one that is stored but never started
+  std::vector<int> frames = {};  ///< keys that none of its tracks needs
 };
 
 struct Action {
@@ -160,6 +181,10 @@ struct Character {
   std::string lines;
   Action attack, skill1, skill2, special;
   Victory victory;
+  /// The motions for which its effect module holds no timeline at all.
+  std::string lacksTimelines;
+  /// The occasions that its voice list has no key for.
+  std::string lacksVoices;
 
   [[nodiscard]] const cast::Member& member() const { return cast::member(id); }
   [[nodiscard]] std::string folder() const { return "image/document/" + std::string(member().folder) + "/"; }
@@ -185,5 +210,12 @@ std::vector<Character> monsters();
 
 /// The glow in which most skills begin.
 inline Track charge(int from, int to = 0) { return {"charge", from, to}; }
+/// One that swells as it goes out.
+inline Track swellingCharge(int from, int to, int id = 0) {
+  Track track = charge(from, to);
+  track.via = {{.frame = to, .scale = 1.25}};
+  track.id = id;
+  return track;
+}
 
 }  // namespace tulvex::figures

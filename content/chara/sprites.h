@@ -45,6 +45,8 @@ struct Sprite {
   int height = 0;  ///< 0 for as high as wide
   Rgb color = 0;   ///< 0 for the character's element
   const char* emoji = "";
+  /// Degrees by which the picture is turned from the way its form points; its frame grows to hold it.
+  double turn = 0;
 };
 
 /// The sprite of that stem, with its height and colour filled in.

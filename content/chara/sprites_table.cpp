@@ -93,7 +93,8 @@ const std::map<std::string, Sprite> kSprites{
     {"11_arrow", {Arrow, 1, 20, 56}},
     {"09_arrow", {Arrow, 0, 14, 40}},
     {"beam", {Beam, 1, 112, 36}},
-    {"firebeam", {Beam, 14, 128, 48, kFire}},
+    // The dragon turns it by 172 degrees, down onto the field.
+    {"firebeam", {Beam, 14, 128, 48, kFire, "", -140}},
     {"watergun", {Beam, 3, 112, 28}},
     {"suckbloodB", {Beam, 7, 48, 0, kBlood}},
     // Weather and ground.

@@ -1,6 +1,12 @@
 #include "api/home.h"
 
+#include <array>
 #include <cmath>
+
+#include "app/posts/map_post.h"
+#include "app/posts/prepare_post.h"
+#include "app/posts/ranking_post.h"
+#include "app/posts/shop_post.h"
 
 namespace tulvex::api {
 namespace {
@@ -33,8 +39,47 @@ std::vector<std::string> readTexts(const Json& texts) {
   return found;
 }
 
+/// A field of a post, by its name or else by its place (from 1) in a post that is a list.
+Json field(const Json& post, const char* name, int place) {
+  return post[name].present() ? post[name] : post[std::to_string(place)];
+}
+
+std::optional<BattleKind> stageKindNamed(const std::string& name) {
+  constexpr std::array<std::pair<const char*, BattleKind>, 4> kKinds{{{"campaign", BattleKind::campaign},
+                                                                       {"trial", BattleKind::trial},
+                                                                       {"timeRift", BattleKind::timeRift},
+                                                                       {"guildDefense", BattleKind::guildDefense}}};
+  for (const auto& [known, kind] : kKinds) {
+    if (name == known) return kind;
+  }
+  return std::nullopt;
+}
+
+/// The post of the scenes that a banner may lead to with one; any other scene is entered with none.
+Post readScenePost(const std::string& scene, const Json& post) {
+  if (!post.isContainer()) return {};
+  if (scene == "mode_shop") return ShopPost{field(post, "shop_type", 1).toText("normal")};
+  if (scene == "mode_ranking") return RankingPost{field(post, "def", 1).toText("arena")};
+  if (scene == "mode_map") {
+    return MapPost{.chapter = post["chapter"].maybeInt(),
+                   .targetStage = post["targetStage"].toInt(0),
+                   .viewStage = post["viewStage"].maybeInt()};
+  }
+  if (scene == "mode_battle_prepare") {
+    const auto kind = stageKindNamed(field(post, "kind", 1).toText(""));
+    if (!kind) return {};
+    return PreparePost{.kind = *kind,
+                       .stage = field(post, "stage", 2).toInt(1),
+                       .mini = field(post, "mini", 3).toBool(),
+                       .rules = field(post, "rules", 4).toInt(0),
+                       .mapstageno = post["mapstageno"].maybeInt()};
+  }
+  return {};
+}
+
 Banner readBanner(const Json& entry) {
-  return {.img = entry["img"].toText(""), .link = entry["link"].toText(""), .post = readTexts(entry["post"])};
+  const std::string link = entry["link"].toText("");
+  return {.img = entry["img"].toText(""), .link = link, .post = readScenePost(link, entry["post"])};
 }
 
 }  // namespace

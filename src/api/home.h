@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/scene.h"
 #include "app/server.h"
 
 namespace tulvex::api {
@@ -20,7 +21,7 @@ struct FacilityStatus {
 struct Banner {
   std::string img;
   std::string link;  ///< The name of a scene, or "dia" for the diamond shop.
-  std::vector<std::string> post;
+  Post post;         ///< What the scene is entered with; empty for a scene that takes nothing from a banner.
 };
 
 /// What the home screen shows of the player's progress, and what waits for the player.

@@ -17,17 +17,11 @@ TextTable loadTexts(const Files& files) {
   return TextTable(*source);
 }
 
-std::string chooseLanguage(const SystemInfo& system) {
-  if (system.isSimulator) return "ja";
-  if (system.language == "zh-Hans") return "zHs";
-  if (system.language == "zh-Hant") return "zHt";
-  if (system.language == "中文") return system.country == "CN" ? "zHs" : "zHt";
-  return "ja";
-}
-
 /// The layers draw pictures as they are built, so the stage must know where pictures are before that.
 Stage& withPictures(Stage& stage, const Files& files) {
-  stage.pictures.locate = [files](const std::string& path) { return files.picturePath(path); };
+  stage.pictures.locate = [files](const std::string& path, const std::string& like) {
+    return files.picturePath(path, like);
+  };
   return stage;
 }
 
@@ -42,6 +36,18 @@ void showMemoryReadout(Parent layer) {
 }
 
 }  // namespace
+
+std::string chooseLanguage(const SystemInfo& system) {
+  if (system.isSimulator) return "ja";
+  if (system.language == "中文") return system.country == "CN" ? "zHs" : "zHt";
+  // A desktop names Chinese "zh", with the script or the country beside it or inside the tag ("zh-Hant-TW").
+  std::vector<std::string> tags = split(replaceAll(system.language, "_", "-"), "-");
+  if (tags.front() != "zh") return "ja";
+  tags.push_back(system.country);
+  const auto has = [&tags](std::string_view tag) { return std::ranges::find(tags, tag) != tags.end(); };
+  if (has("Hans") || has("Hant")) return has("Hans") ? "zHs" : "zHt";
+  return has("CN") || has("SG") ? "zHs" : "zHt";
+}
 
 App::App(Platform& onPlatform, Settings buildSettings, Files places)
     : platform(onPlatform),

@@ -18,6 +18,9 @@
 
 namespace tulvex {
 
+/// The suffix of the pictures drawn for the device's language: "ja", or "zHs" and "zHt" for the two scripts of Chinese.
+std::string chooseLanguage(const SystemInfo& system);
+
 /// One running client: everything that lasts longer than a scene.
 class App {
  public:

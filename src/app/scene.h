@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <string_view>
 
 #include "platform/node.h"
 
@@ -28,6 +29,16 @@ class Post {
  private:
   std::any fields_;
 };
+
+/// The scenes in which the developers try one thing at a time. Only the simulator's panel on the title screen leads to
+/// them.
+inline bool isDeveloperBench(std::string_view scene) {
+  for (const std::string_view bench :
+       {"mode_advtest", "mode_dltest", "mode_post_test", "mode_sqlite_test", "mode_test", "mode_testop"}) {
+    if (scene == bench) return true;
+  }
+  return false;
+}
 
 /// A scene by name, with what it is entered with.
 struct View {

@@ -111,7 +111,7 @@ void stepUnit(Battle& battle, Unit& unit, bool held) {
   const bool stopped = unit.checkAbn(StateKind::Stop);
   if (!stopped && unit.hasSettled()) unit.actionMotion = false;
   if (battle.waves.waveExitFlag()) return leaveWave(battle, unit);
-  if (stopped || unit.actionMotion || held || battle.specials.isSpecialRunning()) return;
+  if (stopped || unit.actionMotion || held || !battle.specials.checkSpecialMoving()) return;
 
   unit.atkInterval = std::max(unit.atkInterval - unit.getCharaParams(Stat::animSpeed), 0.0);
   Unit* target = chooseTarget(battle.field, unit);

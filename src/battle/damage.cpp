@@ -26,12 +26,14 @@ class Hit {
     damage_ = immune || dodged ? 0 : std::ceil(damage_ * factor);
     popupCase_ = factor > 1 ? PopupCase::Strong : factor < 1 ? PopupCase::Weak : PopupCase::None;
 
+    bool kills = false;
     if (damage_ == 0) {
       battle_.hitEffects.stringEffect(target_, dodged ? "dodge" : "miss");
     } else if (target_.barrier > 0 && (target_.barrierType == attack_.type || target_.barrierType == DamageType::All)) {
-      meetBarrier();
+      kills = meetBarrier();
+    } else {
+      kills = deal();
     }
-    const bool kills = damage_ > 0 && deal();
     target_.tintFunc(kFullBrightness);
     if (kills) {
       rewardKill();
@@ -71,15 +73,22 @@ class Hit {
     return chance >= draw(1, 100) && draw(0, 1) == 0;
   }
 
-  /// Leaves in damage_ what breaks through. What is absorbed becomes energy.
-  void meetBarrier() {
+  /// Deals what breaks through, and leaves it in damage_. Whether it will kill.
+  bool meetBarrier() {
     target_.barrier -= damage_;
     const double overflow = std::max(-target_.barrier, 0.0);
     const double absorbed = damage_ - overflow;
+    const bool toEnergy = target_.barrierAbsorption == Absorption::Energy;
     damage_ = overflow;
-    if (overflow == 0) critical_ = false;
-    if (AbnormalState* state = target_.findState(StateKind::MagicAbsorption); state && overflow > 0) del(state->effect);
-    gainShown(target_, std::ceil(absorbed / target_.maxhp * target_.maxenergy), critical_);
+    bool kills = false;
+    if (overflow > 0) {
+      kills = deal();
+      if (AbnormalState* state = target_.findState(StateKind::MagicAbsorption); state && toEnergy) del(state->effect);
+    } else {
+      critical_ = false;
+    }
+    if (toEnergy) gainShown(target_, std::ceil(absorbed / target_.maxhp * target_.maxenergy), critical_);
+    return kills;
   }
 
   /// Whether it will kill.

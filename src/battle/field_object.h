@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "battle/constants.h"
 #include "platform/node.h"
@@ -22,15 +23,17 @@ class FieldObject : public Group {
   Unit* master = nullptr;      ///< Who launched, cast or cloned it.
   bool motionPlayFlag = true;  ///< Cleared while a special holds the field.
   bool clearing = false;       ///< It is fading out with the end of the wave.
-  double adjY = 0;
+  /// Moves it in depth from its bottom edge.
+  std::optional<double> adjY;
 
   [[nodiscard]] Point position() const { return {x, y}; }
   void moveTo(Point point) {
     x = point.x;
     y = point.y;
   }
-  /// Objects of greater depth are drawn in front.
-  [[nodiscard]] virtual double depth() const { return y + adjY; }
+  /// Objects of greater depth are drawn in front. An object stands by its bottom edge, and one that is moved in depth
+  /// just in front of that.
+  [[nodiscard]] virtual double depth() const { return y + height() / 2 + (adjY ? *adjY + 1 : 0); }
   /// One step of its motion.
   virtual void animate() {}
 };

@@ -46,13 +46,9 @@ void addUnit(Digest& digest, const Unit& unit) {
 
 }  // namespace
 
-bool Fight::canFight(const Lineup& lineup, chara::Library& characters) {
-  const auto isFit = [&](const std::vector<CharaParams>& side) {
-    return !side.empty() && std::ranges::all_of(side, [&](const CharaParams& record) {
-      return script::findScripts(record.motionFile) && characters.character(record.motionFile).refusal.empty();
-    });
-  };
-  return isFit(lineup.playerList) && !lineup.enemyList.empty() && std::ranges::all_of(lineup.enemyList, isFit);
+bool Fight::canFight(const Lineup& lineup) {
+  const auto isFilled = [](const std::vector<CharaParams>& side) { return !side.empty(); };
+  return isFilled(lineup.playerList) && !lineup.enemyList.empty() && std::ranges::all_of(lineup.enemyList, isFilled);
 }
 
 Fight::Fight(FightSetup setup, const Layers& layers, FightServices services, FightEvents events)

@@ -112,8 +112,8 @@ struct Battle;
 /// draws the background and the controls and starts the music. Destroying the fight removes what it drew.
 class Fight {
  public:
-  /// Whether there are heroes, waves and enemies in each, and all of them are known characters.
-  static bool canFight(const Lineup& lineup, chara::Library& characters);
+  /// Whether there are heroes, waves and enemies in each. A character that the client lacks fights as a plain figure.
+  static bool canFight(const Lineup& lineup);
 
   Fight(FightSetup setup, const Layers& layers, FightServices services, FightEvents events = {});
   ~Fight();

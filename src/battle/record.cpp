@@ -179,6 +179,7 @@ CharaParams readRecord(const Json& json) {
   record.hp = json["hp"].toDouble(record.maxhp);
   record.energy = json["energy"].toDouble(0);
   record.special = json["special"].toInt(1) > 0;
+  record.fly = json["fly"].toInt(0);
   if (json["cloneBase"].present()) record.cloneBase = std::make_shared<CharaParams>(readRecord(json["cloneBase"]));
   return record;
 }
@@ -192,7 +193,7 @@ Json toJson(const CharaParams& record) {
                                    {"gender", kGenders[static_cast<size_t>(record.gender)]},
                                    {"line", kLines[static_cast<size_t>(record.line)]},
                                    {"atb", record.atb},
-                                   {"fly", 0},
+                                   {"fly", record.fly},
                                    {"lv", orAbsent(record.lv)},
                                    {"color", orAbsent(record.color)},
                                    {"rank", orAbsent(record.rank)},

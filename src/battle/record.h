@@ -58,6 +58,7 @@ struct CharaParams {
   Gender gender = Gender::None;
   Line line = Line::Front;
   int atb = kNoElement;
+  int fly = 0;  ///< 1 for a flier. The server makes none.
   std::optional<int> lv, color, rank;
 
   double hp = 0, energy = 0, maxenergy = kDefMaxEnergy, sizeWidth = kCharaWidth;

@@ -22,6 +22,8 @@ class Specials {
   void breakOff(Unit& unit);
   /// Whether a special holds the field.
   [[nodiscard]] bool isSpecialRunning() const;
+  /// Whether units other than the casters may act.
+  [[nodiscard]] bool checkSpecialMoving() const { return !isSpecialRunning(); }
   void clear() { runningSpecials_.clear(); }
 
  private:

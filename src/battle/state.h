@@ -14,6 +14,9 @@ enum class StateKind {
 };
 // clang-format on
 
+/// What a barrier makes of the damage it absorbs.
+enum class Absorption { Nothing, Energy };
+
 /// Plain halts the figure as Freeze does, without showing why.
 enum class StopType { Plain, Stun, Freeze };
 

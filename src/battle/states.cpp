@@ -116,10 +116,11 @@ void States::continuedDamage(Unit& unit, StateKind kind, double par, double time
   store(unit, {.kind = kind, .time = time, .par = par / time / kStepsPerSecond * 10});
 }
 
-void States::magicAbsorption(Unit& unit, double points, DamageType type, double time) {
+void States::magicAbsorption(Unit& unit, double points, DamageType type, Absorption absorption, double time) {
   if (!accepts(unit) || unit.barrier > 0) return;
   unit.barrier = unit.maxbarrier = points;
   unit.barrierType = type;
+  unit.barrierAbsorption = absorption;
   store(unit, {StateKind::MagicAbsorption, time});
 }
 
@@ -160,6 +161,7 @@ void States::finish(Unit& unit, AbnormalState state) {
   if (state.kind == StateKind::MagicAbsorption) {
     unit.barrier = unit.maxbarrier = 0;
     unit.barrierType = DamageType::None;
+    unit.barrierAbsorption = Absorption::Nothing;
   }
   if (state.kind != StateKind::Stop) return;
   unit.motionPlayFlag = true;

@@ -25,7 +25,7 @@ class States {
   /// Burns `par` percent of maxhp in all, but never the last hit point.
   void continuedDamage(Unit& unit, StateKind kind, double par, double time);
   /// Renews a barrier that has been broken.
-  void magicAbsorption(Unit& unit, double points, DamageType type, double time);
+  void magicAbsorption(Unit& unit, double points, DamageType type, Absorption absorption, double time);
 
   void tick(Unit& unit);
   void endAll(Unit& unit);

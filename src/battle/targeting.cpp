@@ -31,6 +31,11 @@ Units unitsInRange(const Unit& looker, const Units& candidates, double range) {
   });
 }
 
+void specialRange(Unit& unit, Widening mode) {
+  if (!unit.defRange) unit.defRange = unit.range;
+  unit.range = mode == Widening::Set ? unit.range + kSpecialRange : *unit.defRange;
+}
+
 Units unitsAround(Point centre, double width, const Units& candidates) {
   return living(candidates, [&](const Unit& unit) {
     return std::abs(unit.x - centre.x) <= width * 0.5 && std::abs(unit.y - centre.y) <= width * 0.5;

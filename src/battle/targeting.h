@@ -11,6 +11,9 @@ double gapTo(const Unit& looker, const Unit& target);
 bool isWithinReach(const Unit& looker, const Unit& target, double range);
 /// Those within reach that the looker has not passed.
 Units unitsInRange(const Unit& looker, const Units& candidates, double range);
+enum class Widening { Set, End };
+/// Set adds kSpecialRange to the unit's reach; End puts back the reach that it had before it was first widened.
+void specialRange(Unit& unit, Widening mode);
 /// Those whose feet lie in the square of that width around the point.
 Units unitsAround(Point centre, double width, const Units& candidates);
 

@@ -1,7 +1,10 @@
 #include "battle/unit.h"
 
+#include <fmt/core.h>
+
 #include "battle/battle.h"
 #include "battle/scripts/registry.h"
+#include "platform/log.h"
 #include "ui/motions.h"
 #include "ui/pictures.h"
 
@@ -20,6 +23,7 @@ class FieldEffect : public FieldObject {
   FieldEffect(Group& layer, Unit& caster, Motion motion) : FieldObject(layer, ObjType::Effect) {
     master = &caster;
     moveTo(caster.position());
+    // Mirrored with the way the caster looks, which turns with its target; the enemy's size enters the height only.
     effects_ =
         caster.figure->skillEditView(this, motion, {.xScale = 0.5 * caster.cd(), .yScale = 0.5 * caster.img->yScale});
   }
@@ -59,6 +63,12 @@ Unit::Unit(Group& layer, Battle& battle, Side side, int indexInSide, const Chara
       img(figure->img),
       battle_(battle) {
   special = special && figure->data.hasActiveSkill;
+  if (!script::findScripts(motionFile) || !figure->data.refusal.empty()) {
+    logLine(fmt::format("character {} is unknown here: it fights plainly, with its attack alone", motionFile));
+    plain_ = true;
+    special = false;
+    startCycle = loopCycle = {0};
+  }
   moveTo({type == Side::Player ? -200.0 : 520.0, kGroundY});
   figure->addShadow(bigUnit ? 2 : 1);
   figure->animSpeed = [this] { return getCharaParams(Stat::animSpeed); };

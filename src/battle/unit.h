@@ -51,11 +51,13 @@ class Unit : public FieldObject, public CharaParams {
   bool looping = false;  ///< Past its startCycle.
   size_t cycleIndex = 0;
   Unit* attackTarget = nullptr;
-  Point returnPoint;  ///< Where a script that has moved it will put it back.
+  Point returnPoint;               ///< Where a script that has moved it will put it back.
+  std::optional<double> defRange;  ///< Its own reach, kept by the first widening.
 
   std::vector<AbnormalState> abn;  ///< In the order in which they were given.
   double barrier = 0, maxbarrier = 0;
   DamageType barrierType = DamageType::None;
+  Absorption barrierAbsorption = Absorption::Nothing;
 
   const CharaParams* paramSource = nullptr;  ///< What its clones are made from.
   std::vector<Unit*> clonPointa;             ///< Its clones, the dead ones too.
@@ -71,6 +73,8 @@ class Unit : public FieldObject, public CharaParams {
   [[nodiscard]] double figureSize() const { return std::abs(img->xScale); }
   [[nodiscard]] std::string artFolder() const { return figure->data.rig.path + "/"; }
   [[nodiscard]] bool isClone() const { return clonType != ClonType::None; }
+  /// A character that this client lacks, fighting as a plain figure with its attack alone.
+  [[nodiscard]] bool isPlain() const { return plain_; }
   /// The sides as it sees them: confusion swaps them.
   [[nodiscard]] Side allySide() const { return checkAbn(StateKind::Confusion) ? opposite(type) : type; }
   [[nodiscard]] Side foeSide() const { return opposite(allySide()); }
@@ -116,6 +120,7 @@ class Unit : public FieldObject, public CharaParams {
   Battle& battle_;
   Effect ownEffect_;
   Ref<Group> enemy_mark_;
+  bool plain_ = false;
 };
 
 }  // namespace tulvex::battle

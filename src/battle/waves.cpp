@@ -42,7 +42,6 @@ void Waves::clearField() {
   battle_.queues.clear();
   battle_.tweens.clear();
   battle_.specials.clear();
-  battle_.popups.clear();
   battle_.faces.clear();
   battle_.field.clear();
   const Layers& layers = battle_.layers;

@@ -85,7 +85,7 @@ struct Timeline {
 /// Everything that the figures of one character share.
 struct CharaData {
   int id = 0;
-  /// Why the files were refused. The rest is then a blank figure that only idles.
+  /// Why the files were refused. The rest is then a plain figure that has no skills.
   std::string refusal;
   RigData rig;
   std::map<Motion, MotionData> motions;  ///< Always holds Idle.

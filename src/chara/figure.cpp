@@ -139,13 +139,20 @@ std::vector<Ref<SkillEffect>> Figure::skillEditView(Parent layer, Motion name, c
   const auto listed = data.effectData.find(name);
   if (listed == data.effectData.end()) return {};
   std::vector<Ref<SkillEffect>> started;
-  for (const Timeline& timeline : listed->second) {
-    started.push_back(
-        layer->add<SkillEffect>(timeline, this).at(placement.at).scaled(placement.xScale, placement.yScale));
-  }
-  forgetEndedEffects();
-  bullet_.insert(bullet_.end(), started.begin(), started.end());
+  for (const Timeline& timeline : listed->second) started.push_back(skillEditViewObj(layer, timeline, placement));
   return started;
+}
+
+Ref<SkillEffect> Figure::skillEditViewObj(Parent layer, const Timeline& timeline, const EffectPlacement& placement) {
+  const auto effect =
+      layer->add<SkillEffect>(timeline, this).at(placement.at).scaled(placement.xScale, placement.yScale);
+  setSkillEffectPointa(effect);
+  return effect;
+}
+
+void Figure::setSkillEffectPointa(const Ref<SkillEffect>& effect) {
+  forgetEndedEffects();
+  bullet_.push_back(effect);
 }
 
 const std::vector<Ref<SkillEffect>>& Figure::bullet() {

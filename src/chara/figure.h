@@ -74,6 +74,8 @@ class Figure : public Group {
   void turnParts(Morph& morph);
   void placeShadow();
   void forgetEndedEffects();
+  Ref<SkillEffect> skillEditViewObj(Parent layer, const Timeline& timeline, const EffectPlacement& placement);
+  void setSkillEffectPointa(const Ref<SkillEffect>& effect);
 
   std::optional<Motion> nowAnim_;
   int frame_ = 0;

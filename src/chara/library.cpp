@@ -151,11 +151,47 @@ void readEffects(const Folder& folder, CharaData& data) {
       const std::string name = entry.toText();
       if (!sets.contains(name)) sets[name] = {folder[name + "/skill_data"], folder[name + "/imgsetting"]};
       const auto& [timelines, imageSet] = sets[name];
-      if (timelines[kMotionNames[i]].present() && imageSet.present()) {
-        data.effectData[static_cast<Motion>(i)].push_back(readTimeline(timelines[kMotionNames[i]], imageSet));
+      if (!timelines[kMotionNames[i]].present() || !imageSet.present()) {
+        logLine(
+            fmt::format("character {} lists effect set {} for \"{}\" without it", folder.id, name, kMotionNames[i]));
+        continue;
       }
+      data.effectData[static_cast<Motion>(i)].push_back(readTimeline(timelines[kMotionNames[i]], imageSet));
     }
   }
+}
+
+/// The figure keeps its motions when its effects are unusable; it then plays without any.
+void readEffectsOrNone(const Folder& folder, CharaData& data) {
+  try {
+    readEffects(folder, data);
+  } catch (const Unusable& fault) {
+    data.effectData.clear();
+    logLine(fmt::format("effects of character {} refused: {}", folder.id, fault.what()));
+  }
+}
+
+Key pose(int frame, double x, double y, double rotation, double alpha = 1) {
+  Key key{.index = frame, .parts = {{}, {x, y, rotation, 1, 1, alpha}}};
+  return key;
+}
+
+/// A hooded figure that bobs, lunges on the first step of its attack, and falls: the stand-in for a character whose
+/// files are missing or broken, so that it can still take part.
+CharaData plainFigure(int id, std::string refusal) {
+  constexpr int kStrikeFrame = 10;
+  CharaData data{.id = id,
+                 .refusal = std::move(refusal),
+                 .rig = {.path = "image/document/battle", .layer = {{.name = "plain_figure", .centre = {0, -80}}}}};
+  data.motions[Motion::Idle] = {.loop = 1, .keyframe = {pose(1, 0, 0, 0), pose(20, 0, -3, 0), pose(40, 0, 0, 0)}};
+  data.motions[Motion::Walk] = {.loop = 1, .keyframe = {pose(1, 0, 0, -4), pose(8, 0, -4, 4), pose(16, 0, 0, -4)}};
+  data.motions[Motion::Attack] = {
+      .keyframe = {pose(1, 0, 0, 0), pose(6, -8, 0, -8), pose(kStrikeFrame, 24, 0, 12), pose(20, 0, 0, 0)},
+      .action = {{kStrikeFrame, {1}}}};
+  data.motions[Motion::Damage] = {.keyframe = {pose(1, 0, 0, 0), pose(4, -10, 0, -10), pose(10, 0, 0, 0)}};
+  data.motions[Motion::Die] = {.keyframe = {pose(1, 0, 0, 0), pose(12, -6, 0, -80), pose(20, -6, 0, -90, 0.4)}};
+  data.motions[Motion::Victory] = {.loop = 1, .keyframe = {pose(1, 0, 0, 0), pose(6, 0, -16, 0), pose(12, 0, 0, 0)}};
+  return data;
 }
 
 CharaData readCharacter(const Folder& folder) {
@@ -167,7 +203,7 @@ CharaData readCharacter(const Folder& folder) {
   }
   require(data.motions.contains(Motion::Idle), "no \"idle\" motion");
   data.hasActiveSkill = motions[nameOf(Motion::ASkill)]["keylist"].items().size() > 1;
-  readEffects(folder, data);
+  readEffectsOrNone(folder, data);
   return data;
 }
 
@@ -177,7 +213,7 @@ CharaData readOrRefuse(const Folder& folder) {
   } catch (const Unusable& fault) {
     const std::string refusal = fmt::format("character {} refused: {}", folder.id, fault.what());
     logLine(refusal);
-    return {.id = folder.id, .refusal = refusal, .motions = {{Motion::Idle, {.loop = 1, .keyframe = {Key{}}}}}};
+    return plainFigure(folder.id, refusal);
   }
 }
 

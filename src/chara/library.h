@@ -23,7 +23,8 @@ class Library {
   explicit Library(const Files& files);
   explicit Library(Reader read) : read_(std::move(read)) {}
 
-  /// Missing or broken data is logged and gives a blank figure: see `CharaData::refusal`.
+  /// Missing or broken data is logged and gives a plain figure: see `CharaData::refusal`. Broken effects are logged
+  /// and leave the figure without any.
   const CharaData& character(int motionId);
   /// Empty lists where the id has none.
   const VoiceLists& voices(int voiceId);

@@ -128,11 +128,22 @@ void SkillEffect::SkillView(double pace) {
   for (const auto& [id, state] : SkillDataBlend(timeline_, selectframe())) {
     const bool held = state.movFlag && !onKey;
     if (held ? !timeline_.isPlay || !tracks_.contains(id) : state.delFlag) continue;
-    shown[id] = tracks_.contains(id) ? tracks_.extract(id).mapped() : add<EffectTrack>(timeline_.folder);
+    if (!tracks_.contains(id)) {
+      shown[id] = SkillViewOne(state, pace);
+      continue;
+    }
+    shown[id] = tracks_.extract(id).mapped();
     if (!held) shown[id]->show(state, masterAnimSpeed * pace);
   }
   for (auto& [id, track] : tracks_) del(track);
   tracks_ = std::move(shown);
+}
+
+/// A track that comes on show is drawn above those already there.
+Ref<EffectTrack> SkillEffect::SkillViewOne(const TrackState& state, double pace) {
+  const auto track = add<EffectTrack>(timeline_.folder);
+  track->show(state, masterAnimSpeed * pace);
+  return track;
 }
 
 bool SkillEffect::keptAlive() const {

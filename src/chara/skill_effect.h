@@ -41,6 +41,7 @@ class SkillEffect : public Group {
   int selectframe() const { return static_cast<int>(selectframeOr_); }
   void SkillPlayAnim(double pace);
   void SkillView(double pace);
+  Ref<EffectTrack> SkillViewOne(const TrackState& state, double pace);
   bool keptAlive() const;
 
   const Timeline& timeline_;

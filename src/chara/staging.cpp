@@ -118,21 +118,32 @@ class HeroCard : public Group {
   bool ready_ = false;
 };
 
-/// The shade under the cards. It has the jingle in place of the music until the first tap.
+/// The shade under the cards. It has the jingle in place of the music until the first tap. It belongs to the scene
+/// that asked for it: the back key waits until it has ended, and if the scene goes all the same, it goes too.
 class Presentation : public Group {
  public:
   Presentation(Group& parent, App& app, std::vector<StagingEntry> entries, Action onEnd)
-      : Group(parent), app_(app), entries_(std::move(entries)), onEnd_(std::move(onEnd)), musicVolume_(app.bgm.volume) {
+      : Group(parent),
+        app_(app),
+        entries_(std::move(entries)),
+        onEnd_(std::move(onEnd)),
+        musicVolume_(app.bgm.volume),
+        scene_(app.gm.nowView),
+        backKey_(std::exchange(app.gm.BACKKEYFLAG, false)) {
     newRect(this, 0, 0, kScreenWidth, kScreenHeight, {10, 10, 10, 150})->blockInput();
     setMusicVolume(0);
     sound_ = app.sound.play("sound/newhero.wav");
+    if (scene_) {
+      eachFrame([this] {
+        if (!scene_) endUnseen();
+      });
+    }
     reptition(0);
   }
 
   void close() {
-    setMusicVolume(musicVolume_);
-    app_.sound.fadeOut(sound_);
-    remove();
+    app_.gm.BACKKEYFLAG = backKey_;
+    endUnseen();
   }
 
  private:
@@ -147,6 +158,13 @@ class Presentation : public Group {
     if (onEnd) onEnd();
   }
 
+  /// What the scene that comes next sets of the back key is its own.
+  void endUnseen() {
+    setMusicVolume(musicVolume_);
+    app_.sound.fadeOut(sound_);
+    remove();
+  }
+
   void setMusicVolume(double level) {
     app_.bgm.volume = level;
     if (!app_.bgm.isLoaded()) return;
@@ -159,6 +177,8 @@ class Presentation : public Group {
   std::vector<StagingEntry> entries_;
   Action onEnd_;
   double musicVolume_;
+  Ref<Scene> scene_;
+  bool backKey_;
   Channel sound_ = 0;
 };
 

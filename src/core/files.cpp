@@ -83,8 +83,8 @@ std::string Files::resourcePath(std::string_view name) const {
   return "";
 }
 
-std::string Files::picturePath(std::string_view name) const {
-  return contains(name, "image/document/") ? documentPath(name) : resourcePath(name);
+std::string Files::picturePath(std::string_view name, std::string_view like) const {
+  return contains(like, "image/document/") ? documentPath(name) : resourcePath(name);
 }
 
 bool Files::dataSaveSys(std::string_view name, std::string_view text) const {

@@ -26,8 +26,9 @@ class Files {
   std::string documentPath(std::string_view name) const;
   /// "" when no resource folder has it.
   std::string resourcePath(std::string_view name) const;
-  /// Downloaded art is among the documents, other pictures among the resources.
-  std::string picturePath(std::string_view name) const;
+  /// Downloaded art is among the documents, other pictures among the resources; `like` decides which for `name`.
+  std::string picturePath(std::string_view name) const { return picturePath(name, name); }
+  std::string picturePath(std::string_view name, std::string_view like) const;
 
   /// Replaces a documents file whole: after a crash it has its old or its new content. False when it was not written.
   bool dataSaveSys(std::string_view name, std::string_view text) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "legacy/currency.h"
 #include "menus/web_pages.h"
 #include "platform/url.h"
 #include "ui/toolkit.h"
@@ -116,17 +117,21 @@ void Ads::checkSponsorPay(bool firstFlag) {
   });
 }
 
+/// The coins go onto the balance that the server has, and count on the device once it has stored the sum.
 void Ads::credit(int coins, bool firstFlag) {
-  game_.PLAYERS.diamond += coins;
   if (firstFlag) app_.gm.loading.playFunc();
-  app_.server.saveDB("players", {{"id", std::to_string(game_.MASTERS.id)}},
-                     {{"diamond", std::to_string(game_.PLAYERS.diamond)}},
-                     [&game = game_, &app = app_, coins, firstFlag](const Reply& reply) {
-                       if (!reply.delivered) return NetworkErrorMessage(app);
-                       if (reply.response != "UPDATE") return game.data.errorFunc();
-                       if (firstFlag) app.gm.loading.stopFunc();
-                       app.alert({app.getTextData(17), app.getTextData(100, std::to_string(coins)), {"OK!"}});
-                     });
+  const int64_t row = game_.MASTERS.id;
+  readStored(game_, "diamond", row, [&game = game_, &app = app_, coins, firstFlag, row](int64_t stored) {
+    const int64_t balance = std::min(stored + coins, kBalanceCap);
+    app.server.saveDB("players", {{"id", std::to_string(row)}}, {{"diamond", std::to_string(balance)}},
+                      [&game, &app, coins, firstFlag, balance](const Reply& reply) {
+                        if (!reply.delivered) return NetworkErrorMessage(app);
+                        if (reply.response != "UPDATE") return game.data.errorFunc();
+                        game.PLAYERS.diamond = balance;
+                        if (firstFlag) app.gm.loading.stopFunc();
+                        app.alert({app.getTextData(17), app.getTextData(100, std::to_string(coins)), {"OK!"}});
+                      });
+  });
 }
 
 }  // namespace tulvex::legacy

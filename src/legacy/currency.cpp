@@ -13,7 +13,6 @@
 namespace tulvex::legacy {
 namespace {
 
-constexpr int64_t kCap = 9'999'999;
 constexpr int kPowerPrice = 50, kPowerLogCase = 5;
 
 struct Currency {
@@ -35,17 +34,21 @@ void redrawBalance(Game& game, const Currency& currency) {
   redraw(game, *currency.label, std::to_string(*currency.balance)).rightAt(currency.labelRight, 40);
 }
 
+/// The record takes the server's value at once, and the sum only once the server has stored it.
 void writeSum(Game& game, const Currency& currency, int64_t stored, int64_t amount, const Action& onDone) {
   App& app = game.app;
+  *currency.balance = stored;
   const int64_t sum = std::min(stored, currency.cap) + amount;
-  *currency.balance = sum < 0 ? stored : std::min(sum, currency.cap);
-  redrawBalance(game, currency);
   if (sum < 0) {
+    redrawBalance(game, currency);
     NetworkErrorMessage(app);
     return blackLog(app, currency.anomalyCase);
   }
-  saveOwnRow(app, "players", {{currency.column, std::to_string(*currency.balance)}}, [&app, onDone] {
-    app.gm.loading.stopFunc();
+  const int64_t balance = std::min(sum, currency.cap);
+  saveOwnRow(app, "players", {{currency.column, std::to_string(balance)}}, [&game, currency, balance, onDone] {
+    *currency.balance = balance;
+    redrawBalance(game, currency);
+    game.app.gm.loading.stopFunc();
     if (onDone) onDone();
   });
 }
@@ -58,12 +61,8 @@ void add(Game& game, const Currency& currency, int64_t amount, Action onDone) {
     return;
   }
   app.gm.loading.playFunc();
-  const auto read = [column = currency.column](const Json& rows) { return rows["1"][column].toInt64(); };
-  app.server.getDBsql(
-      fmt::format("SELECT `id`, `{}` FROM `players` WHERE `id` = {} LIMIT 1;", currency.column, app.player.AID),
-      Server::answering<int64_t>({}, read, [=, &game](const Answer<int64_t>& stored) {
-        stored ? writeSum(game, currency, *stored, amount, onDone) : NetworkErrorMessage(game.app);
-      }));
+  readStored(game, currency.column, app.player.AID,
+             [=, &game](int64_t stored) { writeSum(game, currency, stored, amount, onDone); });
 }
 
 void refillPower(Game& game, int full, const Action& onDone) {
@@ -87,8 +86,17 @@ void placeBar(const Ref<Node>& bar, double y, double value, double max) {
 
 }  // namespace
 
+void readStored(Game& game, const std::string& column, int64_t rowId, std::function<void(int64_t)> then) {
+  const auto read = [column](const Json& rows) { return rows["1"][column].toInt64(); };
+  game.app.server.getDBsql(
+      fmt::format("SELECT `id`, `{}` FROM `players` WHERE `id` = {} LIMIT 1;", column, rowId),
+      Server::answering<int64_t>({}, read, [&app = game.app, then = std::move(then)](const Answer<int64_t>& stored) {
+        stored ? then(*stored) : NetworkErrorMessage(app);
+      }));
+}
+
 void addGold(Game& game, int64_t amount, Action onDone) {
-  add(game, {"gold", &game.PLAYERS.gold, kCap, 1, &game.players_gold, 105}, amount, std::move(onDone));
+  add(game, {"gold", &game.PLAYERS.gold, kBalanceCap, 1, &game.players_gold, 105}, amount, std::move(onDone));
 }
 
 void addPt(Game& game, int64_t amount, Action onDone) {
@@ -96,7 +104,7 @@ void addPt(Game& game, int64_t amount, Action onDone) {
 }
 
 void addDiamond(Game& game, int64_t amount, Action onDone) {
-  add(game, {"diamond", &game.PLAYERS.diamond, kCap, 3, &game.players_diamond, 210}, amount, std::move(onDone));
+  add(game, {"diamond", &game.PLAYERS.diamond, kBalanceCap, 3, &game.players_diamond, 210}, amount, std::move(onDone));
 }
 
 void diamondLog(Game& game, int logCase, int64_t amount) {

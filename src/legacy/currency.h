@@ -4,6 +4,12 @@
 
 namespace tulvex::legacy {
 
+/// The largest balance of gold and of diamonds.
+constexpr int64_t kBalanceCap = 9'999'999;
+
+/// Reads a column of a row of `players` as the server has it. A failure shows the network-error alert.
+void readStored(Game& game, const std::string& column, int64_t rowId, std::function<void(int64_t)> then);
+
 // Each adds to the value that the server has stored, up to its cap, and writes the sum back. A sum below 0 is reported
 // as an anomaly.
 void addGold(Game& game, int64_t amount, Action onDone = {});

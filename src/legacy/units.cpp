@@ -22,26 +22,32 @@ Action thenHideOverlay(App& app, Action onDone) {
   };
 }
 
+/// The units, their indexes and the book change on the device only as the server takes each of them.
 void storeUnits(Game& game, const std::vector<Unit>& units, const Action& onDone) {
   App& app = game.app;
+  std::vector<Unit> added;
   std::vector<std::string> rows;
   std::vector<int> newToBook;
+  int next = game.PLAYERS.unitindex;
   for (Unit unit : units) {
     if (unit.no <= 0) continue;
-    unit.index = game.PLAYERS.unitindex++;
-    game.UNITS[unit.index] = unit;
-    if (game.BOOKS.insert(unit.no).second) newToBook.push_back(unit.no);
+    unit.index = next++;
+    added.push_back(unit);
+    if (!game.BOOKS.contains(unit.no) && std::ranges::count(newToBook, unit.no) == 0) newToBook.push_back(unit.no);
     rows.push_back(
         fmt::format("( NULL , {} , {} , {} , {} , {} )", app.player.AID, unit.index, unit.no, unit.lv, unit.exp));
   }
-  const Action finish = thenHideOverlay(app, [&game, newToBook, onDone] {
+  const Action finish = thenHideOverlay(app, [&game, added, newToBook, onDone] {
+    for (const Unit& unit : added) game.UNITS[unit.index] = unit;
     addBooks(game, newToBook);
     if (onDone) onDone();
   });
   if (rows.empty()) return finish();
   app.gm.loading.playFunc();
-  saveOwnRow(app, "players", {{"unitindex", std::to_string(game.PLAYERS.unitindex)}}, [&app, rows, finish] {
-    runStatement(app, "INSERT INTO `units` ( `id` ,`mid` ,`index` ,`no` ,`lv` ,`exp` ) VALUES " + join(rows, ",") + ";",
+  saveOwnRow(app, "players", {{"unitindex", std::to_string(next)}}, [&game, rows, next, finish] {
+    game.PLAYERS.unitindex = next;
+    runStatement(game.app,
+                 "INSERT INTO `units` ( `id` ,`mid` ,`index` ,`no` ,`lv` ,`exp` ) VALUES " + join(rows, ",") + ";",
                  finish);
   });
 }
@@ -59,20 +65,27 @@ void removeUnit(Game& game, std::vector<int> indexes, Action onDone) {
   udidCheckFunc(game.app, kRemoveCase, [=, &game] {
     std::vector<std::string> conditions;
     for (const int index : indexes) {
-      game.UNITS.erase(index);
       conditions.push_back(fmt::format("(`mid` = {} AND `index` = {})", game.app.player.AID, index));
     }
     game.app.gm.loading.playFunc();
+    // Once the server has let the units go, they leave the parties too, whose slots would name nobody.
     runStatement(game.app, "DELETE FROM `units` WHERE " + join(conditions, " OR ") + ";",
-                 thenHideOverlay(game.app, onDone));
+                 thenHideOverlay(game.app, [&game, indexes, onDone] {
+                   for (const int index : indexes) {
+                     game.UNITS.erase(index);
+                     for (Party& party : game.PARTY) std::ranges::replace(party, index, 0);
+                   }
+                   if (onDone) onDone();
+                 }));
   });
 }
 
 void addBooks(Game& game, const std::vector<int>& numbers) {
   std::vector<std::string> rows;
   for (const int no : numbers) rows.push_back(fmt::format("( NULL , {} , {} )", game.app.player.AID, no));
-  if (!rows.empty())
-    runStatement(game.app, "INSERT INTO `books` ( `id` ,`mid` ,`no` ) VALUES " + join(rows, ",") + ";");
+  if (rows.empty()) return;
+  runStatement(game.app, "INSERT INTO `books` ( `id` ,`mid` ,`no` ) VALUES " + join(rows, ",") + ";",
+               [&game, numbers] { game.BOOKS.insert(numbers.begin(), numbers.end()); });
 }
 
 int getUnitCount(const Game& game) { return static_cast<int>(game.UNITS.size()); }

@@ -23,7 +23,8 @@ std::optional<Tween> readParams(const Json& entry) {
                .xScale = params["xScale"].maybeDouble(),
                .yScale = params["yScale"].maybeDouble(),
                .rotation = params["rotation"].maybeDouble(),
-               .alpha = params["alpha"].maybeDouble()};
+               .alpha = params["alpha"].maybeDouble(),
+               .ease = easeNamed(params["transition"].toText("")).value_or(Ease::Linear)};
 }
 
 StoryStep::NewImage readImage(const Json& entry) {

@@ -63,9 +63,9 @@ std::optional<EditKey> editKey(SDL_Keycode key) {
 
 void readLocale(SystemInfo& system) {
   const Owned<SDL_Locale, SDL_free> preferred(SDL_GetPreferredLocales());
-  if (!preferred || !preferred->language || !preferred->country) return;
+  if (!preferred || !preferred->language) return;
   system.language = preferred->language;
-  system.country = preferred->country;
+  system.country = preferred->country ? preferred->country : "";
 }
 
 void openInBrowser(const std::string& address) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -36,7 +37,26 @@ double easeIn(Family family, double t) {
   return t;
 }
 
+constexpr std::array<std::string_view, 10> kFamilies{"Quad", "Cubic", "Quart", "Quint",   "Sine",
+                                                    "Expo", "Circ",  "Back",  "Elastic", "Bounce"};
+constexpr std::array<std::string_view, 3> kForms{"in", "out", "inOut"};
+
 }  // namespace
+
+std::optional<Ease> easeNamed(std::string_view name) {
+  if (name.starts_with("easing.")) name.remove_prefix(7);
+  if (name == "linear") return Ease::Linear;
+  for (size_t family = 0; family < kFamilies.size(); ++family) {
+    for (size_t form = 0; form < kForms.size(); ++form) {
+      const std::string_view prefix = kForms[form];
+      if (name.size() == prefix.size() + kFamilies[family].size() && name.starts_with(prefix) &&
+          name.ends_with(kFamilies[family])) {
+        return static_cast<Ease>(1 + family * kForms.size() + form);
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 double eased(Ease ease, double t) {
   if (ease == Ease::Linear) return t;

@@ -106,12 +106,24 @@ bool Picture::shows(Point p) const {
   return kept_.pixels[4 * static_cast<size_t>(y * kept_.width + x)] >= kMaskThreshold;
 }
 
-std::shared_ptr<const Picture> Pictures::find(const std::string& path) {
+std::shared_ptr<const Picture> Pictures::find(const std::string& path, const std::string& like) {
+  if (like != path) {
+    // Known by its file, since another path's folder may hold another picture of the same path.
+    const std::string file = locate ? locate(path, like) : path;
+    const auto known = opened_.find(path);
+    if (known != opened_.end() && known->second->file() == file) return known->second;
+    return file.empty() ? nullptr : remember('\n' + file, path, file);
+  }
   if (const auto known = opened_.find(path); known != opened_.end()) return known->second;
-  const std::string file = locate ? locate(path) : path;
+  return remember(path, path, locate ? locate(path, path) : path);
+}
+
+std::shared_ptr<const Picture> Pictures::remember(const std::string& key, const std::string& path,
+                                                  const std::string& file) {
+  if (const auto known = opened_.find(key); known != opened_.end()) return known->second;
   auto picture = file.empty() ? nullptr : Picture::open(path, file);
   // A miss is not remembered: the file may yet be downloaded.
-  if (picture) opened_.emplace(path, picture);
+  if (picture) opened_.emplace(key, picture);
   return picture;
 }
 

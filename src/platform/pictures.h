@@ -22,6 +22,7 @@ class Picture {
 
   /// The path by which the game asked for it.
   const std::string& name() const { return name_; }
+  const std::string& file() const { return file_; }
   Size size() const { return size_; }
   /// Reads the pixels anew; empty when the file is damaged.
   Bitmap decode() const;
@@ -37,17 +38,21 @@ class Picture {
 /// Finds pictures by the game's paths, and remembers those it has opened.
 class Pictures {
  public:
-  /// Gives the file for a path, or "" when the path may not be read.
-  std::function<std::string(const std::string&)> locate;
+  /// Gives the file for a path, looked for in the folder where `like` would be found; "" when the path may not be read.
+  std::function<std::string(const std::string& path, const std::string& like)> locate;
   /// Paths for which something else had to be drawn, for the tools to report.
   std::set<std::string> substituted;
 
   /// Null when there is no such picture.
-  std::shared_ptr<const Picture> find(const std::string& path);
+  std::shared_ptr<const Picture> find(const std::string& path) { return find(path, path); }
+  /// The same, from the folder of the path `like`.
+  std::shared_ptr<const Picture> find(const std::string& path, const std::string& like);
   /// To be called when files have been replaced.
   void forget() { opened_.clear(); }
 
  private:
+  std::shared_ptr<const Picture> remember(const std::string& key, const std::string& path, const std::string& file);
+
   std::unordered_map<std::string, std::shared_ptr<const Picture>> opened_;
 };
 

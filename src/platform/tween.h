@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 
 namespace tulvex {
@@ -45,6 +46,8 @@ enum class Ease {
 
 /// The share of the way covered at share `t` of the time.
 double eased(Ease ease, double t);
+/// An easing by its name: "linear", "inQuad", "outQuad", "inOutQuad" and so on, also after "easing.".
+std::optional<Ease> easeNamed(std::string_view name);
 
 /// What a tween changes and how. Times are in milliseconds; properties left out stay as they are.
 struct Tween {

@@ -9,8 +9,9 @@ namespace tulvex {
 
 Clip::Clip(Group& parent, const std::vector<std::string>& paths)
     : Group(parent), image(add<Image>(nullptr)), maxFrame(static_cast<int>(paths.size())) {
+  // All frames come from the folder that the first one's path names.
   for (const std::string& path : paths) {
-    auto picture = frames_.empty() ? loadPicture(stage(), path) : stage().pictures.find(path);
+    auto picture = frames_.empty() ? loadPicture(stage(), path) : stage().pictures.find(path, paths.front());
     frames_.push_back(picture || frames_.empty() ? picture : frames_.back());
   }
   stopAtFrame(1);

@@ -110,5 +110,29 @@ TEST_F(Scenes, OneResumeLiftsAnyNumberOfSuspendsAndSetsTheClock) {
   EXPECT_EQ(app.clock.TimeMaster, 5);
 }
 
+TEST(StartUp, TheLanguageGivesThePicturesOfItsScript) {
+  const struct {
+    SystemInfo device;
+    const char* suffix;
+  } cases[] = {{{.language = "ja"}, "ja"},
+               {{.language = "fr", .country = "FR"}, "ja"},
+               {{.language = "zh-Hans"}, "zHs"},
+               {{.language = "zh-Hant"}, "zHt"},
+               {{.language = "中文", .country = "CN"}, "zHs"},
+               {{.language = "中文", .country = "TW"}, "zHt"},
+               {{.language = "zh", .country = "CN"}, "zHs"},
+               {{.language = "zh", .country = "SG"}, "zHs"},
+               {{.language = "zh", .country = "TW"}, "zHt"},
+               {{.language = "zh", .country = "HK"}, "zHt"},
+               {{.language = "zh_Hant", .country = "CN"}, "zHt"},
+               {{.language = "zh-Hans-HK", .country = ""}, "zHs"},
+               {{.language = "zh", .country = "Hant"}, "zHt"},
+               {{.language = "zhuang", .country = "CN"}, "ja"},
+               {{.isSimulator = true, .language = "zh", .country = "CN"}, "ja"}};
+  for (const auto& [device, suffix] : cases) {
+    EXPECT_EQ(chooseLanguage(device), suffix) << device.language << ' ' << device.country;
+  }
+}
+
 }  // namespace
 }  // namespace tulvex::tests

@@ -6,6 +6,8 @@ namespace tulvex::battle {
 namespace {
 
 using enum DamageType;
+using testing::ElementsAre;
+using testing::Pair;
 using Damage = Skirmish;
 using Stats = std::vector<std::pair<Stat, double>>;
 
@@ -66,15 +68,31 @@ TEST_F(Damage, ImmunityTakesNoEvasionDrawAndRunsOut) {
   EXPECT_EQ(strike(hero(), enemy(), 100), 100);
 }
 
-TEST_F(Damage, ABarrierTurnsWhatItAbsorbsIntoEnergy) {
-  begin({dummy()}, {with({{Stat::maxhp, 1000}})});
-  battle().states.magicAbsorption(enemy(), 100, Magic, 10000);
-  EXPECT_EQ(strike(hero(), enemy(), 60, Magic), 0);
-  EXPECT_EQ(enemy().energy, 60);
-  battle().states.magicAbsorption(enemy(), 300, Magic, 10000);
-  EXPECT_EQ(strike(hero(), enemy(), 70, Magic), 30) << "a standing barrier is not renewed";
-  EXPECT_EQ(enemy().energy, 60 + 40 + 20);
-  EXPECT_EQ(strike(hero(), enemy(), 70, Magic), 70);
+TEST_F(Damage, ABarrierTurnsWhatItAbsorbsIntoEnergyOnlyIfItSaysSo) {
+  begin({dummy()}, {with({{Stat::maxhp, 1000}}), with({{Stat::maxhp, 1000}})});
+  const auto picture = [](Unit& unit) { return static_cast<bool>(unit.findState(StateKind::MagicAbsorption)->effect); };
+  const auto popups = [&](Unit& unit) {
+    std::vector<std::pair<double, PopupCase>> shown;
+    for (const Popup& popup : battle().popups.waiting(unit)) shown.emplace_back(popup.num, popup.atbCase);
+    return shown;
+  };
+  battle().states.magicAbsorption(enemy(1), 100, Magic, Absorption::Energy, 10000);
+  EXPECT_EQ(strike(hero(), enemy(1), 60, Magic), 0);
+  EXPECT_EQ(enemy(1).energy, 60);
+  battle().states.magicAbsorption(enemy(1), 300, Magic, Absorption::Energy, 10000);
+  EXPECT_EQ(strike(hero(), enemy(1), 70, Magic), 30) << "a standing barrier is not renewed";
+  EXPECT_EQ(enemy(1).energy, 60 + 40 + 20);
+  EXPECT_FALSE(picture(enemy(1)));
+  EXPECT_THAT(popups(enemy(1)),
+              ElementsAre(Pair(60, PopupCase::Energy), Pair(-30, PopupCase::None), Pair(40, PopupCase::Energy)));
+  EXPECT_EQ(strike(hero(), enemy(1), 70, Magic), 70);
+
+  battle().states.magicAbsorption(enemy(2), 100, All, Absorption::Nothing, 10000);
+  EXPECT_EQ(strike(hero(), enemy(2), 60), 0);
+  EXPECT_EQ(strike(hero(), enemy(2), 70), 30);
+  EXPECT_EQ(enemy(2).energy, 20) << "only what the broken barrier let through";
+  EXPECT_TRUE(picture(enemy(2)));
+  EXPECT_THAT(popups(enemy(2)), ElementsAre(Pair(-30, PopupCase::None)));
 }
 
 TEST_F(Damage, WoundsAndKillsGiveEnergyAndLife) {
@@ -92,7 +110,7 @@ TEST_F(Damage, WoundsAndKillsGiveEnergyAndLife) {
   EXPECT_EQ(hero().hp, 5000 + 10 + 40 + 51);
 }
 
-TEST_F(Damage, QueuesResolveByIndexWithHeroesFirst) {
+TEST_F(Damage, QueuesResolveByIndexWithHeroesFirstAndAreEmptiedTogether) {
   begin({dummy(), dummy()}, {dummy()});
   std::string order;
   const auto queue = [&](Unit& attacker, Unit& target, char name) {
@@ -103,6 +121,14 @@ TEST_F(Damage, QueuesResolveByIndexWithHeroesFirst) {
   queue(hero(1), enemy(), 'a');
   steps();
   EXPECT_EQ(order, "abc");
+
+  queue(hero(1), enemy(), 'd');
+  battle().queues.hpUpdateFunc(enemy(), -50);
+  battle().queues.addEN(enemy(), 300);
+  const double energy = enemy().energy, hp = enemy().hp;
+  battle().queues.clear();
+  steps();
+  EXPECT_EQ(std::tuple(order, enemy().hp, enemy().energy), std::tuple("abc", hp, energy));
 }
 
 TEST_F(Damage, StatesStackAndEndByTheirRules) {

@@ -100,6 +100,28 @@ TEST_F(Fights, AThrowTouchesNothingEarlyAndLandsBeyondItsPoint) {
   EXPECT_FALSE(stone.live());
 }
 
+TEST_F(Fights, SpritesStandByTheirBottomEdgeAndStepFromTheFront) {
+  begin({dummy()}, {dummy()});
+  std::string struck;
+  const auto sprite = [&](double y, double height, std::optional<double> adjY) -> Sprite& {
+    Sprite& sprite = battle().field.addSprite();
+    newRect(&sprite, 0, 0, 10, height, kBlack);
+    sprite.moveTo({enemy().x, y});
+    sprite.adjY = adjY;
+    return sprite;
+  };
+  Sprite& tall = sprite(210, 80, std::nullopt);
+  Sprite& moved = sprite(200, 40, 15);
+  EXPECT_EQ(std::pair(tall.depth(), moved.depth()), std::pair(250.0, 236.0));
+  battle().field.sortByDepth();
+  for (auto [projectile, name] : {std::pair{&tall, 't'}, {&moved, 'm'}}) {
+    battle().projectiles.stop(
+        *projectile, {.master = &hero(), .targets = {&enemy()}, .onHit = [&, name = name](Unit&) { struck += name; }});
+  }
+  steps();
+  EXPECT_EQ(struck, "tm");
+}
+
 TEST_F(Fights, LinesFormByReach) {
   std::vector<CharaParams> heroes{dummy(), dummy(), dummy()}, enemies{dummy()};
   heroes[0].range = 100;
@@ -166,6 +188,15 @@ TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
     ASSERT_TRUE(enemy().plays(Motion::ASkill));
     EXPECT_EQ(battle().specials.isSpecialRunning(), pvp);
   }
+
+  begin({withSpecial(10031)}, {dummy()});
+  fight->fillEnergy(10031);
+  ASSERT_TRUE(fight->fireSpecial(10031));
+  const Ref<Image> portrait(static_cast<Image*>(battle().layers.catinGroup->children().front()));
+  // The flash ends 550 ms after the start, and the portrait goes at 600.
+  for (int frame = 0; frame < 34; ++frame) rig.platform.step();
+  ASSERT_TRUE(portrait);
+  EXPECT_EQ(portrait->effect.values[0][3] + portrait->effect.values[1][3], 0) << "the portrait's flash fades it out";
 }
 
 TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
@@ -181,6 +212,7 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   strike(enemy(), hero(2), 20000);
   const double energy = hero(1).energy;
   strike(hero(), enemy(), 20000);
+  for (int i = 0; i < 200; ++i) battle().popups.numEffFunc(enemy(), {-1});
   EXPECT_FALSE(playUntil([&] { return fight->wave() == 2; }, 200));
   ASSERT_TRUE(arrow);
 
@@ -188,6 +220,7 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   ASSERT_TRUE(playUntil([&] { return fight->wave() == 2; }));
   lineUp();
   ASSERT_EQ(units.size(), 2);
+  EXPECT_THAT(battle().popups.waiting(enemy()), testing::Not(testing::IsEmpty())) << "the key's queue goes on";
   EXPECT_EQ(hero().hp, 10000 - 600 + 5);
   EXPECT_EQ(hero().energy, energy + 100 + 5);
 
@@ -239,12 +272,52 @@ TEST_F(Fights, TheStoryBossCannotDieAndTheDragonEndsItsBattle) {
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
 
-TEST_F(Fights, NeedHeroesEnemiesAndKnownCharacters) {
-  EXPECT_TRUE(Fight::canFight({{dummy()}, {{dummy(20501)}}}, rig.characters));
-  for (const Lineup& lineup : {Lineup{{}, {{dummy()}}}, Lineup{{dummy()}, {}}, Lineup{{dummy()}, {{dummy()}, {}}},
-                               Lineup{{dummy()}, {{dummy(20007)}}}}) {
-    EXPECT_FALSE(Fight::canFight(lineup, rig.characters));
+// Effects are mirrored with the unit that casts them, whichever side it is on and whichever way it looks; an enemy's
+// size enters their height only.
+TEST_F(Fights, EffectsFaceAsTheirCasterDoes) {
+  CharaParams big = dummy();
+  big.size = "h";
+  begin({dummy(), dummy()}, {big});
+  const auto effectScale = [](Unit& unit) {
+    unit.perform(Skill::Attack, {});
+    const Node* effect = static_cast<const Group&>(*unit.bullet.back()).children().front();
+    return std::pair{effect->xScale, effect->yScale};
+  };
+  hero(2).direction = -1;
+  EXPECT_EQ(effectScale(hero(1)), std::pair(0.5, 0.5));
+  EXPECT_EQ(effectScale(hero(2)), std::pair(-0.5, 0.5));
+  EXPECT_EQ(effectScale(enemy()), std::pair(-0.5, 0.75));
+  enemy().direction = -1;
+  EXPECT_EQ(effectScale(enemy()), std::pair(0.5, 0.75));
+}
+
+TEST_F(Fights, NeedHeroesAndEnemiesInEveryWave) {
+  EXPECT_TRUE(Fight::canFight({{dummy()}, {{dummy(20007)}}}));
+  for (const Lineup& lineup : {Lineup{{}, {{dummy()}}}, Lineup{{dummy()}, {}}, Lineup{{dummy()}, {{dummy()}, {}}}}) {
+    EXPECT_FALSE(Fight::canFight(lineup));
   }
+}
+
+// An enemy that the client does not know comes as a plain figure with a plain attack, and can be beaten.
+TEST_F(Fights, AnUnknownCharacterFightsPlainlyToTheEnd) {
+  bool won = false;
+  events.onVictory = [&] { won = true; };
+  CharaParams stranger = dummy(20007);
+  stranger.atkInterval = 60;
+  stranger.special = true;
+  stranger.startCycle = stranger.loopCycle = {2, 3};
+  CharaParams fighter = walker();
+  fighter.atkInterval = 60;
+  begin({fighter}, {stranger}, {.autoFlag = true});
+  ASSERT_TRUE(enemy().isPlain());
+  EXPECT_FALSE(hero().isPlain());
+  EXPECT_FALSE(enemy().special);
+  const double heroHp = hero().hp;
+  ASSERT_TRUE(playUntil([&] { return hero().hp < heroHp; }));
+  EXPECT_EQ(heroHp - hero().hp, 100);
+  enemy().hp = 1;
+  EXPECT_TRUE(playUntil([&] { return won; }, 3000));
+  EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
 
 }  // namespace

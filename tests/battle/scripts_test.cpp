@@ -1,6 +1,9 @@
 #include <set>
 
+#include "battle/clones.h"
+#include "battle/scripts/choices.h"
 #include "battle/scripts/registry.h"
+#include "battle/targeting.h"
 #include "tests/battle/skirmish.h"
 #include "tools/random_fights.h"
 
@@ -186,6 +189,81 @@ TEST_F(Scripts, ClonesStartFromTheRecordWithoutSoulsAndGoWithTheirTimeOrMaster) 
   strike(enemy(), hero(1), 20000);
   EXPECT_FALSE(hero(1).clonPointa.at(1)->aliveFlag);
   EXPECT_EQ(fight->tally().clearGrade, 2);
+}
+
+TEST_F(Scripts, AClonesPlaceCountsTheWayItsMasterLooksAndItTakesTheStatsAndCyclesItIsGiven) {
+  meet(10028);
+  struct Case {
+    Side side;
+    int direction;
+    ClonPlace place;
+    Point at;
+  };
+  const Case cases[] = {
+      {Side::Player, 1, {.px = 50, .py = 10}, {150, 250}},
+      {Side::Player, -1, {.px = 50, .py = 10}, {50, 230}},
+      {Side::Enemy, 1, {.px = 50, .py = 10}, {50, 230}},
+      {Side::Enemy, -1, {.px = 50, .py = -70}, {150, 180}},
+      {Side::Player, -1, {.x = 400, .py = -200}, {320, 320}},
+      {Side::Player, 1, {.x = 30, .y = 400}, {30, 320}},
+      {Side::Player, 1, {}, {160, 240}},
+  };
+  for (const Case& c : cases) {
+    Unit& master = c.side == Side::Player ? hero() : enemy();
+    master.moveTo({100, 240});
+    master.direction = c.direction;
+    createClon(battle(), master,
+               {.type = ClonType::Clon,
+                .time = 1000,
+                .hp = 500,
+                .stats = {{Stat::def, 7}},
+                .startCycle = Cycle{3},
+                .place = c.place});
+    const Unit& clone = *master.clonPointa.back();
+    EXPECT_EQ(clone.position(), c.at) << c.direction << " " << c.place.px.value_or(0);
+    EXPECT_EQ(clone.offset, (Point{c.at.x - 100, c.at.y - 240}));
+  }
+  const Unit& clone = *hero().clonPointa.back();
+  EXPECT_EQ(std::tuple(clone.hp, clone.maxhp, clone.def, clone.atk), std::tuple(500, 500, 7, 100));
+  EXPECT_THAT(clone.startCycle, ElementsAre(3));
+  EXPECT_EQ(clone.loopCycle, hero().loopCycle);
+}
+
+TEST_F(Scripts, TargetKindsChooseFoesByGenderAndFlightAndAWideningIsUndoneToTheFirstReach) {
+  CharaParams flier = dummy(), woman = dummy();
+  flier.gender = Gender::Male;
+  flier.fly = 1;
+  woman.gender = Gender::Female;
+  meet(10031, {flier, woman, dummy()});
+  const script::Cast cast{.battle = &battle(), .caster = &hero(), .target = nullptr, .action = Attack, .step = 1};
+  const auto indexes = [&](const script::Choice& choice) {
+    std::vector<int> found;
+    for (const Unit* unit : choice(cast)) found.push_back(unit->index);
+    std::ranges::sort(found);
+    return found;
+  };
+  EXPECT_THAT(indexes(script::maleFoes), ElementsAre(1));
+  EXPECT_THAT(indexes(script::femaleFoes), ElementsAre(2));
+  EXPECT_THAT(indexes(script::flyingFoes), ElementsAre(1));
+  EXPECT_THAT(indexes(script::groundFoes), ElementsAre(2, 3));
+  enemy(1).aliveFlag = false;
+  EXPECT_THAT(indexes(script::flyingFoes), IsEmpty());
+
+  hero().range = 120;
+  specialRange(hero(), Widening::Set);
+  EXPECT_EQ(hero().range, 160);
+  specialRange(hero(), Widening::Set);
+  EXPECT_EQ(hero().range, 200);
+  specialRange(hero(), Widening::End);
+  EXPECT_EQ(hero().range, 120);
+  meet(10014);
+  hero().range = 0;
+  cue(hero(), Special, 1, 2);
+  EXPECT_THAT(wounds(), ElementsAre(0, 0, 0)) << "out of reach even when widened";
+  EXPECT_EQ(hero().range, 0);
+  hero().range = 60;
+  cue(hero(), Special, 2, 2);
+  EXPECT_EQ(hero().range, 0) << "the reach that it had at its first widening";
 }
 
 TEST_F(Scripts, TheTrapNursesDynamiteBlastsAndHerTrapsReadTheSecondSkill) {

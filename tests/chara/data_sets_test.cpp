@@ -62,6 +62,8 @@ struct DataSets : testing::Test {
   void checkTimeline(const chara::Timeline& timeline) {
     for (const auto& [frame, tracks] : timeline.Frame) {
       for (const auto& [id, track] : tracks) {
+        // What is removed shows nothing and needs no picture.
+        if (track.delFlag || !track.baseImg) continue;
         for (int n = track.AnimMin; n <= track.AnimMax; ++n) {
           expectFile(chara::numberedPicture(timeline.folder + track.baseImg.value(), n));
         }

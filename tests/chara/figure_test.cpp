@@ -23,7 +23,7 @@ struct FigureTest : PuppetShow {
   }
 };
 
-TEST_F(FigureTest, RefusesBrokenDataWithItsIdAndShowsABlankFigure) {
+TEST_F(FigureTest, RefusesBrokenDataWithItsIdAndShowsAPlainFigureThatAttacks) {
   const auto rigOf = [](int first, int second) {
     const auto part = [](const std::string& name, int parent) {
       return R"({"name": ")" + name + R"(", "imgParams": {"x": 0, "y": 0}, "groupParams": {"x": 0, "y": 0, "p": )" +
@@ -45,12 +45,41 @@ TEST_F(FigureTest, RefusesBrokenDataWithItsIdAndShowsABlankFigure) {
       return path.ends_with(file + ".json") ? text : files[path.ends_with("c_data.json") ? "c_data" : "m_data"];
     });
     EXPECT_THAT(broken.character(77).refusal, testing::AllOf(HasSubstr("77"), HasSubstr(reason)));
-    auto blank = layer->add<chara::Figure>(broken.character(77));
-    blank->changeMotion(Motion::Attack);
+    auto plain = layer->add<chara::Figure>(broken.character(77));
+    std::vector<int> cues;
+    plain->motionJudgFunc = [&](Motion, int step) { cues.push_back(step); };
+    bool ended = false;
+    plain->changeMotion(Motion::Attack, [&] { ended = true; });
     tick(10);
-    EXPECT_EQ(blank->nowAnim(), Motion::Idle);
-    del(blank);
+    EXPECT_EQ(plain->nowAnim(), Motion::Attack);
+    EXPECT_EQ(fileOf(*plain->rig->part(1).image), "plain_figure.png");
+    tick(100);
+    EXPECT_TRUE(ended);
+    EXPECT_THAT(cues, ElementsAre(1));
+    EXPECT_FALSE(broken.character(77).hasActiveSkill);
+    del(plain);
   }
+  EXPECT_THAT(room.stage.pictures.substituted, testing::IsEmpty());
+}
+
+// Broken effects cost the figure its effects, and nothing else.
+TEST_F(FigureTest, KeepsAFigureWhoseEffectsAreBrokenWithoutThem) {
+  files["file"] = R"({"file": {"attack": ["1"], "skill1": ["1"], "skill2": [], "a.skill": []}})";
+  files["1/imgsetting"] = R"({"path": "image/108_Tank/"})";
+  const std::string good = R"({"Frame": {"1": {"index": 1, "keyframe": 1, "keyObj": {}}}, "keylist": [1]})";
+  for (const char* attack : {R"({"Frame": {"1": {"index": 7}}})", R"({"Frame": {"2": {"index": 2,
+            "keyObj": {"1": {"baseImg": "firing", "AnimMin": 0, "AnimMax": 100000}}}}})"}) {
+    files["1/skill_data"] = R"({"skill1": )" + good + R"(, "attack": )" + attack + "}";
+    chara::Library fresh{[this](const std::string& path) {
+      const size_t start = std::string("data/chara/1/").size();
+      return files[path.substr(start, path.size() - start - std::string(".json").size())];
+    }};
+    EXPECT_EQ(fresh.character(1).refusal, "");
+    EXPECT_THAT(fresh.character(1).effectData, testing::IsEmpty());
+    EXPECT_EQ(fresh.character(1).rig.layer.size(), 2);
+  }
+  files["1/skill_data"] = R"({"skill1": )" + good + R"(, "attack": )" + good + "}";
+  EXPECT_EQ(library.character(1).effectData.size(), 2);
 }
 
 TEST_F(FigureTest, APartWithoutPicturesPlaysOnEmpty) {

@@ -67,6 +67,34 @@ TEST_F(ShowingHeroes, ASecondPresentationEndsTheFirstAndGivesTheVolumeBack) {
   EXPECT_FALSE(shows(client, "ランク2"));
 }
 
+// The presentation belongs to the scene below it: the back key waits for it, so that the caller's follow-up still
+// comes; a scene that goes all the same takes the presentation with it.
+TEST(ShowingHeroesOverAScene, HoldsTheBackKeyAndEndsWithItsScene) {
+  Sandbox sandbox{{.veteran = true}};
+  Client client{sandbox};
+  App& app = client.app;
+  tools::play(client, "home");
+  const size_t layers = app.stage.content->children().size();
+  int ends = 0;
+  stagingHeroes(app, {{10003}}, [&] { ++ends; });
+  tools::play(client, "back\nwait 20");
+  EXPECT_EQ(app.stage.native->children().size(), 0u) << "the home screen asks nothing";
+  client.step(kFramesUntilReady);
+  client.tap(kScreenCenter);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(app.gm.BACKKEYFLAG);
+  tools::play(client, "wait 20\nback");
+  EXPECT_EQ(app.stage.native->children().size(), 1u) << "the back key works again";
+  app.stage.native->clear();
+
+  stagingHeroes(app, {{10003}}, [&] { ++ends; });
+  ASSERT_TRUE(app.gm.setView("mode_gacha"));
+  tools::play(client, "wait scene mode_gacha\nwait idle");
+  EXPECT_EQ(app.stage.content->children().size(), layers);
+  EXPECT_EQ(app.bgm.volume, 1);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(ShowingHeroes, TapsTakeAPreviewThroughItsMotionsAndEffects) {
   const auto preview = app.stage.content->add<chara::Preview>(app.state<chara::Library>().character(10001));
   const std::pair<Motion, size_t> cycle[] = {{Motion::Walk, 0},   {Motion::Attack, 1}, {Motion::Skill1, 1},

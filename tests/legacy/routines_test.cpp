@@ -14,6 +14,7 @@
 #include "legacy/units.h"
 #include "menus/purchase.h"
 #include "tests/support/signed_in.h"
+#include "tests/support/start_up.h"
 #include "ui/toolkit.h"
 
 namespace tulvex::tests {
@@ -43,6 +44,11 @@ struct Legacy : SignedInClient {
     client.step(5);
   }
 
+  void store(const std::string& column, int64_t value) {
+    sandbox.server().edit([&](dev::World& world) {
+      world.document(world.account(app.player.AID), "olderTables")["players"][column] = value;
+    });
+  }
   json stored(const std::string& document = "olderTables") {
     json copy;
     sandbox.server().edit([&](dev::World& world) { copy = world.document(world.account(app.player.AID), document); });
@@ -111,6 +117,41 @@ TEST_F(Legacy, UnitsComeAndGoOnTheServerAndThePartyIsChecked) {
   EXPECT_EQ(events, "nothing added mode_org removed");
   EXPECT_EQ(stored()["units"], (json{{"2", {"10005", "7", "0"}}}));
   EXPECT_EQ(stored()["books"].size(), 2u);
+}
+
+TEST_F(Legacy, TheRecordsChangeOnlyAsTheServerTakesEachChange) {
+  Switchboard board(sandbox);
+  store("gold", 40);
+  game.PLAYERS.gold = 7;
+  board.answer("table@players", "error");
+  addGold(game, 100, note("paid "));
+  EXPECT_TRUE(alerted());
+  EXPECT_EQ(game.PLAYERS.gold, 40) << "the stored value, and not a sum the server refused";
+
+  board.pass("table@players");
+  board.answer("INSERT INTO `units`", "MISS");
+  addUnit(game, {{.no = 10005}}, note("lost "));
+  EXPECT_TRUE(alerted());
+  EXPECT_TRUE(game.UNITS.empty());
+  EXPECT_TRUE(game.BOOKS.empty());
+  EXPECT_EQ(game.PLAYERS.unitindex, 2) << "the server took the index";
+
+  board.pass("INSERT INTO `units`");
+  addUnit(game, {{.no = 10005}, {.no = 10006}}, note("added "));
+  client.step();
+  EXPECT_EQ(game.UNITS.size(), 2u);
+  EXPECT_EQ(game.BOOKS, (std::set<int>{10005, 10006}));
+  game.PARTY = {{2, 0, 3, 0, 0}, {0, 3, 0, 0, 0}};
+  board.answer("DELETE FROM `units`", "MISS");
+  removeUnit(game, {3}, note("kept "));
+  EXPECT_TRUE(alerted());
+  EXPECT_TRUE(game.UNITS.contains(3));
+  board.pass("DELETE FROM `units`");
+  removeUnit(game, {3}, note("removed"));
+  client.step();
+  EXPECT_FALSE(game.UNITS.contains(3));
+  EXPECT_EQ(game.PARTY, (std::vector<Party>{{2, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}));
+  EXPECT_EQ(events, "added removed");
 }
 
 TEST_F(Legacy, TheStripPagesOpensASheetAndSavesOnlyAChange) {
@@ -228,6 +269,11 @@ TEST_F(Legacy, TheHouseBannerStandsInForANetworkAndTheOfferWallCredits) {
   ads->checkSponsorPay(true);
   play("wait \"ダイヤを7個\"\ntap \"OK!\"");
   EXPECT_EQ(stored()["players"]["diamond"], 7);
+  store("diamond", 9'999'995);  // bought on another screen
+  ads->checkSponsorPay(false);
+  play("wait \"ダイヤを7個\"\ntap \"OK!\"");
+  EXPECT_EQ(stored()["players"]["diamond"], 9'999'999);
+  EXPECT_EQ(game.PLAYERS.diamond, 9'999'999);
 
   ads->makeAds();
   play("tap image/app.png\nwait \"サポート\"");

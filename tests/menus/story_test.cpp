@@ -42,6 +42,22 @@ TEST_F(Story, WaitsForMotionsAndKeepsAReplacedPicturesPlace) {
   play("tap 160 200\nexpect no \"次\"\nexpect no soul/30001_2.png");
 }
 
+TEST_F(Story, AMotionTakesItsEasing) {
+  start(R"([{"newimg":[{"name":"a","file":"soul/30001_1","p":{"x":0,"y":100}},
+                       {"name":"b","file":"soul/30001_2","p":{"x":0,"y":300}},
+                       {"name":"c","file":"soul/30001_3","p":{"x":0,"y":400}}],
+             "transition":[{"name":"a","p":{"x":200,"transition":"outQuad"}},
+                           {"name":"b","p":{"x":200,"transition":"easing.inQuad"}},
+                           {"name":"c","p":{"x":200,"transition":"sideways"}}]}])");
+  client.step(30);  // half of the second
+  EXPECT_NEAR(placeOf("soul/30001_1.png").x, 150, 1);
+  EXPECT_NEAR(placeOf("soul/30001_2.png").x, 50, 1);
+  EXPECT_NEAR(placeOf("soul/30001_3.png").x, 100, 1);
+  EXPECT_EQ(easeNamed("inOutElastic"), Ease::InOutElastic);
+  EXPECT_EQ(easeNamed("outBounce"), Ease::OutBounce);
+  EXPECT_EQ(easeNamed("Quad"), std::nullopt);
+}
+
 TEST_F(Story, SkipLeavesLaterCommandsOut) {
   start(R"([{"bgm":"M6","transition":[],"text":"一"},{"bgm":"M3"}])");
   play("tap adv/skip.png\ntap 290 20\nwait 60");

@@ -68,6 +68,7 @@ TEST_F(Drawing, EffectsRecolourAPicture) {
       {Effect::desaturate(0.5), {80, 55, 30}},
       {Effect::monotone(0, 1, 0), {0, 59, 0}},
       {Effect::duotone({0, 0, 1, 1}, {1, 0, 0, 1}), {59, 0, 196}},
+      {Effect::duotone({0, 0, 1, 0.5}, {1, 0, 0, 0.5}), {30, 0, 98}},
       {Effect::exposure(1), {200, 100, 0}},
       {Effect::brightness(0.2), {151, 101, 51}},
       {Effect::colorPolynomial({{{0, 0, 1, 0}, {1, -1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}}), {39, 205, 0}},

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
 #include "app/posts/battle_post.h"
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
@@ -90,6 +94,28 @@ TEST_F(BattleScene, ABattleThatCannotBeFoughtOpensOneAlert) {
   EXPECT_TRUE(app.gm.BACKKEYFLAG);
 }
 
+// The server's parameters give the stage's enemy a figure that this client does not have: it comes as a plain figure,
+// and the battle is won and paid as any other.
+TEST_F(BattleScene, ACampaignEnemyThatTheClientLacksFightsPlainlyToTheEnd) {
+  static constexpr int kStage = 3, kEnemy = 20017, kUnknownFigure = 29999;
+  sandbox.server().intercept([this](const dev::Exchange& exchange) {
+    if (exchange.query.find("proc@param") == std::string::npos ||
+        exchange.query.find(fmt::format("cno@{}", kEnemy)) == std::string::npos) {
+      return Interception{};
+    }
+    nlohmann::json params =
+        nlohmann::json::parse(sandbox.server().ask(exchange.endpoint, exchange.query, app.player.UDID));
+    params["sum"]["motion"] = kUnknownFigure;
+    return answer(params.dump());
+  });
+  const int64_t gold = app.player.MONEY;
+  enter({.cid = kStage});
+  fightOnAuto();
+  play("wait result/next.png\nwait 40\ntap result/next.png\nwait scene mode_home");
+  EXPECT_GT(app.player.MONEY, gold);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
 TEST_F(BattleScene, ThePauseMenuHoldsTheClockAndCanWithdraw) {
   enter({.cid = 2});
   play(R"(wait "01:29"
@@ -108,6 +134,48 @@ TEST_F(BattleScene, ThePauseMenuHoldsTheClockAndCanWithdraw) {
           wait scene mode_home)");
   EXPECT_EQ(app.sound.volume, 0);
   EXPECT_TRUE(agreesWithServer(client));
+}
+
+/// Answers the kind's start with one weak enemy, and its report with what a win must hold.
+void answerOneEnemy(Sandbox& sandbox, std::string endpoint, std::string extra = "") {
+  sandbox.server().intercept([endpoint = std::move(endpoint), extra = std::move(extra)](const dev::Exchange& exchange) {
+    if (exchange.endpoint != endpoint) return Interception{};
+    if (exchange.query.find("t@clear") != std::string::npos) return BattleScene::answer(R"({"money":0,"stamina":0})");
+    return BattleScene::answer(R"({"timeOver":1,"timeLimit":90,)" + extra + R"("wave":{"1":{"1":{"no":20017}}}})");
+  });
+}
+
+TEST_F(BattleScene, OnlyAWonCampaignStageUnlocksWhatItOpens) {
+  // In the guild's defence the cid is a place in a list, and a win at place 171 opens no soul slot.
+  app.files.dataSaveSys("dragonSoulNum", "0");
+  app.local.saveParty("guildDefense", {.heroes = {10031}});
+  answerOneEnemy(sandbox, "guild_defense.php");
+  enter({.mode = BattleKind::guildDefense, .cid = 171});
+  play("wait result/next.png");
+  EXPECT_EQ(app.files.dataLoadSys("dragonSoulNum"), "0");
+}
+
+TEST_F(BattleScene, AHintDueWhileTheFightIsNotOnIsDropped) {
+  // The first wave's hint comes after 3.6 s of fighting; the wave is won before that.
+  constexpr auto kFrail = R"({"no":20017,"fix":{"maxhp":1,"hp":1,"speed":300}})";
+  sandbox.server().intercept([&](const dev::Exchange& exchange) {
+    if (exchange.endpoint != "campaign_main.php" || exchange.query.find("t@start") == std::string::npos)
+      return Interception{};
+    return answer(fmt::format(
+        R"({{"timeOver":1,"timeLimit":90,"rules":95,"wave":{{"1":{{"1":{0}}},"2":{{"1":{0}}}}}}})", kFrail));
+  });
+  enter();
+  play("wait battle/battle_arrow.png\nexpect no \"烈火の踊り子の炎で後列を燃やせ！\"\nwait 300");
+  play("expect no \"烈火の踊り子の炎で後列を燃やせ！\"\ntap 160 200\nwait \"WAVE 2/2\"");
+}
+
+TEST_F(BattleScene, TheAutoSwitchShowsWhetherTheFightIsOnAuto) {
+  answerOneEnemy(sandbox, "guild_defense.php", R"("autoOK":1,)");
+  app.local.saveParty("guildDefense", {.heroes = {10031}});
+  enter({.mode = BattleKind::guildDefense});
+  play(
+      "wait idle\nexpect battle/AUTO_on.png\nexpect no battle/AUTO.png\ntap battle/AUTO_on.png\nexpect "
+      "battle/AUTO.png");
 }
 
 TEST_F(BattleScene, ADefeatOnTimeIsReportedWithWhatEachFighterHasLeft) {

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "app/posts/battle_post.h"
 #include "app/posts/map_post.h"
 #include "tests/support/signed_in.h"
@@ -19,7 +21,70 @@ struct Campaign : VeteranGame {
   }
 
   dev::Account account() { return *sandbox.server().account(app.player.AID); }
+
+  /// The next map reply of chapter 1 brings a production that plays as the map opens; `steps` is its data.
+  void produce(const std::string& steps) {
+    client.tamper = [steps, once = true](const HttpRequest&, HttpResponse& response) mutable {
+      if (!contains(response.body, "\"chap\"") || !std::exchange(once, false)) return;
+      const std::string production =
+          R"([{"no": 7, "timing": "mapInit", "data": ")" + replaceAll(steps, "\"", "\\\"") + "\"}]";
+      response.body = replaceAll(response.body, "\"chap\":", "\"adv\":" + production + ",\"chap\":");
+    };
+    app.gm.setView("mode_map", MapPost{.chapter = 1});
+  }
+  /// As a device that has not yet been shown the gacha's pointer.
+  void forgetGachaPointer() {
+    SQLite::Database(app.files.documentPath("localdb/tutoChecks"), SQLite::OPEN_READWRITE)
+        .exec("DELETE FROM tutoChecks WHERE no = 800");
+    ASSERT_FALSE(app.local.tutorialFlag(800));
+  }
 };
+
+constexpr auto kGachaOpened = "ガチャが開放されました";
+
+TEST_F(Campaign, AnUnlockIsToldWhenTheProductionEndsOnTheMapAndArmedWhenItsNoticeCloses) {
+  forgetGachaPointer();
+  produce(R"({"1": {"adv": 1041}, "2": {"camp": 1}})");
+  play(fmt::format("wait \"{}\"\nwait 100", kGachaOpened));
+  EXPECT_FALSE(app.local.tutorialFlag(800));
+  play("tap 160 100\nwait 10");
+  EXPECT_EQ(app.local.tutorialFlag(800), 0);
+}
+
+TEST_F(Campaign, AnUnlockIsToldBeforeAClearButNotBeforeAStage) {
+  const std::pair<const char*, const char*> leavings[] = {{R"("start": 11)", "mode_battle_prepare"},
+                                                          {R"("clear": 1)", "mode_map"}};
+  for (const auto& [step, scene] : leavings) {
+    SCOPED_TRACE(step);
+    forgetGachaPointer();
+    produce(fmt::format(R"({{"1": {{"adv": 1041}}, "2": {{{}}}}})", step));
+    play(fmt::format("wait scene {}\nwait 120", scene));
+    const bool clears = std::string(scene) == "mode_map";
+    EXPECT_EQ(shows(client, kGachaOpened), clears);
+    if (clears) play("tap 160 100\nwait 10");
+    EXPECT_EQ(app.local.tutorialFlag(800), clears ? std::optional(0) : std::nullopt);
+    play("open mode_home");
+  }
+}
+
+TEST_F(Campaign, AWalkerComesToTheFront) {
+  produce(R"({"1": {"move": {"s": 1, "e": 2}}})");
+  play("wait \"章選択\"\nwait idle");
+  std::function<const Node*(const Node&)> figureIn = [&](const Node& node) -> const Node* {
+    if (const auto* image = dynamic_cast<const Image*>(&node); image && image->picture &&
+                                                              contains(image->picture->name(), "map/me"))
+      return &node;
+    if (node.kind() != Node::Kind::Group) return nullptr;
+    for (const Node* child : static_cast<const Group&>(node).children()) {
+      if (const Node* found = figureIn(*child)) return found;
+    }
+    return nullptr;
+  };
+  const Node* figure = figureIn(*app.gm.camera);
+  ASSERT_NE(figure, nullptr);
+  const Group* layer = figure->parent()->parent();
+  EXPECT_EQ(layer->parent()->children().back(), layer);
+}
 
 TEST_F(Campaign, AWinLeavesItsStarsAndDropsAndOpensTheNextPoint) {
   rewindTo(11);
@@ -54,7 +119,9 @@ TEST_F(Campaign, AProductionSkipsUnknownStepsAndReloadsOnlyOnceTheServerHasIt) {
   };
   Switchboard board(sandbox);
   app.gm.setView("mode_map");
-  play("wait \"章選択\"\nwait 200\nexpect no \"ホーム\"");
+  play("wait \"章選択\"\nwait 30");
+  EXPECT_EQ(board.count("t@advend"), 2) << "the end of the production reports it again at once";
+  play("wait 170\nexpect no \"ホーム\"");
   EXPECT_EQ(board.count("t@map"), 1);
   client.holdReplies = false;
   play("wait 120\nwait idle\nwait \"章選択\"\nexpect \"ホーム\"");

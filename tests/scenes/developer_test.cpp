@@ -27,6 +27,16 @@ TEST(DeveloperScenes, EachDoesItsOneJob) {
   });
   play("open mode_post_test\ntap \"遠征_宝箱\"");
   EXPECT_EQ(queries, std::vector{"t@treasure&mid@" + std::to_string(app.player.AID) + "&stage@2"});
+  sandbox.server().intercept([](const dev::Exchange& exchange) {
+    if (exchange.endpoint != "grandArena.php") return dev::Interception{};
+    return dev::Interception{dev::Interception::Answer, 200, R"({ "coin" : "5" })"};
+  });
+  testing::internal::CaptureStdout();
+  play("tap \"遠征_チェック\"\nwait 10");
+  const std::string coins = testing::internal::GetCapturedStdout();
+  EXPECT_NE(coins.find(R"({ "coin" : "5" })"), std::string::npos) << coins;
+  EXPECT_NE(coins.find(R"({"coin":"5"})"), std::string::npos) << coins;
+  sandbox.server().intercept({});
 
   testing::internal::CaptureStdout();
   play("open mode_sqlite_test");

@@ -61,7 +61,7 @@ TEST_F(Formation, APartyIsCleanedSortedByRangeAndSavedWithItsSouls) {
   EXPECT_THAT(saved.heroes, UnorderedElementsAre(listed(1), listed(2), listed(3), listed(4), listed(6)));
   EXPECT_TRUE(std::ranges::is_sorted(saved.heroes, std::greater{},
                                      [&](int no) { return app.masters.getHEROMASTER(no)->defRange; }));
-  EXPECT_THAT(saved.souls, ElementsAre(30002, 30003));
+  EXPECT_THAT(saved.souls, ElementsAre(30001, 30002));
   EXPECT_EQ(account().parties.at("campaign"), (dev::Party{saved.heroes, saved.souls}));
 }
 
@@ -147,15 +147,15 @@ TEST_F(Formation, TheSoulSlotHintComesBackUntilASlotIsTapped) {
 
 TEST_F(Formation, GrandArenaTeamsShareNobodyAndOnlyTheAttackIsKeptOnTheDevice) {
   const auto start = std::string(kStart);
-  enter("mode_set_grandparty", GrandPartyPost{.party = fmt::format("{}/{}", listed(0), listed(1)), .ds = "30001"});
+  enter("mode_set_grandparty", GrandPartyPost{.party = fmt::format("{}/{}", listed(0), listed(1)), .ds = "30000"});
   play(start + "expect \"全てのチームに1人以上割り振って下さい\"\ntap 35 257\ntap 35 257\ntap 35 257");
   tapCell(0);
   play("expect \"既に別のチームに入っています\"\ntap 125 375\ntap 57 92\nexpect \"既に他のチームがセットしています\"");
   play("tap 172 92\ntap set_party/backbutton.png");
   tapCell(2);
   play(start + "wait idle");
-  EXPECT_EQ(account().parties.at("garenaDefense1"), (dev::Party{{listed(0)}, {30001}}));
-  EXPECT_EQ(account().parties.at("garenaDefense3"), (dev::Party{{listed(2)}, {30002}}));
+  EXPECT_EQ(account().parties.at("garenaDefense1"), (dev::Party{{listed(0)}, {30000}}));
+  EXPECT_EQ(account().parties.at("garenaDefense3"), (dev::Party{{listed(2)}, {30001}}));
   EXPECT_TRUE(app.local.grandArenaTeams()[0].heroes.empty());
 
   enter("mode_set_grandparty", GrandPartyPost{.type = GrandPartyPost::Type::attack, .mid = 1});

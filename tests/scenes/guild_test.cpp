@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "app/posts/party_post.h"
 #include "platform/text_field.h"
 #include "tests/support/signed_in.h"
@@ -147,6 +149,30 @@ TEST_F(Guild, TypedTextIsCheckedAndARefusalKeepsIt) {
   }
   EXPECT_EQ(requests.count("t@post"), 2);
   EXPECT_TRUE(shows(client, "バカ"));
+}
+
+TEST_F(Guild, AFoundGuildTellsHowItIsJoined) {
+  startWithoutGuild(client, "団長");
+  Switchboard requests(sandbox);
+  const std::pair<int, const char*> methods[]{{0, "非公開"}, {1, "自由参加制"}, {10, "承認制"}};
+  play("tap \"検索\"\ntap 120 193\ntype \"1006\"");
+  for (const auto& [viewflag, method] : methods) {
+    requests.answer("t@search", fmt::format(R"({{"id":1006,"name":"隠れ里","logo":"10001_skill1","requestlv":1,
+        "member":3,"memberMax":30,"viewflag":{},"manifest":"身内だけ","request":0}})", viewflag));
+    play("tap 245 193\nwait idle\nexpect \"隠れ里\"");
+    for (const auto& [_, other] : methods) EXPECT_EQ(shows(client, other), other == method) << method;
+    EXPECT_EQ(shows(client, "参加申請"), viewflag == 10) << method;
+  }
+}
+
+TEST_F(Guild, AnIconWhoseNameCouldNotBeSentIsNotOffered) {
+  startWithoutGuild(client, "団長");
+  const std::string folder = app.files.documentPath("image/document/skill_thum/");
+  // Named to come first, where the picker shows them unscrolled.
+  for (const char* odd : {"0&b.png", "0@d.png"}) {
+    std::filesystem::copy_file(folder + "10001_skill2.png", folder + odd);
+  }
+  play("tap \"設立\"\ntap \"変更\"\nexpect 10001_skill1.png\nexpect no 0&b.png\nexpect no 0@d.png");
 }
 
 TEST_F(Guild, TheOverlaySpansChainedRequestsAndALateReplyIsStillKept) {

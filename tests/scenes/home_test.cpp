@@ -1,3 +1,6 @@
+#include "app/posts/map_post.h"
+#include "app/posts/prepare_post.h"
+#include "app/posts/ranking_post.h"
 #include "app/posts/shop_post.h"
 #include "menus/home_state.h"
 #include "scenes/mode_home/home_scene.h"
@@ -129,6 +132,35 @@ TEST_F(Home, BannersTakeTurnsAndLeadToTheirScenes) {
           tap 70 60
           wait scene mode_shop)");
   EXPECT_EQ(shop, "rare");
+}
+
+TEST(HomeStatus, ABannersPostIsTheOneOfTheSceneItOpens) {
+  const auto banners = api::readHomeStatus(Json::parse(R"({"list":{},"banner":[
+      {"link":"mode_ranking","post":{"def":"garena"}},
+      {"link":"mode_map","post":{"chapter":2,"targetStage":14}},
+      {"link":"mode_battle_prepare","post":["trial",5011,0,2]},
+      {"link":"mode_battle_prepare","post":{"kind":"campaign","stage":12,"mini":1}},
+      {"link":"mode_battle_prepare","post":["arena",3]},
+      {"link":"mode_gacha","post":["rare"]},
+      {"link":"mode_shop","post":""}]})")).banner;
+  ASSERT_EQ(banners.size(), 7u);
+  EXPECT_EQ(banners[0].post.get<RankingPost>().def, "garena");
+  EXPECT_EQ(banners[1].post.get<MapPost>().chapter, 2);
+  EXPECT_EQ(banners[1].post.get<MapPost>().targetStage, 14);
+  const auto trial = banners[2].post.get<PreparePost>();
+  EXPECT_EQ(std::tuple(trial.kind, trial.stage, trial.mini, trial.rules), std::tuple(BattleKind::trial, 5011, false, 2));
+  const auto mini = banners[3].post.get<PreparePost>();
+  EXPECT_EQ(std::tuple(mini.kind, mini.stage, mini.mini), std::tuple(BattleKind::campaign, 12, true));
+  for (const size_t none : {4, 5, 6}) EXPECT_TRUE(banners[none].post.empty()) << none;
+}
+
+TEST_F(Home, ABannerLeadsToNoDevelopersBench) {
+  bool benched = false;
+  replaceScene(app, "mode_test", [&](const Post&) { benched = true; });
+  enterWith(R"({"list":[],"banner":[{"img":"image/document/banner/gacha.png","link":"mode_test"}]})");
+  play("tap 70 60\nwait 30");
+  EXPECT_FALSE(benched);
+  EXPECT_EQ(app.gm.currentName(), "mode_home");
 }
 
 TEST_F(Home, MissingBannersStartOneDownload) {

@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include "devserver/features/mail.h"
 #include "devserver/world.h"
+#include "menus/home_state.h"
 #include "tests/support/ledger.h"
+#include "tests/support/start_up.h"
 
 namespace tulvex::tests {
 namespace {
@@ -70,6 +74,124 @@ TEST_F(HomeWindows, TheVipPartOfABonusCanBeClaimedAfterRising) {
   EXPECT_EQ(app.player.GEM, 50050);
 }
 
+/// The pictures of that path whose centre is within a point of there.
+int picturesAt(const Client& client, const std::string& path, Point at) {
+  return static_cast<int>(std::ranges::count_if(tools::look(client.platform.stage), [&](const tools::Sight& sight) {
+    return !sight.isText && sight.name.ends_with(path) && std::abs(sight.center.x - at.x) < 1 &&
+           std::abs(sight.center.y - at.y) < 1;
+  }));
+}
+
+double heightOf(const Client& client, const std::string& text) {
+  return tools::find(client.platform.stage, true, text).value().center.y;
+}
+
+TEST_F(HomeWindows, TheMailboxListsTheNewestFirstAndKeepsTheMarkWhileAMailWaits) {
+  play("home");
+  Switchboard board(sandbox);
+  const auto mail = [](int id, int64_t created, const char* state) {
+    return fmt::format(R"({{"id":{0},"title":"便り{0}","created":{1}{2}}})", id, created, state);
+  };
+  board.answer("mail.php t@check", fmt::format("[{},{},{}]", mail(1, 1000, ""), mail(2, 4600, ""), mail(3, 2000, "")));
+  play("open mode_mailbox");
+  EXPECT_LT(heightOf(client, "便り2"), heightOf(client, "便り3"));
+  EXPECT_LT(heightOf(client, "便り3"), heightOf(client, "便り1"));
+
+  const std::pair<const char*, bool> states[] = {{R"(,"gift":"gift","open":1)", true},
+                                                 {R"(,"open":0)", true},
+                                                 {R"(,"open":1)", false},
+                                                 {R"(,"gift":"received","open":0)", false}};
+  for (const auto& [state, pending] : states) {
+    app.state<HomeState>().HOMERELOAD.data.mail = true;
+    board.answer("mail.php t@check", "[" + mail(1, 1000, state) + "]");
+    play("open mode_home\nopen mode_mailbox");
+    EXPECT_EQ(app.state<HomeState>().HOMERELOAD.data.mail, pending) << state;
+  }
+}
+
+TEST_F(HomeWindows, TheMailMarkNeedsTheMarkAndTheFacilitysFlag) {
+  play("home");
+  Switchboard board(sandbox);
+  const std::tuple<int, const char*, bool> statuses[] = {
+      {1, R"({"mail":{"flag":1}})", true}, {1, "{}", false}, {0, R"({"mail":{"flag":1}})", false}};
+  for (const auto& [mark, list, marked] : statuses) {
+    board.answer("home.php", fmt::format(R"({{"list":{},"mail":{{"flag":{}}}}})", list, mark));
+    app.state<HomeState>().HOMERELOAD = {};
+    play("open mode_home\nwait 30");
+    const Point label = tools::find(app.stage, true, "メールボックス").value().center;
+    const auto beside = std::ranges::count_if(tools::look(app.stage), [&](const tools::Sight& sight) {
+      return sight.name.ends_with("general/notice.png") && std::abs(sight.center.y - label.y) < 2 &&
+             sight.center.x > label.x;
+    });
+    EXPECT_EQ(beside, marked ? 1 : 0) << mark << ' ' << list;
+  }
+}
+
+TEST_F(HomeWindows, TheAvatarsAreThoseOfOwnedHeroesAndOfKnownEnemies) {
+  play("home");
+  sandbox.server().editAccount(app.player.AID, [](dev::Account& player) {
+    std::erase_if(player.heroes, [](const auto& hero) { return hero.first != 10031 && hero.first != 10032; });
+  });
+  play("open mode_title\nhome");
+  const std::string folder = app.files.documentPath("image/document/avatar/");
+  std::filesystem::copy_file(folder + "avatar_20001.png", folder + "avatar_20000.png");
+  play("tap 295 60\ntap \"アバター変更\"\nwait idle\nexpect avatar_10032.png\nexpect avatar_20001.png");
+  EXPECT_FALSE(tools::find(app.stage, false, "avatar_20000.png")) << "no enemy of that number";
+  EXPECT_FALSE(tools::find(app.stage, false, "avatar_10005.png")) << "not owned";
+}
+
+TEST_F(HomeWindows, YesterdaysVipHalfIsLeftAboveVipZeroAndWaitsAtAHundred) {
+  play("home");
+  Switchboard board(sandbox);
+  constexpr Point kCellFour{45 + 57.5 * 3, 180};
+  const std::tuple<int, bool, bool> levels[] = {{0, false, false}, {50, true, false}, {100, true, true}};
+  for (const auto& [vip, halfLeft, claimable] : levels) {
+    std::string cells;
+    for (int day = 1; day <= 7; ++day) {
+      cells += fmt::format(R"({}{{"type":"gem","reward":0,"qty":25,"vipdouble":{},"day":{}}})", day > 1 ? "," : "",
+                           day == 4 ? 2 : 0, day);
+    }
+    board.answer("loginbonus.php t@check",
+                 fmt::format(R"({{"month":3,"day":5,"flag":1,"vip":{},"list":[{}]}})", vip, cells));
+    play("open mode_home\ntap home/signin.png\nwait idle");
+    SCOPED_TRACE(vip);
+    EXPECT_EQ(picturesAt(client, "signin/check.png", {kCellFour.x + 10, kCellFour.y + 10}), halfLeft ? 0 : 1);
+    EXPECT_EQ(picturesAt(client, "general/notice.png", {kCellFour.x + 19.5, kCellFour.y - 19.5}), claimable ? 1 : 0);
+    EXPECT_EQ(picturesAt(client, "signin/check.png", {45 + 57.5 * 2 + 10, 190}), 1) << "the day before stays done";
+  }
+}
+
+TEST_F(HomeWindows, TheTransferWindowShowsNoPasswordThatTheServerDoesNotHold) {
+  play("home");
+  const std::string before = sandbox.server().account(app.player.AID)->password;
+  const std::tuple<const char*, const char*, bool> refusals[] = {
+      {"findCase@load&table@ids", "NoData", false},
+      {"oudid", R"({"id":"1","pass":""})", true},
+      {"oudid", "NoData", true},
+      {"findCase@save&table@ids", "error", true}};
+  for (const auto& [part, answer, setting] : refusals) {
+    SCOPED_TRACE(std::string(part) + " " + answer);
+    std::optional<Switchboard> board(sandbox);
+    board->answer(part, answer);
+    play("tap 295 60\ntap \"引継ぎ設定\"\nwait 30");
+    if (setting) play("tap \"パスワードを設定\"\nwait 30");
+    play("wait \"ネットワークエラー\"\nexpect no \"上記文字列で設定しました\"");
+    board.reset();
+    play("tap \"OK\"\nwait scene mode_title\nhome");
+  }
+  EXPECT_EQ(sandbox.server().account(app.player.AID)->password, before);
+}
+
+TEST_F(HomeWindows, CreditsStandTheirRowsApartByWhatTheyHold) {
+  play("home");
+  app.login.APPMASTERS.credit = {{.title = "制作", .rows = {{"企画", "山田"}, {"補佐", ""}, {"絵", "佐藤"}}},
+                                 {.title = "協力", .text = "みなさま"}};
+  play("tap 295 60\ntap \"クレジット\"\nwait 20");
+  const double top = heightOf(client, "制作");
+  const std::pair<const char*, double> lines[] = {{"企画", 25}, {"補佐", 40}, {"絵", 65}, {"協力", 120}, {"みなさま", 145}};
+  for (const auto& [text, below] : lines) EXPECT_NEAR(heightOf(client, text) - top, below, 0.5) << text;
+}
+
 TEST_F(HomeWindows, NewsIsListedNewestFirstAndHasAStandIn) {
   play("home");
   interceptQueries(sandbox, "t@check",
@@ -77,6 +199,24 @@ TEST_F(HomeWindows, NewsIsListedNewestFirstAndHasAStandIn) {
   play("tap home/events.png\nexpect \"TULVEX\"\ntap general/close_button.png");
   interceptQueries(sandbox, "t@check", {Interception::Answer, 200, "null"});
   play("tap home/events.png\nexpect \"現在お知らせはありません。\"");
+}
+
+TEST(Options, EachSwitchIsKeptFromItsFirstTap) {
+  Sandbox sandbox({.veteran = true});
+  {
+    Client client(sandbox);
+    tools::play(client, "home\ntap 295 60\ntap \"オプション\"\ntap 220 160");
+    EXPECT_EQ(client.app.files.dataLoadSys("seVol"), "0");
+    EXPECT_EQ(client.app.sound.volume, 0);
+    tools::play(client, "tap 100 160");
+    EXPECT_EQ(client.app.files.dataLoadSys("bgmVol"), "0");
+    tools::play(client, "tap 100 160");
+    EXPECT_EQ(client.app.files.dataLoadSys("bgmVol"), "1");
+  }
+  Client client(sandbox);
+  tools::play(client, "home");
+  EXPECT_EQ(client.app.sound.volume, 0);
+  EXPECT_EQ(client.app.bgm.volume, 1);
 }
 
 TEST(Options, SurviveARestart) {

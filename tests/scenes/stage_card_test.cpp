@@ -76,8 +76,8 @@ TEST_F(StageCard, AShortageOrADeadServerIsToldAndCostsNothing) {
 
 TEST_F(StageCard, ASkipTellsOfItsSoulsInTurnAndOfTheLevelGainedWhenItsResultsClose) {
   constexpr auto kReply =
-      R"({"list":[{"exp":30,"gold":100,"drop":{"30001":1}}],)"
-      R"("DSoul":[{"no":30001,"blv":0,"alv":1,"aqty":0},{"no":30002,"blv":3,"alv":4,"aqty":1}],)"
+      R"({"list":[{"exp":30,"gold":100,"drop":{"30000":1}}],)"
+      R"("DSoul":[{"no":30000,"blv":0,"alv":1,"aqty":0},{"no":30001,"blv":3,"alv":4,"aqty":1}],)"
       R"("levelup":{"bLv":60,"aLv":61,"bStamina":100,"aStamina":110,"bStaminaMax":119,"aStaminaMax":120,)"
       R"("bUnitLv":60,"aUnitLv":61}})";
   enter();
@@ -85,9 +85,17 @@ TEST_F(StageCard, ASkipTellsOfItsSoulsInTurnAndOfTheLevelGainedWhenItsResultsClo
   play("tap \"1回\"\nwait \"炎竜の魂」\\nが使用可能になりました！\"\nexpect no \"のLvが4になりました！\"\nwait 100");
   play("tap general/close_button.png\nwait \"水竜の魂」\\nのLvが4になりました！\"\nwait 100");
   play("tap general/close_button.png\nwait 120\nexpect no \"のLvが4になりました！\"");
-  EXPECT_EQ(app.local.soul(30001)->lv, 1);
-  EXPECT_EQ(app.local.soul(30002)->lv, 4);
+  EXPECT_EQ(app.local.soul(30000)->lv, 1);
+  EXPECT_EQ(app.local.soul(30001)->lv, 4);
   play("expect \"スキップ結果\"\nexpect no general/teamLvUp.png\ntap 160 220\nwait general/teamLvUp.png\nwait \"61\"");
+}
+
+TEST_F(StageCard, ASoulDropShowsTheSoulOfItsElementInThePictureOfItsRank) {
+  // Stage 311 of the second chapter drops the soul of fire.
+  enter({.stage = 311});
+  play("wait document/soul/30000_2.png\nexpect no document/soul/30001_2.png");
+  EXPECT_EQ(app.masters.itemName(30000), "炎竜の魂");
+  EXPECT_EQ(app.masters.itemName(30005), "闇竜の魂");
 }
 
 TEST_F(StageCard, AHardStagesPlaysRunOutAndAreBoughtBackAsFarAsTheVipLevelAllows) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "ui/toolkit.h"
 
 #include "menus/message_dialog.h"
@@ -124,6 +126,28 @@ TEST_F(Toolkit, AClipPlaysItsCyclesAndRepeatsAMissingPicture) {
   EXPECT_FALSE(ended);
   client.step();
   EXPECT_TRUE(ended && !clip);
+}
+
+TEST_F(Toolkit, AClipReadsEveryFrameFromTheFolderOfItsFirst) {
+  const auto place = [&](const std::string& picture, const std::string& as) {
+    const std::string target = app.files.documentPath(as);
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+    std::filesystem::copy_file(app.files.resourcePath(picture), target);
+  };
+  // The documents hold a picture of another size under the path of a resource.
+  place("image/loading/1.png", "image/document/clip/1.png");
+  place("image/ui/general/close_button.png", "image/loading/2.png");
+  const auto widthOfFrameTwo = [&](const std::string& first) {
+    auto clip = newAnim(layer, {first, "image/loading/2.png"});
+    clip->stopAtFrame(2);
+    return clip->image->picture->size().width;
+  };
+  const double resource = app.stage.pictures.find("image/loading/2.png")->size().width;
+  ASSERT_NE(app.stage.pictures.find("image/ui/general/close_button.png")->size().width, resource);
+  EXPECT_EQ(widthOfFrameTwo("image/loading/1.png"), resource);
+  EXPECT_EQ(widthOfFrameTwo("image/document/clip/1.png"),
+            app.stage.pictures.find("image/ui/general/close_button.png")->size().width);
+  EXPECT_EQ(app.stage.pictures.find("image/loading/2.png")->size().width, resource) << "each keeps its own";
 }
 
 TEST_F(Toolkit, AGaugeGrowsFromItsLeftEdgeAndIsEmptyWithoutAMaximum) {

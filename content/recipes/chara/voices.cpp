@@ -1,6 +1,7 @@
 // The heroes speak a wordless babble: a few vowels, sung on a tune that suits the occasion.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -84,7 +85,9 @@ void makeVoice(art::Studio& studio, const Character& character) {
   const auto numbers = wordsOf(character.lines.empty() ? "" : "1 2 3/" + character.lines + "/7", '/');
   nlohmann::json lists;
   std::set<std::string> recorded;
+  const std::vector<std::string> lacking = wordsOf(character.lacksVoices);
   for (size_t i = 0; i < std::size(kDeliveries); ++i) {
+    if (std::ranges::find(lacking, kDeliveries[i].occasion) != lacking.end()) continue;
     nlohmann::json& list = lists[kDeliveries[i].occasion] = nlohmann::json::array();
     for (const std::string& number : wordsOf(numbers.empty() ? "" : numbers[i])) {
       const std::string stem = fmt::format("{}_{:0>{}}", character.id, number, number.starts_with('0') ? 1 : 3);

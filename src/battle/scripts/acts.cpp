@@ -26,6 +26,12 @@ Act se(std::string_view name) {
   return [=](const Cast& cast) { cast.battle->sounds.se(name); };
 }
 
+Act ownSe(std::string_view name) {
+  return [=](const Cast& cast) {
+    cast.battle->sounds.se(std::to_string(cast.caster->motionFile) + "/" + std::string(name));
+  };
+}
+
 Act voice() {
   return [](const Cast& cast) { cast.battle->sounds.voice(*cast.caster, cast.action); };
 }
@@ -107,7 +113,8 @@ Act burn(StateKind kind, Value time, Value percent) {
 
 Act barrier(Value points, double time, std::optional<DamageType> type) {
   return forSubjects([=](const Cast& cast, Unit& unit) {
-    cast.battle->states.magicAbsorption(unit, points(cast), type.value_or(cast.caster->skill(cast.action).type), time);
+    cast.battle->states.magicAbsorption(unit, points(cast), type.value_or(cast.caster->skill(cast.action).type),
+                                        Absorption::Energy, time);
   });
 }
 

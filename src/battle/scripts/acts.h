@@ -18,6 +18,8 @@ inline constexpr double kShort = 10000, kLong = 20000;
 inline constexpr double kHastePerPower = 0.004;
 
 Act se(std::string_view name);
+/// A sound of the caster's own folder, which is named after the character whose motions it plays.
+Act ownSe(std::string_view name);
 /// A line of the running skill, or of another one.
 Act voice();
 Act voice(Skill action);

@@ -71,15 +71,33 @@ Units allies(const Cast& cast) { return side(cast, cast.caster->allySide()); }
 Units foesInRange(const Cast& cast) { return unitsInRange(*cast.caster, foes(cast), cast.caster->range); }
 
 Units foesInWideRange(const Cast& cast) {
-  return unitsInRange(*cast.caster, foes(cast), cast.caster->range + kSpecialRange);
+  specialRange(*cast.caster, Widening::Set);
+  Units units = foesInRange(cast);
+  specialRange(*cast.caster, Widening::End);
+  return units;
 }
 
 Units foesAround(const Cast& cast) { return unitsAround(cast.caster->position(), cast.caster->sizeWidth, foes(cast)); }
 
-Units femaleFoes(const Cast& cast) {
+/// The living foes that pass the test.
+template <class Test>
+Units foesWho(const Cast& cast, Test test) {
   Units units = foes(cast);
-  std::erase_if(units, [](const Unit* unit) { return !unit->aliveFlag || unit->gender != Gender::Female; });
+  std::erase_if(units, [&test](const Unit* unit) { return !unit->aliveFlag || !test(*unit); });
   return units;
+}
+
+Units maleFoes(const Cast& cast) {
+  return foesWho(cast, [](const Unit& unit) { return unit.gender == Gender::Male; });
+}
+Units femaleFoes(const Cast& cast) {
+  return foesWho(cast, [](const Unit& unit) { return unit.gender == Gender::Female; });
+}
+Units flyingFoes(const Cast& cast) {
+  return foesWho(cast, [](const Unit& unit) { return unit.fly == 1; });
+}
+Units groundFoes(const Cast& cast) {
+  return foesWho(cast, [](const Unit& unit) { return unit.fly == 0; });
 }
 
 Units weakestAlly(const Cast& cast) {

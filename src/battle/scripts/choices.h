@@ -30,7 +30,10 @@ Units allies(const Cast& cast);
 Units foesInRange(const Cast& cast);
 Units foesInWideRange(const Cast& cast);
 Units foesAround(const Cast& cast);
+Units maleFoes(const Cast& cast);
 Units femaleFoes(const Cast& cast);
+Units flyingFoes(const Cast& cast);
+Units groundFoes(const Cast& cast);
 Units weakestAlly(const Cast& cast);
 Units livingClones(const Cast& cast);
 /// The foe farthest ahead, which stands in the foes' rear line.

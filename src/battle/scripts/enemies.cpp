@@ -80,12 +80,15 @@ Script rocketPunch() {
   return once(on(target, {se(kCannon), fist}));
 }
 
-Act shellBurst(Blow blow, Depth depth) {
-  return {flash({.frames = {kBurst, 0, 8, 3, kOnce},
-                 .at = fromSprite(0),
-                 .scale = times(0.75).bySide(),
-                 .depth = std::move(depth)}),
-          blast(120, strike(blow)), se(kExplosion)};
+/// The burst's depth offset is read from the ball that it replaces.
+Act shellBurst(Blow blow, Value adjY) {
+  const Act burst = [adjY](const Cast& cast) {
+    flash({.frames = {kBurst, 0, 8, 3, kOnce},
+           .at = fromSprite(0),
+           .scale = times(0.75).bySide(),
+           .depth = offset(adjY(cast))})(cast);
+  };
+  return {burst, blast(120, strike(blow)), se(kExplosion)};
 }
 
 Script cannonLob() {
@@ -96,9 +99,10 @@ Script cannonLob() {
 }
 
 Script cannonShot() {
-  const Act ball = shot({.frames = {kBall}, .at = muzzle(0, -10), .scale = scale(0.5), .depth = overAll},
-                        {.to = casterAim(kScreenWidth), .speed = 10},
-                        shellBurst(plain(atk, 1.5).as(kPhysical), sortedAt(fromSprite(0, 1))));
+  const Act ball =
+      shot({.frames = {kBall}, .at = muzzle(0, -10), .scale = scale(0.5), .depth = overAll},
+           {.to = casterAim(kScreenWidth), .speed = 10},
+           shellBurst(plain(atk, 1.5).as(kPhysical), [](const Cast& cast) { return -cast.sprite->height() / 2; }));
   return once(on(target, {se(kCannon), ball}));
 }
 

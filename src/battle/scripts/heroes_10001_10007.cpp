@@ -78,7 +78,7 @@ struct Rock {
 };
 
 Act raise(const Rock& rock) {
-  const Act fallBehind = [sink = rock.sink](const Cast& cast) { cast.sprite->adjY -= sink; };
+  const Act fallBehind = [sink = rock.sink](const Cast& cast) { *cast.sprite->adjY -= sink; };
   const Act grow =
       tween(rock.riseTime, {by(kY, -rock.rise), to(kYScale, rock.height), to(kAlpha, 1), to(kRotation, rock.rotation)});
   const Act sink = fadeAway(500, {by(kY, rock.sink), to(kXScale, rock.sunk.x), to(kYScale, rock.sunk.y)});

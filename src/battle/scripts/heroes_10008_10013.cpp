@@ -147,7 +147,7 @@ Scripts greenThumb() {
   const Act standOnPoint = [](const Cast& cast) {
     const double half = cast.sprite->height() / 2;
     cast.sprite->y -= half;
-    cast.sprite->adjY += half;
+    *cast.sprite->adjY += half;
   };
   const Act ivy = decor({.frames = {"ivy", 1, 3, 10, kOnce},
                          .at = subjectFeet(0, 15),

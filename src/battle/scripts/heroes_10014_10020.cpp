@@ -10,13 +10,13 @@ namespace tulvex::battle::script {
 namespace {
 
 Scripts frozenKnight() {
-  const Act frostCut = {strike(powered(atk), chance(power(2), freeze(3000))), se("10014/skill1_2")};
-  return {.id = 10014,
-          .attack = callThen(swing(kSlash)),
-          .special = {{1, {se("10014/skill1_1"), voice()}}, {2, on(foesInWideRange, frostCut)}, {3, endSpecial()}},
-          .skill1 = {{1, {voice(), se(kSpell)}},
-                     {2, on(oneOf(foes), {chance(power(1), freeze(3000)), se("10014/skill2_2")})}},
-          .skill2 = {{1, {voice(), se(kSpell)}}, {2, {buffSelf(atk), on(self, buff(def, power(2), kLong))}}}};
+  const Act frostCut = {strike(powered(atk), chance(power(2), freeze(3000))), ownSe("skill1_2")};
+  return {
+      .id = 10014,
+      .attack = callThen(swing(kSlash)),
+      .special = {{1, {ownSe("skill1_1"), voice()}}, {2, on(foesInWideRange, frostCut)}, {3, endSpecial()}},
+      .skill1 = {{1, {voice(), se(kSpell)}}, {2, on(oneOf(foes), {chance(power(1), freeze(3000)), ownSe("skill2_2")})}},
+      .skill2 = {{1, {voice(), se(kSpell)}}, {2, {buffSelf(atk), on(self, buff(def, power(2), kLong))}}}};
 }
 
 Act bloodsucker(double offset) {
@@ -52,9 +52,9 @@ Scripts insector() {
   const Act pheromone = shot({.frames = {"pheromone4"}, .at = casterAim(50), .scale = times(0.5)}, {.speed = 3},
                              {&pheromoneClouds, afflict(StateKind::Confusion, kLong)});
   return {.id = 10015,
-          .attack = {{1, {voice(), se("10015/attack"), on(target, beetle)}}},
-          .special = callThenEnd(on(target, {bloodsucker(-50), bloodsucker(50), bloodsucker(0), se("10015/attack")})),
-          .skill1 = callThen({se("10015/skill2"), on(target, poison)}),
+          .attack = {{1, {voice(), ownSe("attack"), on(target, beetle)}}},
+          .special = callThenEnd(on(target, {bloodsucker(-50), bloodsucker(50), bloodsucker(0), ownSe("attack")})),
+          .skill1 = callThen({ownSe("skill2"), on(target, poison)}),
           .skill2 = callThen({se(kSpell), on(target, pheromone)})};
 }
 
@@ -62,12 +62,15 @@ void raiseShadow(const Cast& cast, std::optional<double> attack) {
   Unit& caster = *cast.caster;
   const double x = caster.x + cast.random(-30, 70) * cast.cd();
   const double y = caster.y + cast.random(-50, 50);
-  createClon(*cast.battle, caster,
-             {.type = ClonType::Shadow,
-              .time = caster.skill(Skill::Skill1).power(1) * 1000,
-              .hp = caster.maxhp * 0.5,
-              .atk = attack,
-              .place = withinField({x, y})});
+  const Point at = withinField({x, y});
+  ClonSpec spec{.type = ClonType::Shadow,
+                .time = caster.skill(Skill::Skill1).power(1) * 1000,
+                .hp = caster.maxhp * 0.5,
+                .startCycle = Cycle{0},
+                .loopCycle = Cycle{0},
+                .place = {.x = at.x, .y = at.y}};
+  if (attack) spec.stats[atk] = *attack;
+  createClon(*cast.battle, caster, spec);
 }
 
 /// The clone strikes around itself with its master's strength, and is spent.
@@ -102,7 +105,7 @@ Scripts lifelikeDouble() {
           .attack = callThen(swing(kSlash, plain(matk))),
           .special = {{1, {voice(), se("10018/skill1")}},
                       {2,
-                       {se("10016/skill1"), on(self, darkBurst), on(target, strike(powered(atk))),
+                       {ownSe("skill1"), on(self, darkBurst), on(target, strike(powered(atk))),
                         onEach(livingClones, {&detonateClone, darkBurst})}},
                       {3, endSpecial()}},
           .skill1 = {{1, {voice(), se(kSpell)}}, {2, shadow}},
@@ -124,15 +127,15 @@ Scripts flameDancer() {
   const Act blaze = pinned({"firing", 0, 8, 2, kOnce}, times(1).bySide(), 180, strike(powered(matk)));
   return {.id = 10017,
           .attack = callThen({se(kSpell), on(target, fireball)}),
-          .special = callThen({se("10017/skill1"), on(frontFoe, {pillar, strike(powered(matk))})}),
-          .skill1 = callThen(on(oneOf(foes), {blaze, se(kExplosion)})),
+          .special = callThen({ownSe("skill1"), on(frontFoe, {pillar, strike(powered(matk))})}),
+          .skill1 = callThen(on(oneOf(foes), {blaze, ownSe("skill2")})),
           .skill2 = callThen(buffSelf(matk))};
 }
 
 Scripts hiredSoldier() {
   return {.id = 10018,
           .attack = {{1, {voice(), swing(kSlash)}}},
-          .special = callThenEnd({se("10018/skill1"), onEach(foes, weaken(def))}),
+          .special = callThenEnd({ownSe("skill1"), onEach(foes, weaken(def))}),
           .skill1 = {{1, {voice(), on(target, afflict(StateKind::SkillIntercept, kShort))}}},
           .skill2 = callThen(onEach(femaleFoes, afflict(StateKind::Confusion, kLong)))};
 }
@@ -154,7 +157,7 @@ Scripts phantomAssassin() {
 }
 
 Scripts beastTamer() {
-  const Act crack = se("10020/attack");
+  const Act crack = ownSe("attack");
   const Act lash = on(foesInWideRange, strike(powered(atk, 0.6)));
   const Act shockwave = shot({.frames = {"shockwave", 0, 9, 3},
                               .at = casterAim(20, 10),
@@ -167,7 +170,7 @@ Scripts beastTamer() {
       .id = 10020,
       .attack = {{1, voice()}, {2, crack}, {3, on(target, strike(plain(atk)))}},
       .special = {{1, voice()}, {2, crack}, {3, lash}, {4, crack}, {5, lash}, {6, crack}, {7, lash}, {8, endSpecial()}},
-      .skill1 = callThen({se("10020/skill2"), shockwave}),
+      .skill1 = callThen({ownSe("skill2"), shockwave}),
       .skill2 = {{1, {voice(), se("13/roar"), on(self, state(StateKind::Invincible, power(1) * 1000))}}}};
 }
 

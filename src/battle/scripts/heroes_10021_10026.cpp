@@ -31,7 +31,7 @@ Scripts healer() {
           .attack = {{1, {voice(), se(kSpell), on(target, light)}}},
           .special = callThen(on(allies, heal(&healing))),
           .skill1 = callThen(on(weakestAlly, heal(&healing))),
-          .skill2 = {{1, {voice(), se("10022/skill3"), onEach(foes, slow)}}}};
+          .skill2 = {{1, {voice(), ownSe("skill3"), onEach(foes, slow)}}}};
 }
 
 Scripts prominenceArcher() {
@@ -46,7 +46,7 @@ Scripts prominenceArcher() {
                           {burn(StateKind::Fire, power(1) * 1000, 10), se(kExplosion)});
   return {.id = 10023,
           .attack = {{1, {voice(), se(kArrow), on(target, quick)}}},
-          .special = {{1, voice()}, {2, se("10023/skill1")}, {3, on(target, piercing)}, {4, endSpecial()}},
+          .special = {{1, voice()}, {2, ownSe("skill1")}, {3, on(target, piercing)}, {4, endSpecial()}},
           .skill1 = callThen({se(kArrow), on(target, burning)}),
           .skill2 = callThen(buffSelf(atk))};
 }

@@ -42,8 +42,10 @@ void leaveDouble(const Cast& cast, Point from, Point to) {
              {.type = ClonType::Clon,
               .time = cast.power(1) * 1000,
               .hp = cast.caster->maxhp * 0.5,
-              .atk = cast.caster->atk * 0.5,
-              .place = {x, y}});
+              .stats = {{atk, cast.caster->atk * 0.5}},
+              .startCycle = Cycle{0},
+              .loopCycle = Cycle{0},
+              .place = {.x = x, .y = y}});
 }
 
 Scripts momentCourser() {

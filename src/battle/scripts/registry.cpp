@@ -26,9 +26,15 @@ const Scripts* findScripts(int motionFile) {
   return found == all.end() ? nullptr : &*found;
 }
 
+const Scripts& plainScripts() {
+  static const Scripts scripts{.attack = {{1, on(target, {strike(plain(atk)), se(kSlash)})}}};
+  return scripts;
+}
+
 void runCue(Battle& battle, Unit& unit, Skill action, int step) {
   const Cast cast{.battle = &battle, .caster = &unit, .target = unit.attackTarget, .action = action, .step = step};
-  for (const Row& row : findScripts(unit.motionFile)->of(action)) {
+  const Scripts& scripts = unit.isPlain() ? plainScripts() : *findScripts(unit.motionFile);
+  for (const Row& row : scripts.of(action)) {
     if (row.steps.first <= step && step <= row.steps.last) row.act(cast);
   }
 }

@@ -44,7 +44,7 @@ Cast make(const Cast& cast, const Look& look) {
     resize(*inside.body, part.scale, cast);
     part.start(inside);
   }
-  sprite.adjY = look.depth(made) - sprite.y;
+  sprite.adjY = look.depth(made);
   look.start(made);
   return made;
 }
@@ -105,12 +105,16 @@ Place subjectFeet(Value right, double down) {
   return [=](const Cast& cast) { return Point{cast.subject().x + right(cast), cast.subject().y + down}; };
 }
 
-double inFrontOfCaster(const Cast& cast) { return cast.caster->targetY() + 1; }
-double inFrontOfSubject(const Cast& cast) { return cast.subject().targetY() + 1; }
-double overAll(const Cast& cast) { return cast.sprite->y + cast.caster->sizeWidth + 1; }
+double inFrontOfCaster(const Cast& cast) { return sortedAt(casterAim(0, 1))(cast); }
+double inFrontOfSubject(const Cast& cast) { return sortedAt(subjectAim(0, 1))(cast); }
+double overAll(const Cast& cast) { return cast.caster->sizeWidth; }
 
 Depth sortedAt(Place place) {
-  return [=](const Cast& cast) { return place(cast).y; };
+  return [=](const Cast& cast) { return place(cast).y - cast.sprite->y - cast.sprite->height() / 2 - 1; };
+}
+
+Depth offset(double adjY) {
+  return [=](const Cast&) { return adjY; };
 }
 
 Act prop(Look look) { return with(std::move(look), {}); }

@@ -20,13 +20,16 @@ Place fromSprite(double forward, double down = 0);
 Place subjectAim(Value right = 0, double down = 0);
 Place subjectFeet(Value right = 0, double down = 0);
 
-/// The height at which a new sprite is sorted among the units.
+/// How a new sprite is moved in depth from its bottom edge: its adjY.
 using Depth = std::function<double(const Cast&)>;
+/// Just in front of the unit, where it is sorted among the units.
 double inFrontOfCaster(const Cast& cast);
 double inFrontOfSubject(const Cast& cast);
-/// In front of any unit that the sprite passes.
+/// The caster's width, which is in front of any unit that the sprite passes.
 double overAll(const Cast& cast);
+/// Sorted as though it stood at the height of the place.
 Depth sortedAt(Place place);
+Depth offset(double adjY);
 
 struct Scale {
   double x, y;

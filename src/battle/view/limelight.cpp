@@ -19,8 +19,10 @@ void catinFunc(Parent group, const std::string& name) {
   portrait.scaled(kScreenWidth / std::max(portrait->width(), 1.0));
   portrait->to({.time = 100, .y = 280, .alpha = 1});
   portrait->to({.time = 400, .delay = 100, .y = 248});
+  // A flash to white that fades the portrait out.
   portrait->to({.time = 150, .delay = 400, .onUpdate = [image = &*portrait](double share) {
-                  image->effect = Effect::duotone({0.5 + 0.5 * share, 0.2 + 0.8 * share, share, 1}, {1, 1, 1, 1});
+                  image->effect =
+                      Effect::duotone({0.5 + 0.5 * share, 0.2 + 0.8 * share, share, 1 - share}, {1, 1, 1, 1 - share});
                 }});
   tweenAway(portrait, {.time = 100, .delay = 500, .y = 0, .alpha = 0});
 }

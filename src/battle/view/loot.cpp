@@ -52,7 +52,7 @@ void Loot::dropChestFunc(Point from, const std::vector<int>& items) {
     const auto chest = battle_.layers.mainGroup->add<FieldObject>(FieldObject::ObjType::Chest);
     setImage(chest, "image/document/battle/chest70.png");
     chest.at(from.x, from.y + order * 0.1).scaled(0.2).withAlpha(0);
-    chest->adjY = chest->height() / 2 + order + 2;
+    chest->adjY = order + 1;
     chest->to({.time = 300,
                .x = landingX(from.x, listIndex),
                .y = kLandingY,

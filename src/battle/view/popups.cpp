@@ -25,6 +25,14 @@ void Popups::numEffFunc(const Unit& unit, Popup popup) {
   if (unit.live()) numEffQueue_[{unit.type, unit.index}].popups.emplace_back(Point{unit.x, unit.targetY() - 20}, popup);
 }
 
+std::vector<Popup> Popups::waiting(const Unit& unit) const {
+  std::vector<Popup> popups;
+  if (const auto found = numEffQueue_.find({unit.type, unit.index}); found != numEffQueue_.end()) {
+    for (const auto& [at, popup] : found->second.popups) popups.push_back(popup);
+  }
+  return popups;
+}
+
 void Popups::release(const Unit& unit) {
   const auto found = numEffQueue_.find({unit.type, unit.index});
   if (found == numEffQueue_.end()) return;

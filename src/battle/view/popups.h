@@ -16,7 +16,8 @@ struct Popup {
   bool criticalFlag = false;
 };
 
-/// The numbers that rise from the units. Each unit shows one every twelve steps, so that a volley can be read.
+/// The numbers that rise from the units. Each unit shows one every twelve steps, so that a volley can be read. A unit
+/// of a later wave with the same side and index goes on with the queue of the one before it.
 class Popups {
  public:
   explicit Popups(Parent layer) : layer_(layer) {}
@@ -27,7 +28,8 @@ class Popups {
   void release(const Unit& unit);
   /// Shows a number at once.
   void numEffViewFunc(Point at, Side over, Popup popup);
-  void clear() { numEffQueue_.clear(); }
+  /// What still waits to be shown over that unit.
+  [[nodiscard]] std::vector<Popup> waiting(const Unit& unit) const;
 
  private:
   struct Waiting {

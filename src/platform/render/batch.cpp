@@ -80,6 +80,14 @@ struct Recolouring {
     }
   }
 
+  /// Mixes in an opacity from that of `dark` to that of `light` by the brightness of the colour. It is exact where the
+  /// two are equal or the picture is opaque.
+  void fade(double dark, double light, double share) {
+    constexpr double kLuma[] = {0.299, 0.587, 0.114};
+    linear[3][3] = static_cast<float>(std::lerp(1.0, dark, share));
+    for (int from = 0; from < 3; ++from) linear[from][3] = static_cast<float>(kLuma[from] * (light - dark) * share);
+  }
+
   void curve(int channel, const Effect::Rgba& coefficients) {
     terms[0][channel] = static_cast<float>(coefficients[0]);
     linear[channel][channel] = static_cast<float>(coefficients[1]);
@@ -94,7 +102,10 @@ Recolouring recolouring(const Effect& effect) {
   switch (effect.kind) {
     case None: break;
     case Monotone: result.ramp({}, effect.values[0], effect.amount); break;
-    case Duotone: result.ramp(effect.values[0], effect.values[1], effect.amount); break;
+    case Duotone:
+      result.ramp(effect.values[0], effect.values[1], effect.amount);
+      result.fade(effect.values[0][3], effect.values[1][3], effect.amount);
+      break;
     case Grayscale:
     case Desaturate: result.ramp({}, {1, 1, 1}, effect.amount); break;
     case Sepia: result.ramp({}, {1.2, 1, 0.76}, effect.amount); break;

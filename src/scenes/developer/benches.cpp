@@ -26,11 +26,13 @@ class Bench : public Scene {
 };
 
 void dragScroll(Scene& scene) {
+  scene.app.gm.loading.playFunc();
   const auto content = scene.addGroup();
   setImage(content, "image/ui/general/bar_400x110.png", 160, 190);
   const auto area = newRect(&scene, 85, 0, 150, 400, {100, 0, 0, 100});
   makeScrollWindow(&scene, content, area, {.bounds = {.yTop = 30, .yDown = -150}, .tickMs = 8.333})
       ->changeParams({.disable_y_down = -300});
+  scene.app.gm.loading.stopFunc();
 }
 
 void fetchFile(App& app, const ListedFile& file) {
@@ -47,6 +49,7 @@ void fetchFile(App& app, const ListedFile& file) {
 void download(Scene& scene) {
   constexpr auto kStampFile = "db_updateTime";
   App& app = scene.app;
+  app.gm.loading.playFunc();
   const int64_t since = toInteger(app.files.dataLoadSys(kStampFile).value_or("")).value_or(0);
   const auto read = [](const Json& rows) { return rows.container().list(readListedFile); };
   app.server.getDBsql(fmt::format("SELECT * FROM `loadfiles` WHERE flag=1 AND modified>{} LIMIT 0 , 9999;", since),
@@ -55,19 +58,22 @@ void download(Scene& scene) {
                         for (const ListedFile& file : *files) fetchFile(app, file);
                         app.files.dataSaveSys(kStampFile, std::to_string(app.platform.deviceTime()));
                       }));
+  app.gm.loading.stopFunc();
 }
 
 void requests(Scene& scene) {
   App& app = scene.app;
-  const auto button = [&](const char* label, Point at, const char* endpoint, const Query& query) {
-    makeGeneralButton(&scene, kButton, at.x, at.y, label, {.fontSize = 9})->onTap([&app, endpoint, query] {
-      app.server.getDBdata(app.server.address(endpoint), query.text(),
-                           [&app](const Reply& reply) { app.print(reply.response); });
+  const auto button = [&](const char* label, Point at, const char* endpoint, const Query& query, bool decoded = false) {
+    makeGeneralButton(&scene, kButton, at.x, at.y, label, {.fontSize = 9})->onTap([&app, endpoint, query, decoded] {
+      app.server.getDBdata(app.server.address(endpoint), query.text(), [&app, decoded](const Reply& reply) {
+        app.print(reply.response);
+        if (decoded) app.print(Json::parse(reply.response).dump());
+      });
     });
   };
   Query clear = app.server.query("t", "clear").add("edata", R"({"10001":1,"10002":1})").add("idata", "null");
   clear.add("pt1", "10001-80-50").add("en1", "10002-0-50").add("en2", "10001-0-50");
-  button("遠征_チェック", {50, 90}, "grandArena.php", app.server.query("t", "coin"));
+  button("遠征_チェック", {50, 90}, "grandArena.php", app.server.query("t", "coin"), true);
   button("遠征_スタート", {50, 50}, "crusade.php", app.server.query("t", "start").add("cid", 466));
   button("遠征_終わり", {120, 50}, "crusade.php", clear);
   button("遠征_宝箱", {190, 50}, "crusade.php", app.server.query("t", "treasure").add("stage", 2));
@@ -76,6 +82,8 @@ void requests(Scene& scene) {
 void localQuery(Scene& scene) {
   App& app = scene.app;
   app.print(fmt::format("{} x {}", kScreenWidth, kScreenHeight));
+  app.gm.loading.playFunc();
+  app.gm.loading.stopFunc();
   const auto rows = app.masters.getDBdataSQLite("itemMasters", {.where = "no < 10400 AND STR > 0", .limit = 1});
   app.print(rows.empty() ? "NoData" : rows.front().dump());
 }

@@ -78,7 +78,7 @@ class MissionsScene : public Scene {
     flexibleLengthText(row, mission.info, {.size = 11, .color = kBlack}, 53).leftAt(kTextLeft, 4);
     drawRewards(row, mission.reward);
     if (progress->text() == "未購入")
-      makeGeneralButton(row, "image/ui/general/button_104x61.png", 252, 13, "購入", {.fontSize = 14, .xScale = 0.6});
+      makeGeneralButton(row, "image/ui/general/button_104x61.png", 252, 13, "購入", {.fontSize = 14, .xScale = 0.8});
 
     if (mission.flag == 1) {
       flashing(base);

@@ -53,7 +53,7 @@ class BattleScene : public Scene {
 
   void startDemo() {
     const auto demo = demoBriefing(app);
-    demo&& battle::Fight::canFight(demo->setup.lineup, characters()) ? start(*demo) : skipDemo();
+    demo&& battle::Fight::canFight(demo->setup.lineup) ? start(*demo) : skipDemo();
   }
 
   void skipDemo() { app.gm.setView("mode_title_name"); }
@@ -66,7 +66,7 @@ class BattleScene : public Scene {
   }
 
   void start(const Briefing& briefing) {
-    if (!battle::Fight::canFight(briefing.setup.lineup, characters())) return refuse(LoadFailure::Network);
+    if (!battle::Fight::canFight(briefing.setup.lineup)) return refuse(LoadFailure::Network);
     Session& session = *session_;
     session.briefing = briefing;
     if (session.kind.autoLock) app.platform.idleTimer = false;

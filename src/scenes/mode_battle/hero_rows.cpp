@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kPitch = 160.0 / 3;
 constexpr int kFillSteps = 30;
+constexpr double kFillTickMs = 10;
 
 /// One hero's gain of experience.
 class HeroRowView : public Group {
@@ -27,7 +28,7 @@ class HeroRowView : public Group {
     fitWidth(drawText(this, caption, {.size = 10, .outline = Outline::Full}).at(0, 260), kPitch - 2);
     if (growth.bonus)
       drawText(this, "ROOKIE!", {.size = 10, .color = {235, 255, 100}, .outline = Outline::Full}).at(0, 272);
-    filling_ = eachFrame([this, onFull = std::move(onFull)] {
+    filling_ = every(kFillTickMs, [this, onFull = std::move(onFull)] {
       if (left_ > 0) return fill();
       filling_.cancel();
       after(100, onFull);

@@ -16,7 +16,9 @@ std::vector<std::string> iconNames(const Files& files) {
   std::error_code missing;  // Then there are none.
   for (const auto& file :
        std::filesystem::directory_iterator(files.documentPath("image/document/skill_thum"), missing)) {
-    if (file.path().extension() == ".png") names.push_back(file.path().stem());
+    // A name holding the query's separators could not be sent as a guild's icon.
+    const std::string name = file.path().stem();
+    if (file.path().extension() == ".png" && name.find_first_of("&@") == std::string::npos) names.push_back(name);
   }
   std::ranges::sort(names);
   return names;

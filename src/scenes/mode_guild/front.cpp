@@ -33,6 +33,11 @@ void askToJoin(GuildScene& scene, const GuildSummary& guild) {
   });
 }
 
+const char* joinMethodOf(const GuildSummary& guild) {
+  if (guild.viewflag == JoinMethod::Private) return "非公開";
+  return guild.viewflag == JoinMethod::Approval ? "承認制" : "自由参加制";
+}
+
 const char* joinLabel(const GuildSummary& guild) {
   if (guild.request == 1) return "申請中";
   if (guild.viewflag == JoinMethod::Open) return "参加";
@@ -47,7 +52,7 @@ void drawCard(GuildScene& scene, Parent parent, const GuildSummary& guild, doubl
   drawLogo(card, guild.logo).at(-103, -11);
   drawText(card, fmt::format("必要チームレベル : {}", guild.requestlv), darkText(9)).leftAt(-70, -13);
   drawText(card, fmt::format("メンバー : {} / {}", guild.member, guild.memberMax), darkText(9)).leftAt(-70, -1.5);
-  drawText(card, guild.viewflag == JoinMethod::Approval ? "承認制" : "自由参加制", darkText(9)).leftAt(-70, 10);
+  drawText(card, joinMethodOf(guild), darkText(9)).leftAt(-70, 10);
   setImage(card, "image/ui/guild/manifest_base.png").stretched(258, 19).at(0, 28).withAlpha(0.8);
   fitWidth(flexibleLengthText(card, guild.manifest, {10}, 65).leftAt(-122, 28), 244);
   addButton(scene.app.ui, card, "123x55", {94, -1}, joinLabel(guild), {},

@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "app/download.h"
-#include "app/posts/shop_post.h"
 #include "core/dates.h"
 #include "menus/currency_windows.h"
 #include "menus/message_dialog.h"
@@ -30,9 +29,9 @@ void follow(App& app, const api::Banner& banner) {
   if (banner.link.empty()) return;
   app.sound.click();
   if (banner.link == "dia") return makeGemChargeView(app);
-  if (!contains(banner.link, "mode_")) return;
-  const bool namesShop = banner.link == "mode_shop" && !banner.post.empty();
-  app.gm.setView(banner.link, namesShop ? Post(ShopPost{banner.post.front()}) : Post());
+  // The developers' benches are for the simulator's panel alone: one of them empties the items on the device.
+  if (!contains(banner.link, "mode_") || isDeveloperBench(banner.link)) return;
+  app.gm.setView(banner.link, banner.post);
 }
 
 void showTip(Parent layer, const std::vector<std::string>& tips, size_t index) {

@@ -35,7 +35,7 @@ class SellView : public CountWindow {
       drawTopValue(app, {TopValue::Money});
       if (!scene) return;
       scene->sellGroup->clear();
-      scene->spend(offer.no, offer.qty);
+      scene->spend(offer.no, sale.qty);
       app.sound.play("sound/sell.wav");
     });
   }

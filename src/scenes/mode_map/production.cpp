@@ -56,7 +56,7 @@ class ProductionPlayer : public Group {
       case Kind::Story: return tell(step.number, ifLive([this, step, goOn] { followStory(step.number, goOn); }));
       case Kind::StageCard: return leave("mode_battle_prepare", PreparePost{.stage = step.number}, Transition::Up);
       case Kind::Battle: return leave("mode_battle", BattlePost{.cid = step.number, .endScene = "mode_map"});
-      case Kind::Clear: return leave("mode_map", {});
+      case Kind::Clear: return leave("mode_map", {}, Transition::White, true);
     }
   }
 
@@ -73,15 +73,16 @@ class ProductionPlayer : public Group {
     networkFileDL(app_, {group}, Lore::InOrder, [&app = app_, then] { networkMusicDL(app, Lore::Random, then); });
   }
 
-  /// Goes on once the server has answered, and no scene change would swallow a request for another.
+  /// Goes on once the server has answered, and no scene change would swallow a request for another. A production
+  /// that is not yet saved is reported again at once, and then every second.
   void whenSaved(const Action& then) {
+    if (!saved_) report();
     const Job resend = every(1000, [this] { report(); });
     waiting_ = eachFrame([this, resend, then] {
       if (!saved_ || !app_.gm.isSettled()) return;
       resend.cancel();
       waiting_.cancel();
       rebuildMenu();
-      announceUnlock();
       then();
     });
   }
@@ -95,21 +96,30 @@ class ProductionPlayer : public Group {
     app_.gm.BACKMODEDATA = history;
   }
 
+  /// The home screen's pointer is armed once the player has closed the announcement.
   void announceUnlock() {
     if (!pendingUnlock_) return;
-    app_.local.armTutorial(pendingUnlock_->tutorialStep);
-    makeRareShopView(app_, pendingUnlock_->announcement);
+    announceInTurn(app_, {pendingUnlock_->announcement},
+                   [&app = app_, step = pendingUnlock_->tutorialStep] { app.local.armTutorial(step); });
+    pendingUnlock_.reset();
   }
 
-  void leave(const std::string& scene, const Post& post, Transition transition = Transition::White) {
-    whenSaved([=, this] { app_.gm.setView(scene, post, transition); });
+  /// Only a production that clears the chapter tells of what it opened; one that leads to a stage keeps it.
+  void leave(const std::string& scene, const Post& post, Transition transition = Transition::White,
+             bool announces = false) {
+    whenSaved([=, this] {
+      if (announces) announceUnlock();
+      app_.gm.setView(scene, post, transition);
+    });
   }
 
   void endOnMap() {
-    remove();
     for (const int point : production_.nextPos) strip_->addArrow(point);
     for (const int point : opened_) strip_->openPoint(point);
-    if (onEnd_) onEnd_();
+    announceUnlock();
+    const Action onEnd = onEnd_;
+    remove();
+    if (onEnd) onEnd();
   }
 
   App& app_;

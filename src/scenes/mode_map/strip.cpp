@@ -100,6 +100,7 @@ bool Strip::walk(int from, int to, Action onArrival) {
   if (!figure_ || !spots_.contains(from) || !spots_.contains(to)) return false;
   const Point start = spots_[from].point.position, end = spots_[to].point.position;
   figure_->xScale = std::abs(figure_->xScale) * (start.x < end.x ? 1 : -1);
+  figureLayer_->toFront();  // over the points, arrows and marks that it walks past
   figure_.at(start.x, start.y - 10)
       ->to({.time = 1000, .x = end.x, .y = end.y - 10, .onComplete = std::move(onArrival)});
   return true;
