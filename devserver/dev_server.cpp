@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <mutex>
@@ -21,19 +22,22 @@ constexpr int kThreads = 16;  // more than the ten downloads that a client runs 
 constexpr int kBacklog = 128;
 constexpr size_t kLargestBody = 16 << 20;
 constexpr int kNotFound = 404;
+constexpr size_t kRecentRequests = 100;  // per account: far more than a client resends
+constexpr const char* kRequestIdHeader = "Idempotency-Key";
 
 /// A request with its envelope taken off.
 struct Request {
   Exchange exchange;
   std::string device;
   std::string host;
+  std::string requestId;  // from the Idempotency-Key header; empty for a read
   bool wellFormed = true;
   std::string path;        // of a GET; empty for a POST
   std::string parameters;  // of a GET, as query text
 };
 
 Request requestFrom(const httplib::Request& http) {
-  Request request{.host = http.get_header_value("Host")};
+  Request request{.host = http.get_header_value("Host"), .requestId = http.get_header_value(kRequestIdHeader)};
   request.exchange.headers = {http.headers.begin(), http.headers.end()};
   return request;
 }
@@ -61,6 +65,7 @@ Request decodePost(const httplib::Request& http, std::string body) {
 
 Request decodeGet(const httplib::Request& http) {
   Request request = requestFrom(http);
+  request.requestId.clear();  // a GET changes nothing
   request.path = http.path.starts_with('/') ? http.path : "/";
   request.exchange.endpoint = split(request.path, "/").at(1);
   request.exchange.query = request.path;
@@ -108,6 +113,11 @@ class DevServer::Impl {
 
   int port() const { return port_; }
 
+  std::map<std::string, int> actions() {
+    const std::lock_guard lock(worldMutex_);
+    return actions_;
+  }
+
   void intercept(Interceptor interceptor) {
     const std::lock_guard lock(watchMutex_);
     interceptor_ = std::move(interceptor);
@@ -128,7 +138,13 @@ class DevServer::Impl {
     Reply reply = "error";
     try {
       require(request.wellFormed);
-      edit([&](World&) { reply = dispatch(request); });
+      bool acted = false;
+      edit([&](World&) {
+        const std::optional<Reply> first = firstReply(request);
+        acted = !first;
+        reply = first ? *first : dispatch(request);
+        if (acted) remember(request, reply);
+      });
       return reply;
     } catch (const Refusal& refusal) {
       reply = refusal.reply;
@@ -149,6 +165,41 @@ class DevServer::Impl {
     Call call{world_, query, request.device, request.host};
     if (isGet) return registry_.answerGet(request.path, call);
     return isSql ? registry_.answerSql(exchange.query, call) : registry_.answerCommand(exchange.endpoint, call);
+  }
+
+  /// The sender's recent commands, oldest first: each its request id and the reply it was given.
+  Json* recentRequests(const Request& request) {
+    if (request.requestId.empty()) return nullptr;
+    const Account* sender = world_.findDevice(request.device);
+    return sender ? &world_.document(*sender, "requests")["recent"] : nullptr;
+  }
+
+  /// The reply already given to a command with this request id, which is not to be acted on again. An id that came
+  /// with another command is refused.
+  std::optional<Reply> firstReply(const Request& request) {
+    const Json* recent = recentRequests(request);
+    if (!recent || !recent->is_array()) return std::nullopt;
+    for (const Json& entry : *recent) {
+      if (entry.at("id") != request.requestId) continue;
+      require(entry.at("command") == commandOf(request));
+      return Reply(entry.at("body").get<std::string>(), entry.at("type").get<std::string>());
+    }
+    return std::nullopt;
+  }
+
+  static std::string commandOf(const Request& request) {
+    return request.exchange.endpoint + "\n" + request.exchange.query;
+  }
+
+  /// Kept in the transaction of the handler, so that a refusal or a fault, which undo it, keep no reply either.
+  void remember(const Request& request, const Reply& reply) {
+    Json* recent = recentRequests(request);
+    if (!recent) return;
+    if (!recent->is_array()) *recent = Json::array();
+    recent->push_back(
+        {{"id", request.requestId}, {"command", commandOf(request)}, {"body", reply.body}, {"type", reply.type}});
+    if (recent->size() > kRecentRequests) recent->erase(recent->begin());
+    ++actions_[request.requestId];
   }
 
   Interception watch(const Exchange& exchange) {
@@ -209,6 +260,8 @@ class DevServer::Impl {
   Store store_;
   World world_;
 
+  std::map<std::string, int> actions_;  // guarded by worldMutex_
+
   std::mutex watchMutex_;
   Interceptor interceptor_;
   std::ofstream trace_;
@@ -257,9 +310,12 @@ AccountId DevServer::addPlayer(const std::string& device) {
   return id;
 }
 
-std::string DevServer::ask(const std::string& endpoint, const std::string& query, const std::string& device) {
-  return impl_->answer({.exchange = {endpoint, query}, .device = device, .host = host()}).body;
+std::string DevServer::ask(const std::string& endpoint, const std::string& query, const std::string& device,
+                           const std::string& requestId) {
+  return impl_->answer({.exchange = {endpoint, query}, .device = device, .host = host(), .requestId = requestId}).body;
 }
+
+std::map<std::string, int> DevServer::actions() { return impl_->actions(); }
 
 void DevServer::setAppField(const std::string& name, const std::string& value) {
   edit([&](World& world) { overrideAppField(world, name, value); });

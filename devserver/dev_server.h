@@ -72,8 +72,12 @@ class DevServer {
 
   /// Registers a device without a request.
   AccountId addPlayer(const std::string& device);
-  /// Answers a query text as if `device` had posted it to `endpoint`, without a socket.
-  std::string ask(const std::string& endpoint, const std::string& query, const std::string& device);
+  /// Answers a query text as if `device` had posted it to `endpoint`, without a socket, with that Idempotency-Key.
+  std::string ask(const std::string& endpoint, const std::string& query, const std::string& device,
+                  const std::string& requestId = "");
+  /// How many times the commands of each request id were acted on, since the server started. A command that changes
+  /// an account is acted on once for its id: a repeat gets the first reply again.
+  std::map<std::string, int> actions();
 
   /// Overrides a field of the app record, such as "openGoogle" = "0" for maintenance.
   void setAppField(const std::string& name, const std::string& value);

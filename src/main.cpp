@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "menus/refetch.h"
 #include "platform/desktop.h"
 #include "scenes/scenes.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     platform.system.isSimulator = simulator;
     App app(platform, std::move(settings), Files(documents, {TULVEX_DATA_DIR, TULVEX_CONTENT_DIR "/resources"}));
     registerScenes(app);
+    refetchAfterFailures(app);
     app.start();
     desktop.run();
   } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "devserver/veteran_device.h"
+#include "menus/refetch.h"
 #include "platform/screen.h"
 #include "scenes/scenes.h"
 
@@ -62,6 +63,7 @@ Client::Client(Sandbox& in, const ClientOptions& options)
   };
   if (sandbox.isVeteran()) dev::prepareVeteranDevice(sandbox.home() + "/" + options.folder);
   registerScenes(app);
+  refetchAfterFailures(app);
   if (options.start) app.start();
 }
 

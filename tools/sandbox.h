@@ -29,6 +29,8 @@ class Sandbox {
   const std::string& host() const { return host_; }
   /// Include "devserver/dev_server.h" to use it.
   dev::DevServer& server() { return *server_; }
+  /// False when the sandbox uses a server that it did not start.
+  bool hasServer() const { return server_ != nullptr; }
 
   /// UNIX seconds.
   int64_t now() const { return microseconds_ / 1'000'000; }

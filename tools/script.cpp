@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <map>
+#include <mutex>
+
 #include "core/text.h"
+#include "devserver/dev_server.h"
+#include "tools/agreement.h"
 #include "tools/monkey.h"
 #include "tools/start_up.h"
 #include "tools/step.h"
@@ -19,10 +24,29 @@ void require(bool condition, const char* otherwise) {
   if (!condition) throw std::runtime_error(otherwise);
 }
 
+/// The replies that the server is to lose: how many more of each endpoint's. The server's threads read it.
+struct Losses {
+  std::mutex mutex;
+  std::map<std::string, int> left;
+
+  bool take(const std::string& endpoint) {
+    const std::lock_guard lock(mutex);
+    const auto found = left.find(endpoint);
+    if (found == left.end() || found->second == 0) return false;
+    --found->second;
+    return true;
+  }
+};
+
 /// Runs the steps of one script.
 class Interpreter {
  public:
   Interpreter(Client& client, std::string folder) : client_(client), folder_(std::move(folder)) {}
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+  ~Interpreter() {
+    if (losses_) client_.sandbox.server().intercept({});
+  }
 
   void play(const std::string& script) {
     for (int number = 1; const std::string& line : splitLines(script)) {
@@ -75,6 +99,13 @@ class Interpreter {
       open(step.word());
     } else if (verb == "dump") {
       fmt::print("{}", dump(client_));
+    } else if (verb == "lose") {
+      const std::string endpoint = step.word();
+      lose(endpoint, step.done() ? 1 : static_cast<int>(step.number()));
+    } else if (verb == "agrees") {
+      waitFor([this] { return client_.idle(); });
+      const std::string differences = differencesFromServer(client_);
+      if (!differences.empty()) throw std::runtime_error("the device differs from the server:" + differences);
     } else if (verb == "monkey") {
       const auto seed = static_cast<uint64_t>(step.number());
       monkey(client_, seed, static_cast<int>(step.number()));
@@ -125,6 +156,20 @@ class Interpreter {
     waitFor([this] { return client_.idle(); });
   }
 
+  /// The server acts on the requests and then hangs up, as a phone's network can after it has sent them.
+  void lose(const std::string& endpoint, int count) {
+    require(client_.sandbox.hasServer(), "the server is not the sandbox's own");
+    if (!losses_) {
+      losses_ = std::make_shared<Losses>();
+      client_.sandbox.server().intercept([losses = losses_](const dev::Exchange& exchange) {
+        return dev::Interception{losses->take(exchange.endpoint) ? dev::Interception::DropAfter
+                                                                 : dev::Interception::Pass};
+      });
+    }
+    const std::lock_guard lock(losses_->mutex);
+    losses_->left[endpoint] += count;
+  }
+
   void include(const std::string& file) {
     const auto script = readFile(folder_ + "/" + file);
     require(script.has_value(), "the file cannot be read");
@@ -134,6 +179,7 @@ class Interpreter {
   Client& client_;
   std::string folder_;
   std::vector<Target> prompts_;  ///< What a wait taps whenever it shows.
+  std::shared_ptr<Losses> losses_;
 };
 
 }  // namespace

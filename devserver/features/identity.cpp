@@ -1,12 +1,18 @@
 // The table `ids`, which binds accounts to devices: registering, the transfer password, and transfers.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "devserver/registry.h"
 #include "devserver/table_gateway.h"
 #include "devserver/text.h"
 
 namespace tulvex::dev {
 namespace {
+
+// Five digits fall to a patient guesser, so an account takes only a few wrong ones an hour.
+constexpr int kWrongPasswordsAllowed = 5;
+constexpr int64_t kWrongPasswordWindow = 3600;
 
 /// An account's record of the last transfer: `claimant` is the device that gave the right password, and `done` is
 /// set once it has moved the account.
@@ -27,10 +33,32 @@ Reply loadByDevice(Call& call, const std::string& device) {
   return rowOf(*account, device);
 }
 
+/// The wrong passwords given for the account within the last hour, each with its time.
+Json& wrongPasswords(World& world, const Account& account) {
+  Json& tries = world.document(account, "wrongPasswords")["tries"];
+  if (!tries.is_array()) tries = Json::array();
+  const int64_t since = world.now() - kWrongPasswordWindow;
+  tries.erase(std::remove_if(tries.begin(), tries.end(),
+                             [&](const Json& wrong) { return wrong.at("time").get<int64_t>() <= since; }),
+              tries.end());
+  return tries;
+}
+
+/// After five wrong passwords within an hour every try is refused, the right one too, until the oldest is an hour old.
+/// The same wrong one again counts once, as a resend of a lost reply would give it.
 Reply loadByPassword(Call& call, AccountId id, const std::string& password) {
   require(!call.device.empty());
   const Account* account = call.world.findAccount(id);
-  if (!account || password.empty() || account->password != password) return "NoData";
+  if (!account) return "NoData";
+  Json& wrong = wrongPasswords(call.world, *account);
+  if (wrong.size() >= kWrongPasswordsAllowed) return "NoData";
+  if (password.empty() || account->password != password) {
+    const auto same = [&](const Json& entry) { return entry.at("password") == password; };
+    if (std::none_of(wrong.begin(), wrong.end(), same)) {
+      wrong.push_back({{"time", call.world.now()}, {"password", password}});
+    }
+    return "NoData";
+  }
   transferOf(call.world, *account) = {{"claimant", call.device}};
   return rowOf(*account, "");  // the owner's device id is a secret of its own
 }

@@ -68,6 +68,10 @@ auto rowsBy(Row (*read)(const Json&)) {
   };
 }
 
+Call playerDataCall(const Server& server) { return {"getPlayerData.php", server.query("proc", "pdata")}; }
+Call itemsCall(const Server& server) { return {"item.php", server.query("proc", "allqty")}; }
+Call soulsCall(const Server& server) { return {"item.php", server.query("proc", "ds")}; }
+
 }  // namespace
 
 void findAccount(Server& server, const std::string& deviceId, Done<int64_t> done) {
@@ -91,7 +95,9 @@ void appRecord(Server& server, DeviceCase store, Done<AppRecord> done) {
 }
 
 void initAccount(Server& server, Done<Accepted> done) {
-  server.ask({"init.php", server.query("proc", "init")}, readAccepted, std::move(done));
+  // The title reads the whole account right after, whatever this answers.
+  server.ask({.endpoint = "init.php", .query = server.query("proc", "init"), .changes = Change::Records}, readAccepted,
+             std::move(done));
 }
 
 void PlayerData::storeIn(Player& player) const {
@@ -107,11 +113,19 @@ void PlayerData::storeIn(Player& player) const {
 }
 
 void playerData(Server& server, Then<PlayerData> then) {
-  server.fetch({"getPlayerData.php", server.query("proc", "pdata")}, readPlayerData, std::move(then));
+  server.fetch(playerDataCall(server), readPlayerData, std::move(then));
+}
+
+void askPlayerData(Server& server, Done<PlayerData> done) {
+  server.ask(playerDataCall(server), readPlayerData, std::move(done));
 }
 
 void allItems(Server& server, Then<std::vector<ItemRow>> then) {
-  server.fetch({"item.php", server.query("proc", "allqty")}, rowsBy(readItemRow), std::move(then));
+  server.fetch(itemsCall(server), rowsBy(readItemRow), std::move(then));
+}
+
+void askItems(Server& server, Done<std::vector<ItemRow>> done) {
+  server.ask(itemsCall(server), rowsBy(readItemRow), std::move(done));
 }
 
 void allHeroes(Server& server, Done<std::vector<HeroRow>> done) {
@@ -119,22 +133,31 @@ void allHeroes(Server& server, Done<std::vector<HeroRow>> done) {
 }
 
 void allSouls(Server& server, Then<std::vector<SoulRow>> then) {
-  server.fetch({"item.php", server.query("proc", "ds")}, rowsBy(readSoulRow), std::move(then));
+  server.fetch(soulsCall(server), rowsBy(readSoulRow), std::move(then));
+}
+
+void askSouls(Server& server, Done<std::vector<SoulRow>> done) {
+  server.ask(soulsCall(server), rowsBy(readSoulRow), std::move(done));
 }
 
 void chooseName(Server& server, const std::string& name, Done<std::string> done) {
   const auto readName = [](const Json& reply) { return reply["afterName"].toText(); };
-  server.ask({"init.php", server.query("proc", "changeName").add("name", name), {"none", "name", "long"}}, readName,
-             std::move(done));
+  server.ask({.endpoint = "init.php",
+              .query = server.query("proc", "changeName").add("name", name),
+              .words = {"none", "name", "long"},
+              .changes = Change::Team},
+             readName, std::move(done));
 }
 
 void saveFirstParty(Server& server, const std::vector<int>& heroes, Done<Accepted> done) {
   const Query query = server.query("proc", "save").add("type", "campaign").add("data", join(heroes, ","));
-  server.ask({"party.php", query}, readAccepted, std::move(done));
+  server.ask({.endpoint = "party.php", .query = query, .changes = Change::Records}, readAccepted, std::move(done));
 }
 
 void finishOpeningStory(Server& server, Done<Accepted> done) {
-  server.ask({"new_campaign.php", server.query("t", "advend").add("adv", 1)}, readAccepted, std::move(done));
+  server.ask(
+      {.endpoint = "new_campaign.php", .query = server.query("t", "advend").add("adv", 1), .changes = Change::Records},
+      readAccepted, std::move(done));
 }
 
 }  // namespace tulvex::api

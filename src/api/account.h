@@ -35,6 +35,10 @@ void playerData(Server& server, Then<PlayerData> then);
 void allItems(Server& server, Then<std::vector<ItemRow>> then);
 void allHeroes(Server& server, Done<std::vector<HeroRow>> done);
 void allSouls(Server& server, Then<std::vector<SoulRow>> then);
+// The same, asked once and told of every outcome.
+void askPlayerData(Server& server, Done<PlayerData> done);
+void askItems(Server& server, Done<std::vector<ItemRow>> done);
+void askSouls(Server& server, Done<std::vector<SoulRow>> done);
 
 /// Stores a new player's name and gives it as stored. Refused with "none", "name" or "long".
 void chooseName(Server& server, const std::string& name, Done<std::string> done);

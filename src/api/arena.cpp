@@ -106,7 +106,10 @@ void grandOpponents(Server& server, bool others, Done<GrandOpponents> done) {
 
 void collectGrandCoins(Server& server, Done<int64_t> done) {
   server.ask(
-      {endpointOf(League::Grand), server.query("t", "coin"), {"error"}},
+      {.endpoint = endpointOf(League::Grand),
+       .query = server.query("t", "coin"),
+       .words = {"error"},
+       .changes = Change::Records},
       [](const Json& reply) { return reply["coin"].toInt64(); }, std::move(done));
 }
 
@@ -122,7 +125,9 @@ void arenaBuy(Server& server, League league, ArenaGoods goods, Done<ArenaPurchas
     const int64_t gem = reply["gem"].toInt64();
     return withCount ? ArenaPurchase{gem, reply["btCnt"].toInt(), reply["btCntMax"].toInt()} : ArenaPurchase{gem};
   };
-  server.ask(purchase(server, league, goods, "buy"), read, std::move(done));
+  Call call = purchase(server, league, goods, "buy");
+  call.changes = Change::Header | Change::Records;
+  server.ask(std::move(call), read, std::move(done));
 }
 
 void replayList(Server& server, League league, Done<std::vector<ReplayEntry>> done) {

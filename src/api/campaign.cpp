@@ -102,8 +102,10 @@ void stageList(Server& server, int point, Done<StageList> done) {
 }
 
 void clearStoryStage(Server& server, int stage, int triggerId, Done<Accepted> done) {
-  server.ask({kEndpoint, server.query("t", "advclear").add("cno", stage).add("advid", triggerId)}, readAccepted,
-             std::move(done));
+  server.ask({.endpoint = kEndpoint,
+              .query = server.query("t", "advclear").add("cno", stage).add("advid", triggerId),
+              .changes = Change::Records},
+             readAccepted, std::move(done));
 }
 
 void openCheck(Server& server, int stage, Done<bool> done) {
@@ -112,8 +114,9 @@ void openCheck(Server& server, int stage, Done<bool> done) {
 }
 
 void finishProduction(Server& server, int production, std::function<void()> done) {
-  server.getDBdata(server.address(kEndpoint), server.query("t", "advend").add("adv", production).text(),
-                   [done = std::move(done)](const Reply&) { done(); });
+  server.getDBdata(
+      server.address(kEndpoint), server.query("t", "advend").add("adv", production).text(),
+      [done = std::move(done)](const Reply&) { done(); }, Server::requestIdFor(Change::Records));
 }
 
 }  // namespace tulvex::api

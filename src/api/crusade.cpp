@@ -52,6 +52,7 @@ CrusadeEnemy readEnemy(const Json& reply) {
 }
 
 CrusadeTreasure readTreasure(const Json& reply) {
+  if (!reply["gold"].present() && !reply["item"].present()) throw Unusable("a chest without its contents");
   return {reply.container()["item"].list(readItemRow), reply["gold"].toInt64(0), reply["crusadeCoin"].toInt64(0)};
 }
 
@@ -67,11 +68,15 @@ void crusadeEnemy(Server& server, const CrusadePoint& point, Done<CrusadeEnemy> 
 }
 
 void crusadeTreasure(Server& server, Done<CrusadeTreasure> done) {
-  server.ask({kEndpoint, server.query("t", "treasure")}, readTreasure, std::move(done));
+  server.ask({.endpoint = kEndpoint,
+              .query = server.query("t", "treasure"),
+              .changes = Change::Records | Change::Header | Change::Items},
+             readTreasure, std::move(done));
 }
 
 void crusadeRestart(Server& server, Done<bool> done) {
-  server.ask({kEndpoint, server.query("t", "reset")}, readAgreed, std::move(done));
+  server.ask({.endpoint = kEndpoint, .query = server.query("t", "reset"), .changes = Change::Records}, readAgreed,
+             std::move(done));
 }
 
 }  // namespace tulvex::api

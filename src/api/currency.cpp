@@ -49,7 +49,8 @@ void goldCheck(Server& server, Done<GoldCheck> done) {
 void goldExchange(Server& server, bool wholeRow, Done<GoldExchange> done) {
   server.ask({.endpoint = kEndpoint,
               .query = command(server, "gold", wholeRow ? "all" : "once"),
-              .exactWords = {"chanceOver", "gem short", "noData"}},
+              .exactWords = {"chanceOver", "gem short", "noData"},
+              .changes = Change::Header},
              readExchange, std::move(done));
 }
 
@@ -66,8 +67,11 @@ void staminaBuy(Server& server, Done<StaminaRecovery> done) {
   const auto read = [](const Json& reply) {
     return StaminaRecovery{reply["nowStamina"].toInt(), reply["gem"].toInt64()};
   };
-  server.getDBdata(server.address(kEndpoint), command(server, "stamina", "buy").text(),
-                   [=](const Reply& reply) { done({tryRead(reply, read)}); });
+  constexpr Changes kChanges = Change::Header;
+  const Done<StaminaRecovery> settled = server.settling(kChanges, std::move(done));
+  server.getDBdata(
+      server.address(kEndpoint), command(server, "stamina", "buy").text(),
+      [settled, read](const Reply& reply) { settled({tryRead(reply, read)}); }, Server::requestIdFor(kChanges));
 }
 
 }  // namespace tulvex::api

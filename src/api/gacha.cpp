@@ -44,7 +44,8 @@ void gachaCheck(Server& server, Then<GachaState> then) {
 void gachaRoll(Server& server, GachaKind kind, int count, Done<Roll> done) {
   server.ask({.endpoint = "gacha.php",
               .query = server.query("t", "roll").add("g", nameOf(kind)).add("c", count),
-              .exactWords = {"moneycharge", "money", "gem"}},
+              .exactWords = {"moneycharge", "money", "gem"},
+              .changes = Change::Records | Change::Header | Change::Items | Change::Heroes | Change::Souls},
              readRoll, std::move(done));
 }
 

@@ -59,9 +59,11 @@ void reportPurchase(Server& server, const PurchaseReport& report, std::function<
                      {"state", "10"},
                      {"created", std::to_string(report.created)}};
   if (report.opid) row.emplace_back("opid", *report.opid);
-  // The gateway's word for a stored row is the only sign that the server has the purchase.
-  const auto answer = [done = std::move(done)](const Reply& reply) {
-    if (reply.failed()) return done(ReportAnswer::Unanswered);
+  // The gateway's word for a stored row is the only sign that the server has the purchase. Without an answer it may
+  // have credited it all the same, so the header is fetched again first.
+  const auto answer = [&server, done = std::move(done)](const Reply& reply) {
+    if (reply.failed())
+      return server.fetchAgain(Change::Header | Change::Team, [done] { done(ReportAnswer::Unanswered); });
     done(reply.response == "INSERT" || reply.response == "UPDATE" ? ReportAnswer::Taken : ReportAnswer::Refused);
   };
   server.saveDB("products", {{"id", ""}}, row, answer, false);

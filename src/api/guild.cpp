@@ -34,7 +34,9 @@ Joining readJoining(const Reply& reply) {
 std::string iconId(const std::string& logo) { return replaceAll(logo, "_", "-"); }
 
 Call decision(const Server& server, int64_t id, bool approved) {
-  return {kFront, server.query("t", "reqResponse").add("id", id).add("f", approved ? 1 : 0)};
+  return {.endpoint = kFront,
+          .query = server.query("t", "reqResponse").add("id", id).add("f", approved ? 1 : 0),
+          .changes = Change::Records};
 }
 
 }  // namespace
@@ -62,20 +64,27 @@ void searchGuild(Server& server, const std::string& id, Done<GuildSummary> done)
 }
 
 void joinGuild(Server& server, int64_t id, Done<Joining> done) {
-  server.ask(
-      {.endpoint = kFront, .query = server.query("t", "request").add("id", id), .exactWords = {"over", "already"}},
-      readJoining, std::move(done));
+  server.ask({.endpoint = kFront,
+              .query = server.query("t", "request").add("id", id),
+              .exactWords = {"over", "already"},
+              .changes = Change::Records | Change::Team},
+             readJoining, std::move(done));
 }
 
 void foundGuild(Server& server, const GuildCharter& charter, Done<int64_t> done) {
   Query query = server.query("t", "create").add("name", charter.name).add("logo", iconId(charter.logo));
   query.add("country", kCountry).add("manifest", charter.manifest);
   const auto read = [](const Json& reply) { return reply["gem"].toInt64(); };
-  server.ask({kFront, query}, read, std::move(done));
+  server.ask({.endpoint = kFront, .query = query, .changes = Change::Records | Change::Header | Change::Team}, read,
+             std::move(done));
 }
 
 void leaveGuild(Server& server, Done<Accepted> done) {
-  server.ask({kFront, server.query("t", "withdraw"), {"mercenary"}}, readAccepted, std::move(done));
+  server.ask({.endpoint = kFront,
+              .query = server.query("t", "withdraw"),
+              .words = {"mercenary"},
+              .changes = Change::Records | Change::Team},
+             readAccepted, std::move(done));
 }
 
 void joinRequests(Server& server, Done<JoinRequests> done) {
@@ -105,11 +114,14 @@ void guildRoster(Server& server, Done<GuildRoster> done) {
 }
 
 void expelMember(Server& server, int64_t mid, Done<Accepted> done) {
-  server.ask({kControl, server.query("t", "exile").add("eid", mid)}, readAccepted, std::move(done));
+  server.ask({.endpoint = kControl, .query = server.query("t", "exile").add("eid", mid), .changes = Change::Records},
+             readAccepted, std::move(done));
 }
 
 void changeManifest(Server& server, const std::string& text, Done<Accepted> done) {
-  server.ask({kControl, server.query("t", "manifest").add("text", text)}, readAccepted, std::move(done));
+  server.ask(
+      {.endpoint = kControl, .query = server.query("t", "manifest").add("text", text), .changes = Change::Records},
+      readAccepted, std::move(done));
 }
 
 void loadGuildSettings(Server& server, Done<int> done) {
@@ -120,11 +132,12 @@ void loadGuildSettings(Server& server, Done<int> done) {
 void saveGuildSettings(Server& server, const GuildSettings& settings, Done<Accepted> done) {
   Query query = server.query("t", "setsave").add("logo", iconId(settings.logo)).add("country", kCountry);
   query.add("viewflag", static_cast<int>(settings.viewflag)).add("requestlv", settings.requestlv);
-  server.ask({kControl, query}, readAccepted, std::move(done));
+  server.ask({.endpoint = kControl, .query = query, .changes = Change::Records}, readAccepted, std::move(done));
 }
 
 void disbandGuild(Server& server, Done<Accepted> done) {
-  server.ask({kControl, server.query("t", "disband")}, readAccepted, std::move(done));
+  server.ask({.endpoint = kControl, .query = server.query("t", "disband"), .changes = Change::Records | Change::Team},
+             readAccepted, std::move(done));
 }
 
 }  // namespace tulvex::api

@@ -47,13 +47,17 @@ void boardPosts(Server& server, Done<std::vector<BoardPost>> done) {
 }
 
 void writePost(Server& server, const std::string& text, Done<bool> done) {
-  server.ask({kBoard, server.query("t", "post").add("text", text), {"long", "ng"}}, readAgreed, std::move(done));
+  server.ask({.endpoint = kBoard,
+              .query = server.query("t", "post").add("text", text),
+              .words = {"long", "ng"},
+              .changes = Change::Records},
+             readAgreed, std::move(done));
 }
 
 void deletePost(Server& server, int64_t id, Done<bool> done) {
   const Query query = server.query("t", "delete").add("tid", id);
-  server.ask({.endpoint = kBoard, .query = query, .exactWords = {"no data", "other user"}}, readAgreed,
-             std::move(done));
+  server.ask({.endpoint = kBoard, .query = query, .exactWords = {"no data", "other user"}, .changes = Change::Records},
+             readAgreed, std::move(done));
 }
 
 void mercenarySlots(Server& server, Done<MercenarySlots> done) {
@@ -70,11 +74,18 @@ void mercenaryCandidates(Server& server, Done<std::vector<MercenaryHero>> done) 
 }
 
 void dispatchMercenary(Server& server, int64_t id, Done<bool> done) {
-  server.ask({kGuild, mercenaryCommand(server, "start").add("id", id), {"countover"}}, readAgreed, std::move(done));
+  server.ask({.endpoint = kGuild,
+              .query = mercenaryCommand(server, "start").add("id", id),
+              .words = {"countover"},
+              .changes = Change::Records | Change::Heroes},
+             readAgreed, std::move(done));
 }
 
 void recallMercenary(Server& server, int64_t id, Done<Recall> done) {
-  server.ask({kGuild, mercenaryCommand(server, "end").add("id", id)}, readRecall, std::move(done));
+  server.ask({.endpoint = kGuild,
+              .query = mercenaryCommand(server, "end").add("id", id),
+              .changes = Change::Records | Change::Header | Change::Heroes},
+             readRecall, std::move(done));
 }
 
 void guildMercenaries(Server& server, Done<std::vector<MercenaryHero>> done) {
@@ -97,7 +108,11 @@ void defenseCheck(Server& server, Done<Defense> done) {
 }
 
 void beginDefense(Server& server, Done<Accepted> done) {
-  server.ask({kDefense, server.query("t", "mastergo"), {"no master", "time"}}, readAccepted, std::move(done));
+  server.ask({.endpoint = kDefense,
+              .query = server.query("t", "mastergo"),
+              .words = {"no master", "time"},
+              .changes = Change::Records},
+             readAccepted, std::move(done));
 }
 
 }  // namespace tulvex::api

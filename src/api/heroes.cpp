@@ -44,7 +44,10 @@ void getHero(Server& server, int hero, Done<Encounter> done) {
   const auto read = [](const Json& reply) {
     return Encounter{reply.container()["Hero"].list(readHeroRow), reply["Adv"].maybeInt(), reply["plusAdv"].maybeInt()};
   };
-  server.ask({"hero_encount.php", server.query("t", "getHero").add("no", hero)}, read, std::move(done));
+  server.ask({.endpoint = "hero_encount.php",
+              .query = server.query("t", "getHero").add("no", hero),
+              .changes = Change::Records | Change::Header | Change::Items | Change::Heroes},
+             read, std::move(done));
 }
 
 void equip(Server& server, const HeroRow& hero, int slot, Done<Equipped> done) {
@@ -59,7 +62,11 @@ void equip(Server& server, const HeroRow& hero, int slot, Done<Equipped> done) {
     return Equipped{power.maybeInt(), readGains(status)};
   };
   const Query query = server.query("proc", "equip").add("cno", hero.no).add("ccolor", hero.color).add("index", slot);
-  server.ask({kHeroPage, query, {"lvshort"}}, read, std::move(done));
+  server.ask({.endpoint = kHeroPage,
+              .query = query,
+              .words = {"lvshort"},
+              .changes = Change::Header | Change::Items | Change::Heroes},
+             read, std::move(done));
 }
 
 void craft(Server& server, int item, Then<Crafted> then) {
@@ -67,7 +74,10 @@ void craft(Server& server, int item, Then<Crafted> then) {
     const Json made = reply["composition"];
     return Crafted{readItemRow(made), made["money"].toInt64(), reply["material"].container().list(readItemRow)};
   };
-  server.fetch({"item.php", server.query("proc", "composition").add("cno", item)}, read, std::move(then));
+  server.fetch({.endpoint = "item.php",
+                .query = server.query("proc", "composition").add("cno", item),
+                .changes = Change::Header | Change::Items},
+               read, std::move(then));
 }
 
 void upgrade(Server& server, int hero, Then<Promotion> then) {
@@ -81,7 +91,10 @@ void upgrade(Server& server, int hero, Then<Promotion> then) {
     }
     return promotion;
   };
-  server.fetch({kHeroPage, server.query("proc", "upgrade").add("cno", hero)}, read, std::move(then));
+  server.fetch({.endpoint = kHeroPage,
+                .query = server.query("proc", "upgrade").add("cno", hero),
+                .changes = Change::Header | Change::Items | Change::Heroes},
+               read, std::move(then));
 }
 
 void infoSources(Server& server, int hero, Done<InfoSources> done) {
@@ -135,7 +148,10 @@ void skillRefillTerms(Server& server, Done<SkillRefill> done) {
 
 void buySkillPoints(Server& server, Done<int64_t> done) {
   server.ask(
-      {.endpoint = kSkillPoints, .query = refillCommand(server, "buy"), .exactWords = {"gem"}},
+      {.endpoint = kSkillPoints,
+       .query = refillCommand(server, "buy"),
+       .exactWords = {"gem"},
+       .changes = Change::Records | Change::Header},
       [](const Json& reply) { return reply["gem"].toInt64(); }, std::move(done));
 }
 
@@ -145,7 +161,10 @@ void skillUp(Server& server, int hero, int skill, Done<SkillRaised> done) {
     return SkillRaised{
         .aLv = reply["aLv"].toInt(), .money = reply["money"].toInt64(), .power = reply["power"].maybeInt()};
   };
-  server.ask({kHeroPage, server.query("proc", "skillup").add("cno", hero).add("sno", skill)}, read, std::move(done));
+  server.ask({.endpoint = kHeroPage,
+              .query = server.query("proc", "skillup").add("cno", hero).add("sno", skill),
+              .changes = Change::Records | Change::Header | Change::Heroes},
+             read, std::move(done));
 }
 
 }  // namespace tulvex::api

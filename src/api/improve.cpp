@@ -69,12 +69,17 @@ void improveChoice(Server& server, int hero, Done<ImproveHeroReply> done) {
 void improveWithMaterials(Server& server, int hero, int slot, const MaterialPicks& picks, Done<ImproveResult> done) {
   std::vector<std::string> uses;
   for (const auto& [no, count] : picks) uses.push_back(std::to_string(no) + "*" + std::to_string(count));
-  server.ask({kEndpoint, improveCommand(server, hero, slot).add("use", join(uses, "-"))}, resultReader("amoney"),
-             std::move(done));
+  server.ask({.endpoint = kEndpoint,
+              .query = improveCommand(server, hero, slot).add("use", join(uses, "-")),
+              .changes = Change::Header | Change::Items | Change::Heroes},
+             resultReader("amoney"), std::move(done));
 }
 
 void improveToTop(Server& server, int hero, int slot, int gem, Done<ImproveResult> done) {
-  server.ask({kEndpoint, improveCommand(server, hero, slot).add("gem", gem)}, resultReader("agem"), std::move(done));
+  server.ask({.endpoint = kEndpoint,
+              .query = improveCommand(server, hero, slot).add("gem", gem),
+              .changes = Change::Header | Change::Heroes},
+             resultReader("agem"), std::move(done));
 }
 
 }  // namespace tulvex::api

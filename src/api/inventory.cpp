@@ -18,13 +18,16 @@ PotionUse readPotionUse(const Json& reply) {
 }  // namespace
 
 void sellItem(Server& server, ItemRow item, Then<Sale> then) {
-  server.fetch({"shop.php", server.query("t", "sell").add("no", item.no).add("q", item.qty)}, readSale,
-               std::move(then));
+  server.fetch({.endpoint = "shop.php",
+                .query = server.query("t", "sell").add("no", item.no).add("q", item.qty),
+                .changes = Change::Header | Change::Items},
+               readSale, std::move(then));
 }
 
 void usePotion(Server& server, int heroNo, ItemRow potion, Then<PotionUse> then) {
   const Query query = server.query("proc", "potion").add("cno", heroNo).add("ino", potion.no).add("qty", potion.qty);
-  server.fetch({"item.php", query}, readPotionUse, std::move(then));
+  server.fetch({.endpoint = "item.php", .query = query, .changes = Change::Items | Change::Heroes}, readPotionUse,
+               std::move(then));
 }
 
 }  // namespace tulvex::api

@@ -35,7 +35,10 @@ void loginCalendar(Server& server, Then<Calendar> then) {
 }
 
 void claimLoginBonus(Server& server, Then<BonusClaim> then) {
-  server.fetch({"loginbonus.php", server.query("t", "get")}, readClaim, std::move(then));
+  server.fetch({.endpoint = "loginbonus.php",
+                .query = server.query("t", "get"),
+                .changes = Change::Records | Change::Header | Change::Items | Change::Souls},
+               readClaim, std::move(then));
 }
 
 }  // namespace tulvex::api

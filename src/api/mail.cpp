@@ -30,6 +30,7 @@ MailDetail readDetail(const Json& reply) {
 
 MailReceipt readReceipt(const Json& reply) {
   const Json record = reply.container();
+  if (!record["gift"].present()) throw Unusable("a receipt that names no gift");
   return {.Hero = record["Hero"].list(readHeroPrize),
           .heroQuest = record["heroQuest"].list([](const Json& stage) { return stage["no"].toInt(); }),
           .gift = record["gift"].isContainer() ? readGifts(record["gift"]) : std::vector<Gift>{}};
@@ -45,11 +46,15 @@ void mailList(Server& server, Then<std::vector<MailSummary>> then) {
 }
 
 void openMail(Server& server, int64_t id, Then<MailDetail> then) {
-  server.fetch({kEndpoint, server.query("t", "open").add("id", id)}, readDetail, std::move(then));
+  server.fetch({.endpoint = kEndpoint, .query = server.query("t", "open").add("id", id), .changes = Change::Records},
+               readDetail, std::move(then));
 }
 
 void receiveGift(Server& server, int64_t id, Then<MailReceipt> then) {
-  server.fetch({kEndpoint, server.query("t", "gift").add("id", id)}, readReceipt, std::move(then));
+  server.fetch({.endpoint = kEndpoint,
+                .query = server.query("t", "gift").add("id", id),
+                .changes = Change::Records | Change::Header | Change::Items | Change::Heroes | Change::Souls},
+               readReceipt, std::move(then));
 }
 
 }  // namespace tulvex::api

@@ -54,7 +54,9 @@ void missions(Server& server, MissionKind kind, Then<std::vector<MissionEntry>> 
 
 void claimMission(Server& server, MissionKind kind, const std::string& key, Then<MissionClaim> then) {
   server.fetch(
-      {endpointOf(kind), server.query("t", "get").add(kind == MissionKind::Quest ? "no" : "p", key)},
+      {.endpoint = endpointOf(kind),
+       .query = server.query("t", "get").add(kind == MissionKind::Quest ? "no" : "p", key),
+       .changes = Change::Records | Change::Header | Change::Team | Change::Items | Change::Heroes | Change::Souls},
       [kind](const Json& reply) { return readClaim(reply, kind); }, std::move(then));
 }
 

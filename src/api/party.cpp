@@ -23,28 +23,31 @@ MercenaryOffer readOffer(const Json& offer) {
 
 }  // namespace
 
-bool readAgreed(const Json& reply) { return reply.container()["result"].toText("") == "ok"; }
+// A reply without a result tells nothing, not a refusal: the server may have acted on the command.
+bool readAgreed(const Json& reply) { return reply.container()["result"].toText() == "ok"; }
 
 void saveParty(Server& server, const std::string& referenceParty, const SavedParty& party, Done<Accepted> done) {
   Query query = server.query("proc", "save").add("type", referenceParty);
   query.add("data", join(party.heroes, ",")).add("dsdata", join(party.souls, ","));
-  server.ask({"party.php", query}, readAccepted, std::move(done));
+  server.ask({.endpoint = "party.php", .query = query, .changes = Change::Records}, readAccepted, std::move(done));
 }
 
 void saveAttackTeams(Server& server, const std::vector<SavedParty>& teams, Done<bool> done) {
   Query query = server.query("proc", "saveGA");
   query.add("data", teamValue(teams, &SavedParty::heroes)).add("dsdata", teamValue(teams, &SavedParty::souls));
-  server.ask({"party.php", query}, readAgreed, std::move(done));
+  server.ask({.endpoint = "party.php", .query = query, .changes = Change::Records}, readAgreed, std::move(done));
 }
 
 void saveDefenseTeams(Server& server, const std::vector<SavedParty>& teams, Done<bool> done) {
   Query query = server.query("t", "partySave");
   query.add("party", teamValue(teams, &SavedParty::heroes)).add("ds", teamValue(teams, &SavedParty::souls));
-  server.ask({"grandArena.php", query}, readAgreed, std::move(done));
+  server.ask({.endpoint = "grandArena.php", .query = query, .changes = Change::Records}, readAgreed, std::move(done));
 }
 
 void hireMercenary(Server& server, const MercenaryOffer& offer, const std::string& mode, Done<bool> done) {
-  server.ask({"mercenary.php", server.query("t", "hire").add("eid", offer.mid).add("cno", offer.no).add("mode", mode)},
+  server.ask({.endpoint = "mercenary.php",
+              .query = server.query("t", "hire").add("eid", offer.mid).add("cno", offer.no).add("mode", mode),
+              .changes = Change::Records | Change::Header},
              readAgreed, std::move(done));
 }
 

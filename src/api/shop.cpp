@@ -46,19 +46,23 @@ void refreshShop(Server& server, const ShopEndpoint& shop, Done<ShopList> done) 
   server.ask({.endpoint = shop.file,
               .query = server.query("t", shop.coin ? "srefresh" : "refresh"),
               .words = {"error"},
-              .exactWords = {"gem"}},
+              .exactWords = {"gem"},
+              .changes = Change::Records | Change::Header},
              listReader(shop), std::move(done));
 }
 
 void buyEntry(Server& server, const ShopEndpoint& shop, const ShopEntry& entry, Done<ShopPurchase> done) {
   server.ask({.endpoint = shop.file,
               .query = server.query("t", "buy").add("no", entry.no).add("q", entry.qty),
-              .exactWords = {"money", "moneycharge", "gem", "already", "spcoin"}},
+              .exactWords = {"money", "moneycharge", "gem", "already", "spcoin"},
+              .changes = Change::Records | Change::Header | Change::Items | Change::Souls},
              readPurchase, std::move(done));
 }
 
 void autoSell(Server& server, Then<Reward> then) {
-  server.fetch({"shop.php", server.query("t", "autosell")}, readSale, std::move(then));
+  server.fetch(
+      {.endpoint = "shop.php", .query = server.query("t", "autosell"), .changes = Change::Header | Change::Items},
+      readSale, std::move(then));
 }
 
 }  // namespace tulvex::api

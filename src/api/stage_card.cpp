@@ -91,13 +91,16 @@ void buyBackTerms(Server& server, int stage, Done<BuyBackTerms> done) {
 void buyPlaysBack(Server& server, int stage, Done<int64_t> done) {
   Call call = buyBackCall(server, "buy", stage);
   call.words = {"short"};
+  call.changes = Change::Records | Change::Header;
   server.ask(
       call, [](const Json& reply) { return reply["gem"].toInt64(); }, std::move(done));
 }
 
 void skipStage(Server& server, int stage, int times, Then<SkipReply> then) {
-  server.fetch({"campaign_raid.php", Query("mid", server.accountId()).add("cid", stage).add("ctime", times)}, readSkips,
-               std::move(then));
+  server.fetch({.endpoint = "campaign_raid.php",
+                .query = Query("mid", server.accountId()).add("cid", stage).add("ctime", times),
+                .changes = Change::Records | Change::Header | Change::Team | Change::Items | Change::Heroes},
+               readSkips, std::move(then));
 }
 
 }  // namespace tulvex::api

@@ -23,6 +23,8 @@ bool anyFlagged(const Json& reply) {
   return std::ranges::any_of(reply.items(), [](const Json& entry) { return entry["flag"].toInt(0) == 1; });
 }
 
+Call mainStatusCall(const Server& server) { return {"getPlayerData.php", server.query("proc", "mainStatus")}; }
+
 }  // namespace
 
 std::optional<LevelUp> readLevelUp(const Json& levelup) {
@@ -33,7 +35,11 @@ std::optional<LevelUp> readLevelUp(const Json& levelup) {
 }
 
 void mainStatus(Server& server, Then<MainStatus> then) {
-  server.fetch({"getPlayerData.php", server.query("proc", "mainStatus")}, readMainStatus, std::move(then));
+  server.fetch(mainStatusCall(server), readMainStatus, std::move(then));
+}
+
+void askMainStatus(Server& server, Done<MainStatus> done) {
+  server.ask(mainStatusCall(server), readMainStatus, std::move(done));
 }
 
 void staminaStep(Server& server, int64_t now, Done<StaminaStep> done) {

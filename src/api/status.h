@@ -32,6 +32,8 @@ struct LevelUp {
 std::optional<LevelUp> readLevelUp(const Json& levelup);
 
 void mainStatus(Server& server, Then<MainStatus> then);
+/// The same, asked once and told of every outcome.
+void askMainStatus(Server& server, Done<MainStatus> done);
 void staminaStep(Server& server, int64_t now, Done<StaminaStep> done);
 /// Whether the mission list at `endpoint` has a reward waiting.
 void rewardWaiting(Server& server, const std::string& endpoint, Done<bool> done);

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "core/text.h"
+#include "platform/random.h"
 #include "ui/windows.h"
 
 namespace tulvex {
@@ -13,10 +14,12 @@ constexpr int kAttempts = 10;
 constexpr int kSqlAttempts = 5;
 constexpr int kTries = 6;
 
-HttpRequest formPost(std::string url, std::string body) {
-  return {.url = std::move(url),
-          .body = std::move(body),
-          .headers = {"Content-Type: application/x-www-form-urlencoded", "Accept-Language: en-US"}};
+HttpRequest formPost(std::string url, std::string body, const std::string& requestId = "") {
+  HttpRequest request{.url = std::move(url),
+                      .body = std::move(body),
+                      .headers = {"Content-Type: application/x-www-form-urlencoded", "Accept-Language: en-US"}};
+  if (!requestId.empty()) request.headers.push_back("Idempotency-Key: " + requestId);
+  return request;
 }
 
 template <class Term>
@@ -62,6 +65,13 @@ std::string Server::firstHeld(const Reply& reply, const std::vector<std::string>
   return "";
 }
 
+std::string Server::requestIdFor(Changes changes) { return changes.any() ? secureUuid() : ""; }
+
+void Server::fetchAgain(Changes changes, std::function<void()> then) {
+  if (!changes.any() || changes == Change::Records || !refetch) return then();
+  refetch(changes, std::move(then));
+}
+
 std::string Server::withChosenHost(std::string url) const {
   std::string host = app_.settings.url_main_name;
   if (const std::string& chosen = app_.login.SERVER_MAIN_NAME; !chosen.empty()) {
@@ -81,25 +91,35 @@ void Server::send(const HttpRequest& request, OnReply onDone, int attemptsLeft) 
   });
 }
 
-void Server::getDBdata(const std::string& url, const std::string& queryText, OnReply onDone) {
+void Server::getDBdata(const std::string& url, const std::string& queryText, OnReply onDone,
+                       const std::string& requestId) {
   const std::string& device = app_.player.UDID;
   const std::string body = device.empty() ? escape(queryText) : escape(queryText) + "=" + device;
-  send(formPost(withChosenHost(url), body), std::move(onDone), kAttempts);
+  send(formPost(withChosenHost(url), body, requestId), std::move(onDone), kAttempts);
 }
 
 void Server::retryGetDBdata(const std::string& url, const std::string& queryText,
-                            std::function<bool(const Reply&)> onData, std::function<void()> onFailure, int tryNumber) {
+                            std::function<bool(const Reply&)> onData, std::function<void()> onFailure, Tries tries) {
   app_.gm.loading.playFunc();
-  getDBdata(url, queryText, [=, this](const Reply& reply) {
-    if ((reply.isError || reply.holds("error")) && tryNumber < kTries) {
-      return retryGetDBdata(url, queryText, onData, onFailure, tryNumber + 1);
-    }
-    app_.gm.loading.stopFunc();
-    if (!reply.failed() && onData(reply)) return;
-    app_.print("A request failed: " + url);
-    showNetworkToast(app_);
-    if (onFailure) onFailure();
-  });
+  getDBdata(
+      url, queryText,
+      [=, this](const Reply& reply) {
+        if ((reply.isError || reply.holds("error")) && tries.tryNumber < kTries) {
+          Tries next = tries;
+          ++next.tryNumber;
+          return retryGetDBdata(url, queryText, onData, onFailure, next);
+        }
+        app_.gm.loading.stopFunc();
+        if (!reply.failed() && onData(reply)) return;
+        app_.print("A request failed: " + url);
+        // It shows again while what the server may have changed is fetched.
+        if (tries.changes.any()) app_.gm.loading.playFunc();
+        fetchAgain(tries.changes, [this, onFailure] {
+          showNetworkToast(app_);
+          if (onFailure) onFailure();
+        });
+      },
+      tries.requestId);
 }
 
 std::string Server::getServerURL(const std::string& table) const {
@@ -122,7 +142,7 @@ void Server::saveDB(const std::string& table, const Fields& keys, const Fields& 
   Query query("findCase", "save");
   query.add("table", table).add("key", joinTerms(keys, " AND ", equals));
   query.add("values", joinTerms(values, ";", assigns)).add("autoTime", autoTime ? "true" : "false");
-  getDBdata(getServerURL(table), query.text(), std::move(onDone));
+  getDBdata(getServerURL(table), query.text(), std::move(onDone), requestIdFor(Change::Records));
 }
 
 void Server::getDBcount(const std::string& table, OnReply onDone) {
@@ -145,7 +165,9 @@ void Server::getDBtime(Done<int64_t> done) {
 void Server::getDBsql(const std::string& sqlText, OnReply onDone) {
   const std::string& host = app_.login.SERVER_SQL_NAME;
   const std::string url = host.empty() ? app_.settings.url_main_sql : "http://" + host + "/qxvphp/dbiosql.php";
-  send(formPost(url, "sql=" + escape(sqlText) + "&val=" + escape(app_.player.UDID)), std::move(onDone), kSqlAttempts);
+  const std::string requestId = requestIdFor(sqlText.starts_with("SELECT ") ? Changes() : Change::Records);
+  send(formPost(url, "sql=" + escape(sqlText) + "&val=" + escape(app_.player.UDID), requestId), std::move(onDone),
+       kSqlAttempts);
 }
 
 void NetworkErrorMessage(App& app) {

@@ -20,6 +20,33 @@ using Done = std::function<void(const Answer<T>&)>;
 template <class T>
 using Then = std::function<void(const T&)>;
 
+/// A part of the account that a command can change.
+enum class Change : unsigned {
+  Records = 1 << 0,  ///< only what the server keeps to itself: a party, a post, a mark, a shop's list
+  Header = 1 << 1,   ///< gold, diamonds and stamina
+  Team = 1 << 2,     ///< the team's level and experience, name, avatar, guild and VIP level
+  Items = 1 << 3,
+  Heroes = 1 << 4,
+  Souls = 1 << 5,
+};
+
+/// What a command can change: `Change::Header | Change::Items`. None is a read.
+class Changes {
+ public:
+  constexpr Changes() = default;
+  constexpr Changes(Change change) : bits_(static_cast<unsigned>(change)) {}  // NOLINT: a flag is a set of one
+
+  constexpr bool any() const { return bits_ != 0; }
+  constexpr bool has(Change change) const { return (bits_ & static_cast<unsigned>(change)) != 0; }
+  friend constexpr Changes operator|(Changes a, Changes b) { return Changes(a.bits_ | b.bits_); }
+  friend constexpr bool operator==(Changes, Changes) = default;
+
+ private:
+  constexpr explicit Changes(unsigned bits) : bits_(bits) {}
+  unsigned bits_ = 0;
+};
+constexpr Changes operator|(Change a, Change b) { return Changes(a) | Changes(b); }
+
 /// One command to a feature endpoint.
 struct Call {
   std::string endpoint;  ///< Such as "gacha.php".
@@ -28,6 +55,17 @@ struct Call {
   std::vector<std::string> words;
   /// Refusals that count only when they are the whole reply. They are looked for first.
   std::vector<std::string> exactWords;
+  /// A command that changes the account goes with a request id, which all its resends keep, so that the server acts
+  /// on it once and answers a resend with its first reply. When it fails all the same, this is fetched again before
+  /// its caller hears of it, since the server may have acted.
+  Changes changes;
+};
+
+/// What the tries of one retried command share.
+struct Tries {
+  std::string requestId;
+  Changes changes;
+  int tryNumber = 1;
 };
 
 /// Sends requests to the game server. Nothing cancels one: its callback runs even after the scene has been left.
@@ -37,6 +75,10 @@ class Server {
  public:
   explicit Server(App& app) : app_(app) {}
 
+  /// Fetches again what changed, stores it and runs its callback, whatever came of it. Set once, by the layer that
+  /// knows the reads; until then nothing is fetched.
+  std::function<void(Changes, std::function<void()>)> refetch;
+
   /// The usual start of a query: the command, then the account.
   Query query(std::string_view key, std::string_view command) const;
   int64_t accountId() const;
@@ -45,8 +87,21 @@ class Server {
   /// Asks once. The overlay and what to do about a failure are the caller's.
   template <class T, class Read>
   void ask(Call call, Read read, Done<T> done) {
+    const Changes changes = call.changes;
     getDBdata(address(call.endpoint), call.query.text(),
-              answering<T>(std::move(call.words), read, std::move(done), std::move(call.exactWords)));
+              answering<T>(std::move(call.words), read, settling(changes, std::move(done)), std::move(call.exactWords)),
+              requestIdFor(changes));
+  }
+
+  /// Tells `done` of a failure only once what the command could have changed has been fetched again.
+  template <class T>
+  Done<T> settling(Changes changes, Done<T> done) {
+    return [this, changes, done = std::move(done)](const Answer<T>& answer) {
+      if (!answer.failed()) return done ? done(answer) : void();
+      fetchAgain(changes, [done, answer] {
+        if (done) done(answer);
+      });
+    };
   }
 
   /// Asks under the loading overlay, up to six times while the reply is "error". A failure ends in the network toast,
@@ -58,8 +113,14 @@ class Server {
       if (value && then) then(*value);
       return value.has_value();
     };
-    retryGetDBdata(address(call.endpoint), call.query.text(), use, std::move(onFailure));
+    retryGetDBdata(address(call.endpoint), call.query.text(), use, std::move(onFailure),
+                   {.requestId = requestIdFor(call.changes), .changes = call.changes});
   }
+
+  /// A new request id when the command changes anything, else none.
+  static std::string requestIdFor(Changes changes);
+  /// Runs `then` once what changed has been fetched again; at once when nothing did.
+  void fetchAgain(Changes changes, std::function<void()> then);
 
   /// Turns a typed callback into one for raw replies, as `ask` does.
   template <class T, class Read>
@@ -74,10 +135,12 @@ class Server {
   }
 
   /// Posts a query; a transport failure is resent at once, ten attempts in all. Without a callback it is sent once.
-  void getDBdata(const std::string& url, const std::string& queryText, OnReply onDone = {});
+  /// A request id goes with every attempt, in the header Idempotency-Key; the body is the same without one.
+  void getDBdata(const std::string& url, const std::string& queryText, OnReply onDone = {},
+                 const std::string& requestId = "");
   /// `onData` returns whether it could use the reply.
   void retryGetDBdata(const std::string& url, const std::string& queryText, std::function<bool(const Reply&)> onData,
-                      std::function<void()> onFailure = {}, int tryNumber = 1);
+                      std::function<void()> onFailure = {}, Tries tries = {});
 
   // The table gateway.
   using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -93,14 +156,15 @@ class Server {
   std::string getServerURL(const std::string& table) const;
   /// The reply is the row, or "NoData".
   void loadDB(const std::string& table, const std::string& type, const Selection& options, OnReply onDone);
-  /// The key {"id", ""} asks for a new row. The reply is "INSERT" or "UPDATE".
+  /// The key {"id", ""} asks for a new row. The reply is "INSERT" or "UPDATE". Every write goes with a request id.
   void saveDB(const std::string& table, const Fields& keys, const Fields& values, OnReply onDone, bool autoTime = true);
   void getDBcount(const std::string& table, OnReply onDone);
   void loadDBrankfb(const std::string& table, const Ranking& options, OnReply onDone);
   /// The server's time in UNIX seconds.
   void getDBtime(Done<int64_t> done);
 
-  /// The SQL gateway: five attempts. The text may hold numbers only as its values.
+  /// The SQL gateway: five attempts. The text may hold numbers only as its values. A statement other than a SELECT
+  /// goes with a request id.
   void getDBsql(const std::string& sqlText, OnReply onDone = {});
 
  private:

@@ -104,6 +104,8 @@ class GoldExchangeWindow : public Group {
       for (const api::GoldResult& result : answer->result) app.player.MONEY += result.gold;
       app.player.GEM = answer->afterGem;
       drawTopValue(app, {TopValue::Money, TopValue::Gem});
+      // The reply tells the gold only as what it adds, and a late one may come after the header was loaded again.
+      setTopValue(app);
       if (self) self->showResults(*answer);
     });
   }

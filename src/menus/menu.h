@@ -9,6 +9,10 @@
 
 namespace tulvex {
 
+namespace api {
+struct MainStatus;
+}
+
 enum class MenuCase { Set, Del };
 
 /// `Set` builds the menu anew, with its badges, and loads the header's values. `Del` takes it away, unless a scene
@@ -37,5 +41,7 @@ void drawTopValue(App& app, const std::vector<TopValue>& pulse = {});
 enum class Redraw { No, Still, PulseChanged };
 /// Loads the header's values from the server and restarts the stamina clock.
 void setTopValue(App& app, Redraw redraw = Redraw::PulseChanged);
+/// Takes the header's values from that reply and restarts the stamina clock.
+void storeMainStatus(App& app, const api::MainStatus& status, Redraw redraw);
 
 }  // namespace tulvex

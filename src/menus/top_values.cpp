@@ -62,19 +62,21 @@ void drawTopValue(App& app, const std::vector<TopValue>& pulse) {
   }
 }
 
+void storeMainStatus(App& app, const api::MainStatus& status, Redraw redraw) {
+  Player& player = app.player;
+  std::vector<TopValue> changed;
+  if (std::exchange(player.MONEY, status.money) != status.money) changed.push_back(TopValue::Money);
+  if (std::exchange(player.GEM, status.gem) != status.gem) changed.push_back(TopValue::Gem);
+  if (std::exchange(player.STAMINA, status.stamina) != status.stamina) changed.push_back(TopValue::Stamina);
+  player.STAMINA_MAX = status.staminaMax;
+  player.STAMINA_TIME = status.staminaTime;
+  restartStaminaClock(app);
+  if (redraw == Redraw::Still) drawTopValue(app);
+  if (redraw == Redraw::PulseChanged) drawTopValue(app, changed);
+}
+
 void setTopValue(App& app, Redraw redraw) {
-  api::mainStatus(app.server, [&app, redraw](const api::MainStatus& status) {
-    Player& player = app.player;
-    std::vector<TopValue> changed;
-    if (std::exchange(player.MONEY, status.money) != status.money) changed.push_back(TopValue::Money);
-    if (std::exchange(player.GEM, status.gem) != status.gem) changed.push_back(TopValue::Gem);
-    if (std::exchange(player.STAMINA, status.stamina) != status.stamina) changed.push_back(TopValue::Stamina);
-    player.STAMINA_MAX = status.staminaMax;
-    player.STAMINA_TIME = status.staminaTime;
-    restartStaminaClock(app);
-    if (redraw == Redraw::Still) drawTopValue(app);
-    if (redraw == Redraw::PulseChanged) drawTopValue(app, changed);
-  });
+  api::mainStatus(app.server, [&app, redraw](const api::MainStatus& status) { storeMainStatus(app, status, redraw); });
 }
 
 }  // namespace tulvex

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "devserver/dev_server.h"
 #include "tests/support/game.h"
 
@@ -92,6 +96,37 @@ TEST_F(Requests, WordsCountEverywhereButInFreeText) {
     });
     EXPECT_EQ(got, wanted) << treatment.body;
   }
+}
+
+TEST_F(Requests, ACommandKeepsOneRequestIdThroughAllItsResends) {
+  const Call spend{.endpoint = "home.php", .query = app.server.query("t", "check"), .changes = Change::Records};
+  const auto idsSent = [&](Interception treatment, const Action& send) {
+    attempts(treatment, send);
+    std::set<std::string> ids;
+    for (dev::Exchange& exchange : seen) {
+      EXPECT_EQ(exchange.body, "t%40check%26mid%4012=ABC-1") << "the body is the same with an id";
+      ids.insert(exchange.headers["Idempotency-Key"]);
+    }
+    return ids;
+  };
+  const auto ask = [&] { app.server.ask<int>(spend, readGem, {}); };
+  const std::set<std::string> first = idsSent({Interception::DropBefore}, ask);
+  ASSERT_EQ(seen.size(), 10u);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_THAT(*first.begin(), testing::MatchesRegex("[0-9A-F-]{36}"));
+  const std::set<std::string> again = idsSent({Interception::DropBefore}, ask);
+  EXPECT_NE(again, first) << "each action has its own";
+
+  const std::set<std::string> tries =
+      idsSent(answer("error"), [&] { app.server.fetch<int>(spend, readGem, [](int) {}); });
+  EXPECT_EQ(seen.size(), 6u);
+  EXPECT_EQ(tries.size(), 1u);
+  EXPECT_EQ(idsSent(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); }), std::set<std::string>{""})
+      << "a read goes without";
+  attempts(answer("{}"), [&] { app.server.saveDB("ids", {{"id", ""}}, {{"oudid", "ABC-1"}}, {}, false); });
+  EXPECT_FALSE(seen.at(0).headers["Idempotency-Key"].empty()) << "a write of the table gateway";
+  attempts(answer("[]"), [&] { app.server.getDBsql("SELECT 1;"); });
+  EXPECT_FALSE(seen.at(0).headers.contains("Idempotency-Key"));
 }
 
 TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {

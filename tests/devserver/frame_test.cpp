@@ -63,6 +63,57 @@ TEST_F(DevServerTest, AnAccountMovesOnlyAfterItsPasswordWasGiven) {
   EXPECT_EQ(loadIds("`oudid` LIKE 'ANN'", "ANN"), "NoData");
 }
 
+TEST_F(DevServerTest, ACommandIsActedOnOnceForEachRequestId) {
+  const dev::AccountId id = std::stoll(ann);
+  const auto setGems = [&](int64_t gems) {
+    server.editAccount(id, [=](dev::Account& account) { account.gems = gems; });
+  };
+  const auto gems = [&] { return server.account(id)->gems; };
+  const std::string roll = "t@roll&g@gold&c@10&mid@" + ann;
+  setGems(100'000);
+
+  const std::string first = server.ask("gacha.php", roll, "ANN", "ONE");
+  const int64_t afterOne = gems();
+  ASSERT_LT(afterOne, 100'000);
+  EXPECT_EQ(server.ask("gacha.php", roll, "ANN", "ONE"), first) << "a resend gets the first reply";
+  EXPECT_EQ(gems(), afterOne);
+  EXPECT_EQ(server.ask("gacha.php", "t@check&mid@" + ann, "ANN", "ONE"), "error") << "an id of another command";
+
+  EXPECT_NE(server.ask("gacha.php", roll, "ANN", "TWO"), first);
+  EXPECT_EQ(gems(), 2 * afterOne - 100'000);
+  server.ask("gacha.php", roll, "ANN");
+  EXPECT_EQ(gems(), 3 * afterOne - 200'000) << "a command without an id is acted on each time";
+
+  // Neither a refusal nor a fault keeps a reply that would hide a later success.
+  setGems(0);
+  EXPECT_EQ(server.ask("gacha.php", roll, "ANN", "THREE"), "gem");
+  EXPECT_EQ(server.ask("gacha.php", "t@roll&g@gold&c@7&mid@" + ann, "ANN", "FOUR"), "error");
+  setGems(100'000);
+  EXPECT_THAT(server.ask("gacha.php", roll, "ANN", "THREE"), HasSubstr("list"));
+  EXPECT_THAT(server.ask("gacha.php", "t@roll&g@gold&c@7&mid@" + ann, "ANN", "FOUR"), "error");
+  EXPECT_EQ(gems(), afterOne);
+
+  // Each account keeps its own ids.
+  server.editAccount(std::stoll(bob), [](dev::Account& account) { account.gems = 100'000; });
+  EXPECT_THAT(server.ask("gacha.php", "t@roll&g@gold&c@10&mid@" + bob, "BOB", "ONE"), HasSubstr("list"));
+  EXPECT_LT(server.account(std::stoll(bob))->gems, 100'000);
+  EXPECT_EQ(server.actions(), (std::map<std::string, int>{{"ONE", 2}, {"TWO", 1}, {"THREE", 1}}));
+}
+
+TEST_F(DevServerTest, FiveWrongTransferPasswordsWithinAnHourLockTheAccount) {
+  const std::string right = "`id`=" + ann + " AND `pass`=54321";
+  const auto wrong = [&](int guess) { return "`id`=" + ann + " AND `pass`=1111" + std::to_string(guess); };
+  ASSERT_EQ(saveIds(ann, "pass=54321", "ANN"), "UPDATE");
+  for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(loadIds(wrong(guess), "BOB"), "NoData");
+  for (int resend = 0; resend < 9; ++resend) EXPECT_EQ(loadIds(wrong(3), "BOB"), "NoData");
+  EXPECT_THAT(loadIds(right, "BOB"), HasSubstr("54321")) << "four wrong ones are allowed, resends counting once";
+  EXPECT_EQ(loadIds(wrong(4), "BOB"), "NoData");
+  EXPECT_EQ(loadIds(right, "BOB"), "NoData") << "the fifth locks it";
+  EXPECT_EQ(loadIds(right, "ANN"), "NoData") << "for every device";
+  sandbox.advance(3601 * 1000.0);
+  EXPECT_THAT(loadIds(right, "BOB"), HasSubstr("54321")) << "an hour later";
+}
+
 TEST_F(DevServerTest, FilesNeedTheTokenAndStayInsideTheContent) {
   const std::string token = "&token=" + http.Get("/token")->body;
   EXPECT_EQ(http.Get("/file?path=csv/heroexptable" + token)->status, 200);

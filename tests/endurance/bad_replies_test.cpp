@@ -1,8 +1,11 @@
 // Plays each script again and again, each time spoiling the replies to one of its commands.
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <set>
 
 #include "core/text.h"
+#include "devserver/dev_server.h"
 #include "devserver/text.h"
 #include "tests/endurance/endurance.h"
 #include "tests/support/signed_in.h"
@@ -60,8 +63,8 @@ std::vector<std::string> veteranScripts() {
 /// What became of the player's belongings after one spoilt reply.
 struct Outcome {
   bool met = false;  ///< The script got as far as the command.
-  bool unchanged = false;
   testing::AssertionResult agrees = testing::AssertionSuccess();
+  std::vector<std::string> actedOnTwice;  ///< Request ids whose command the server carried out more than once.
 };
 
 class BadReplies : public testing::TestWithParam<std::string> {
@@ -101,26 +104,29 @@ class BadReplies : public testing::TestWithParam<std::string> {
     copyState(saved(), home());
     Sandbox sandbox({.veteran = true, .home = home()});
     Client client(sandbox);
-    std::optional<Figures> before;
+    bool struck = false;
     client.tamper = [&](const HttpRequest& request, HttpResponse& reply) {
       if (commandOf(request) != command) return;
-      if (!before) client.holdReplies = fault == Fault::Late;
-      if (!before) before = figuresOf(client.app);
+      if (!struck) client.holdReplies = fault == Fault::Late;
+      struck = true;
       reply = spoilt(reply, fault);
     };
     client.afterFrame = [&] {
-      if (before) throw std::runtime_error("the fault has struck");
+      if (struck) throw std::runtime_error("the fault has struck");
     };
     playUntilItStops(client, script_);
     client.afterFrame = nullptr;
-    if (!before) return {};
+    if (!struck) return {};
 
     // Until the title has loaded them there are no belongings to compare.
     const bool inGame = !client.app.gm.currentName().starts_with("mode_title");
     if (fault == Fault::Late) leaveScene(client, inGame);
     client.step(120);
-    Outcome outcome{.met = inGame, .unchanged = figuresOf(client.app) == *before};
+    Outcome outcome{.met = inGame};
     if (inGame) outcome.agrees = agreesWithServer(client);
+    for (const auto& [id, times] : sandbox.server().actions()) {
+      if (times > 1) outcome.actedOnTwice.push_back(id);
+    }
 
     client.tamper = nullptr;
     tools::play(client, "monkey 1 25");
@@ -187,10 +193,11 @@ TEST_P(BadReplies, NeitherCrashNorCountAsSuccess) {
     SCOPED_TRACE(command + ", its reply " + kFaultNames.at(static_cast<size_t>(fault)));
     try {
       const Outcome outcome = run(command, fault);
-      // A late reply is a good one, and must be stored. Of a bad one nothing may be, but what the server holds too.
-      if (outcome.met && (fault == Fault::Late || !outcome.unchanged)) {
+      // Whatever the client made of the fault, it holds what the server holds, and the server acted once.
+      if (outcome.met) {
         EXPECT_TRUE(outcome.agrees);
       }
+      EXPECT_THAT(outcome.actedOnTwice, testing::IsEmpty());
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "tests/support/game.h"
+#include "tools/agreement.h"
 
 namespace tulvex::tests {
 
 /// Registers the client's device with that server and opens its empty tables, as the title scene would.
 void signIn(Client& client, dev::DevServer& server, const std::string& device = "TEST-DEVICE");
 
-/// Named numbers; one that is not there is 0.
-using Figures = std::map<std::string, int64_t>;
-/// All that the client believes the player to own.
-Figures figuresOf(const App& app);
+using tools::Figures;
+using tools::figuresOf;
 
 /// Passes when the client's header values and its items, heroes and dragon souls are those that the sandbox's server
 /// holds for its account: `EXPECT_TRUE(agreesWithServer(client))`. A failure lists the differences.

@@ -71,8 +71,12 @@ class Loader : public Group {
         onFailure_(std::move(onFailure)) {
     const KindRules kind = rulesOf(post_.mode);
     const auto read = [kind, viewer = app.player.AID](const Json& reply) { return readStart(reply, kind, viewer); };
-    app.server.ask<StartReply>({kind.phpFile, startQuery(), {"stamina"}}, read,
-                               ifLive([this](const Answer<StartReply>& start) { started(start); }));
+    // A start spends stamina and opens the battle that its report settles.
+    const Call command{.endpoint = kind.phpFile,
+                       .query = startQuery(),
+                       .words = {"stamina"},
+                       .changes = Change::Records | Change::Header};
+    app.server.ask<StartReply>(command, read, ifLive([this](const Answer<StartReply>& start) { started(start); }));
   }
 
  private:

@@ -17,21 +17,37 @@ constexpr int kFirstEquipmentStep = 1;
 /// Uses a reply, also after the scene was left, and says whether it could.
 using Accept = std::function<bool(const Reply&)>;
 
-void reportTry(Session& session, const Query& query, const Accept& accept, int resultCount = 0) {
+/// What settling a battle can change.
+constexpr Changes kSettled =
+    Change::Records | Change::Header | Change::Team | Change::Items | Change::Heroes | Change::Souls;
+
+/// Every try of one report goes with the same request id, so that the server settles the battle once. Before the
+/// player hears of a failure, what the battle changed is fetched; a later try then brings the first reply, whose
+/// additions the device already holds, so that is fetched once more after it has been stored.
+void reportTry(Session& session, const Query& query, const Accept& accept, int resultCount = 0,
+               const std::string& requestId = Server::requestIdFor(kSettled)) {
   App& app = session.app;
-  const auto answered = [&session, &app, visit = session.scene.visit(), query, accept,
-                         resultCount](const Reply& reply) {
+  const auto answered = [&session, &app, visit = session.scene.visit(), query, accept, resultCount,
+                         requestId](const Reply& reply) {
     if (visit) app.gm.loading.stopFunc();
     const bool refused = reply.failed() || reply.response == "MISS" || reply.response == "null";
-    if ((!refused && accept(reply)) || !visit) return;
+    if (!refused && accept(reply)) {
+      if (resultCount > 0) app.server.fetchAgain(kSettled, [] {});
+      return;
+    }
     const bool again = resultCount + 1 < resultCountMax;
-    showMessage(app, again ? "ネットワークエラー" : "ネットワークエラー\n一度タイトルに戻ります",
-                visit->ifLive([&session, &app, again, query, accept, resultCount] {
-                  app.gm.loading.playFunc();
-                  again ? reportTry(session, query, accept, resultCount + 1) : void(app.gm.setView("mode_title"));
-                }));
+    const auto tell = [&session, &app, visit, again, query, accept, resultCount, requestId] {
+      if (!visit) return;
+      showMessage(app, again ? "ネットワークエラー" : "ネットワークエラー\n一度タイトルに戻ります",
+                  visit->ifLive([&session, &app, again, query, accept, resultCount, requestId] {
+                    app.gm.loading.playFunc();
+                    again ? reportTry(session, query, accept, resultCount + 1, requestId)
+                          : void(app.gm.setView("mode_title"));
+                  }));
+    };
+    app.server.fetchAgain(kSettled, tell);
   };
-  app.server.getDBdata(app.server.address(session.kind.phpFile), query.text(), answered);
+  app.server.getDBdata(app.server.address(session.kind.phpFile), query.text(), answered, requestId);
 }
 
 void addUnitStates(Query& query, const battle::Fight& fight, std::string_view key, battle::Side side,
@@ -156,7 +172,8 @@ void uploadReplay(Session& session) {
   Query query = server.query("t", "set").add("id", session.briefing.arenaReplayID);
   query.add("data", escape(battle::replayUnits(session.fight->lineup()).dump())).add("type", grand ? 1 : 0);
   if (grand) query.add("wave", session.post.wave);
-  server.getDBdata(server.address("arena_replay.php"), query.text(), [](const Reply&) {});
+  server.getDBdata(
+      server.address("arena_replay.php"), query.text(), [](const Reply&) {}, Server::requestIdFor(Change::Records));
 }
 
 }  // namespace tulvex::battle_scene

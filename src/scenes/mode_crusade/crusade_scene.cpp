@@ -75,6 +75,8 @@ class CrusadeScene : public Scene {
       if (treasure) {
         storeReward(app, {.moneyGain = treasure->gold, .items = treasure->item});
         if (treasure->gold != 0) drawTopValue(app, {TopValue::Money});
+        // The chest tells only what it adds, and a late reply may come after the header was loaded again.
+        if (treasure->gold != 0) setTopValue(app);
       }
       show(treasure);
     });

@@ -1,0 +1,50 @@
+#include "api/gacha.h"
+#include "devserver/dev_server.h"
+#include "tests/support/signed_in.h"
+
+namespace tulvex::tests {
+namespace {
+
+using dev::Interception;
+
+/// A ten-roll of diamonds, whose first `lost` replies the server sends after it has acted.
+struct LostRoll : SignedInClient {
+  static constexpr int64_t kGems = 100'000;
+  std::optional<Answer<api::Roll>> answer;
+  testing::AssertionResult agreedWhenTold = testing::AssertionFailure();
+
+  int64_t roll(int lost) {
+    sandbox.server().editAccount(app.player.AID, [](dev::Account& account) { account.gems = kGems; });
+    app.player.GEM = kGems;
+    app.player.LEVEL = sandbox.server().account(app.player.AID)->level;  // as the title would have read it
+    auto left = std::make_shared<std::atomic<int>>(lost);
+    sandbox.server().intercept([left](const dev::Exchange& exchange) {
+      const bool lose = exchange.query.starts_with("t@roll") && left->fetch_sub(1) > 0;
+      return Interception{lose ? Interception::DropAfter : Interception::Pass};
+    });
+    api::gachaRoll(app.server, api::GachaKind::gold, 10, [this](const Answer<api::Roll>& rolled) {
+      answer = rolled;
+      agreedWhenTold = agreesWithServer(client);
+    });
+    client.stepUntil([&] { return answer.has_value(); });
+    sandbox.server().intercept({});
+    return kGems - sandbox.server().account(app.player.AID)->gems;
+  }
+};
+
+TEST_F(LostRoll, AResendBringsTheFirstRoll) {
+  const int64_t spent = roll(1);
+  ASSERT_TRUE(answer && *answer);
+  EXPECT_EQ(spent, (*answer)->price) << "rolled once";
+}
+
+TEST_F(LostRoll, WhenEveryReplyIsLostWhatTheRollChangedIsFetchedBeforeTheFailureIsTold) {
+  const int64_t spent = roll(10);
+  ASSERT_TRUE(answer && answer->failed());
+  EXPECT_GT(spent, 0);
+  EXPECT_TRUE(agreedWhenTold);
+  EXPECT_EQ(app.player.GEM, kGems - spent);
+}
+
+}  // namespace
+}  // namespace tulvex::tests

@@ -1,0 +1,30 @@
+// The play script of lost replies, against the same steps without the losses.
+#include "core/files.h"
+#include "core/text.h"
+#include "tests/support/game.h"
+
+namespace tulvex::tests {
+namespace {
+
+/// The gold and diamonds at the end of the steps, played as a fresh veteran.
+std::pair<int64_t, int64_t> purseAfter(const std::string& steps) {
+  Sandbox sandbox{{.veteran = true}};
+  Client client(sandbox);
+  tools::play(client, steps);
+  return {client.app.player.MONEY, client.app.player.GEM};
+}
+
+TEST(LostReplies, SpendAsMuchAsTheSameStepsWithoutTheLosses) {
+  const std::string script = readFile(TULVEX_PLAY_DIR "/lost_replies.play").value();
+  std::vector<std::string> kept;
+  for (const std::string& line : splitLines(script)) {
+    if (!line.starts_with("lose ")) kept.push_back(line);
+  }
+  ASSERT_LT(kept.size(), splitLines(script).size());
+  const auto lossless = purseAfter(join(kept, "\n"));
+  EXPECT_EQ(purseAfter(script), lossless);
+  EXPECT_NE(lossless, purseAfter("home")) << "the steps spend";
+}
+
+}  // namespace
+}  // namespace tulvex::tests
