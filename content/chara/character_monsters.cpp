@@ -3,11 +3,14 @@
 namespace tulvex::figures {
 
 std::vector<Character> monsters() {
-  // Moves that several enemies share: the archers' shots, the casters' bolt and the brutes' ground-shaking blow.
+  // Moves that several enemies share: the archers' shots, the casters' bolt, and the brutes' dark slash and
+  // ground-shaking blow.
   const Action bowShot{Loose, 40, {hit(22)}};
   const Action arrowVolley{Loose, 60, {hit(24), hit(30), hit(36), hit(42)}, {22, 0, 0, {charge(2, 22)}}};
   const Action aimedShot{Loose, 54, {hit(32)}, {30, 0, 0, {charge(2, 30)}}};
   const Action staffBolt{Cast, 42, {hit(22)}};
+  const Action axeSlash{
+      Slash, 40, {hit(20)}, {28, 0, 0, {{.stem = "d_slash", .from = 19, .to = 28, .at = {80, 10}, .period = 10}}}};
   const Action quakeSmash{Smash, 54, {hit(30)}, {46, 0, 0, {charge(2, 22), {"quake", 30, 46, {120, 14}}}}};
   // The skeleton archers differ only in their colours and headgear.
   const auto skeletonArcher = [&](int id, Look look) {
@@ -382,10 +385,7 @@ std::vector<Character> monsters() {
                 .size = 1.08},
        .parts = 13,
        .stems = "charge d_slash quake",
-       .attack = {Slash,
-                  40,
-                  {hit(20)},
-                  {28, 0, 0, {{.stem = "d_slash", .from = 19, .to = 28, .at = {80, 10}, .period = 10}}}},
+       .attack = axeSlash,
        .skill1 = quakeSmash},
       skeletonArcher(20021,
                      {.skin = 0xe8e0c8, .eyes = 0xc070ff, .headgear = Hood, .cloth = 0x483858, .trim = 0x8c7c68}),
@@ -456,10 +456,7 @@ std::vector<Character> monsters() {
                 .size = 1.15},
        .parts = 12,
        .stems = "charge d_slash quake",
-       .attack = {Slash,
-                  40,
-                  {hit(20)},
-                  {28, 0, 0, {{.stem = "d_slash", .from = 19, .to = 28, .at = {80, 10}, .period = 10}}}},
+       .attack = axeSlash,
        .skill1 = quakeSmash},
       {.id = 20027,
        .look = {.species = Orc,
@@ -475,10 +472,7 @@ std::vector<Character> monsters() {
                 .size = 1.22},
        .parts = 13,
        .stems = "charge d_slash quake",
-       .attack = {Slash,
-                  40,
-                  {hit(20)},
-                  {28, 0, 0, {{.stem = "d_slash", .from = 19, .to = 28, .at = {80, 10}, .period = 10}}}},
+       .attack = axeSlash,
        .skill1 = quakeSmash},
       skeletonArcher(20028,
                      {.skin = 0xf0c8a8, .eyes = 0xff8020, .headgear = Horns, .cloth = 0xb83020, .trim = 0xf06028}),
@@ -496,10 +490,7 @@ std::vector<Character> monsters() {
                 .size = 0.85},
        .parts = 12,
        .stems = "charge d_slash",
-       .attack = {Slash,
-                  40,
-                  {hit(20)},
-                  {28, 0, 0, {{.stem = "d_slash", .from = 19, .to = 28, .at = {80, 10}, .period = 10}}}},
+       .attack = axeSlash,
        .skill1 =
            {Smash,
             48,
