@@ -3,6 +3,8 @@
 #include "core/text.h"
 #include "tests/support/game.h"
 
+#include <gmock/gmock.h>
+
 namespace tulvex::tests {
 namespace {
 
@@ -24,6 +26,25 @@ TEST(LostReplies, SpendAsMuchAsTheSameStepsWithoutTheLosses) {
   const auto lossless = purseAfter(join(kept, "\n"));
   EXPECT_EQ(purseAfter(script), lossless);
   EXPECT_NE(lossless, purseAfter("home")) << "the steps spend";
+}
+
+using Driver = BareClient;
+
+TEST_F(Driver, RefusesToLoseWhatNoCommandSendsAndToJudgeAgreementUnderAnAlert) {
+  const auto failure = [&](const std::string& script) -> std::string {
+    try {
+      tools::play(client, script);
+    } catch (const tools::ScriptFailure& failed) {
+      return failed.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(failure("lose gacha.php 10\nlose dbio.php\nlose dbiosql.php"), "");
+  EXPECT_THAT(failure("lose gatcha.php 10"), testing::HasSubstr("no command of the game goes to gatcha.php"));
+
+  app.alert({.title = "ネットワークエラー", .message = "通信に失敗しました", .buttons = {"OK"}});
+  EXPECT_THAT(failure("agrees"),
+              testing::HasSubstr("an alert is open: ネットワークエラー / 通信に失敗しました / OK"));
 }
 
 }  // namespace
