@@ -2,18 +2,20 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "tests/support/game.h"
+#include "tools/agreement.h"
 
 #include <gmock/gmock.h>
 
 namespace tulvex::tests {
 namespace {
 
-/// The gold and diamonds at the end of the steps, played as a fresh veteran.
-std::pair<int64_t, int64_t> purseAfter(const std::string& steps) {
+/// All that the player owns at the end of the steps, played as a fresh veteran: gold, diamonds, stamina and the
+/// counts of items, heroes and souls.
+tools::Figures purseAfter(const std::string& steps) {
   Sandbox sandbox{{.veteran = true}};
   Client client(sandbox);
   tools::play(client, steps);
-  return {client.app.player.MONEY, client.app.player.GEM};
+  return tools::figuresOf(client.app);
 }
 
 TEST(LostReplies, SpendAsMuchAsTheSameStepsWithoutTheLosses) {
