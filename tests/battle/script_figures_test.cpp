@@ -42,11 +42,15 @@ class Figures : public Skirmish {
     return record;
   }
 
-  std::string play(int no, Skill skill) {
-    CharaParams ally = dummy();
+  using Tweak = std::function<void(CharaParams& caster, std::vector<CharaParams>& foes)>;
+
+  std::string play(int no, Skill skill, const Tweak& tweak = {}, FightSetup setup = {}) {
+    CharaParams ally = dummy(), self = caster(no);
     ally.hp = 8000;
     ally.atb = kDark;
-    begin({caster(no), ally}, {foe(kEarth), foe(kDark), foe(kLight, Gender::Female)});
+    std::vector foes{foe(kEarth), foe(kDark), foe(kLight, Gender::Female)};
+    if (tweak) tweak(self, foes);
+    begin({self, ally}, foes, std::move(setup));
     steps();
     battle().field.refreshTeamList();
     start.clear();
@@ -414,6 +418,50 @@ TEST_F(Figures, EverySkillDealsItsOwnFigures) {
     EXPECT_EQ(play(c.no, c.skill), c.done);
   }
   EXPECT_EQ(listed.size(), script::allScripts().size() * 4) << "a character that this table lacks";
+}
+
+// A chance roll passes on a draw of at most its percent, or on a foe whose level is at most the skill's. Each row is
+// played four times: with the percent drawn and one more, and with every draw 100 against foes of the skill's level and
+// one above it. The percent is the named power of the skill, set to 25 (the others are 1), or a constant.
+TEST_F(Figures, EachChanceRollsItsOwnPowerAgainstItsOwnLevel) {
+  struct Case {
+    int no;
+    Skill skill;
+    int power;  ///< the index of the percent, or 0 for a constant percent
+    Skill levelOf;
+    double percent = 25;
+    std::optional<Skill> powerOf = {};  ///< absent: the skill itself
+  };
+  const Case cases[] = {
+      {10001, Special, 2, Special}, {10001, Skill2, 2, Skill2},  {10002, Skill2, 2, Skill2},
+      {10004, Skill2, 2, Skill2},   {10005, Special, 2, Special}, {10005, Skill2, 1, Skill2},
+      {10006, Skill1, 2, Skill1},   {10007, Skill1, 2, Skill1},  {10007, Skill2, 2, Skill2},
+      {10009, Skill1, 1, Skill1},   {10010, Skill2, 0, Skill2, 99}, {10011, Skill2, 1, Skill2},
+      {10012, Special, 1, Special}, {10012, Skill1, 2, Skill1},  {10013, Skill2, 2, Skill2},
+      {10014, Special, 2, Special}, {10014, Skill1, 1, Skill1},  {10015, Skill2, 1, Skill2},
+      {10018, Special, 2, Special}, {10018, Skill1, 1, Skill1},  {10018, Skill2, 1, Skill2},
+      {10020, Skill1, 2, Skill1},   {10021, Skill1, 2, Skill1},  {10021, Skill2, 1, Skill2},
+      {10022, Skill2, 2, Skill2},   {10024, Skill2, 1, Skill2},  {10025, Skill1, 2, Skill1},
+      {10025, Skill2, 3, Skill2, 25, Skill1}, {10027, Special, 2, Special}, {10027, Skill1, 2, Skill1},
+      {10029, Special, 2, Special}, {10030, Special, 3, Special}, {10030, Skill1, 1, Skill1},
+      {10031, Skill2, 1, Skill2},   {10032, Special, 2, Special}, {10032, Skill2, 3, Skill2},
+      {20003, Skill1, 0, Skill1, 33}, {20020, Skill1, 0, Special, 33}, {20023, Skill1, 0, Skill1, 33},
+      {20500, Skill1, 0, Skill1, 33},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.no << ", skill " << static_cast<int>(c.skill));
+    const auto roll = [&](int draw, std::optional<int> foeLevel) {
+      const Tweak tweak = [&](CharaParams& caster, std::vector<CharaParams>& foes) {
+        for (const Skill skill : {Attack, Special, Skill1, Skill2}) caster.skill(skill).powers = {1, 1, 1};
+        if (c.power > 0) caster.skill(c.powerOf.value_or(c.skill)).powers[c.power - 1] = c.percent;
+        for (CharaParams& foe : foes) foe.lv = foeLevel.value_or(99);
+      };
+      return play(c.no, c.skill, tweak, {.randomData = join(std::vector(500, draw), ",")});
+    };
+    const int level = static_cast<int>(caster(c.no).skill(c.levelOf).lv);
+    EXPECT_NE(roll(static_cast<int>(c.percent), {}), roll(static_cast<int>(c.percent) + 1, {})) << "the percent";
+    EXPECT_NE(roll(100, level), roll(100, level + 1)) << "the level";
+  }
 }
 
 }  // namespace
