@@ -48,6 +48,49 @@ TEST_F(Damage, FollowsTheFormulaAndDrawsInItsOrder) {
   }
 }
 
+TEST_F(Damage, ATargetStaggersOnTheHitPastItsToughnessAndOnEveryCriticalButNotWhenStoppedOrStruckByAShadow) {
+  struct Case {
+    const char* name;
+    double ac;
+    const char* draws;  // a 20 is a critical hit
+    bool stopped = false, byShadow = false, busy = false;
+    bool staggers;
+    double acAfter;
+    int freedAfter = 0;  ///< steps until it may act again, 0 for never before its motion ends
+  };
+  const Case cases[] = {
+      {.name = "absorbed", .ac = 1, .draws = "50,50", .staggers = false, .acAfter = 0},
+      {.name = "one hit too many", .ac = 0, .draws = "50,50", .staggers = true, .acAfter = 0, .freedAfter = 5},
+      {.name = "critical", .ac = 1000, .draws = "20,50", .staggers = true, .acAfter = 1000},
+      {.name = "stopped", .ac = 1, .draws = "50,50", .stopped = true, .staggers = false, .acAfter = 1},
+      {.name = "by a shadow", .ac = 0, .draws = "50,50", .byShadow = true, .staggers = false, .acAfter = 0},
+      {.name = "busy", .ac = 0, .draws = "50,50", .busy = true, .staggers = true, .acAfter = 0, .freedAfter = 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin({with({{Stat::atkCritical, 10}, {Stat::AGI, 50}})}, {with({{Stat::ac, c.ac}})}, {.randomData = c.draws});
+    if (c.stopped) battle().states.stop(enemy(), StopType::Stun, 10000);
+    if (c.byShadow) hero().clonType = ClonType::Shadow;
+    enemy().changeMotion(c.busy ? Motion::Attack : Motion::Idle);
+    const double interval = enemy().atkInterval;
+    strike(hero(), enemy(), 100);
+    // A stun plays the damage motion of its own.
+    if (!c.stopped) {
+      EXPECT_EQ(enemy().plays(Motion::Damage), c.staggers);
+    }
+    EXPECT_EQ(enemy().ac, c.acAfter);
+    // A hit in the middle of an action sets its timer back by its share of a fifth of maxhp.
+    EXPECT_EQ(interval - enemy().atkInterval, c.busy ? enemy().maxatkInterval * 100 / 2000 : 0);
+    if (!c.staggers) continue;
+    steps(std::max(c.freedAfter - 1, 1));
+    EXPECT_TRUE(enemy().actionMotion);
+    if (c.freedAfter == 0) continue;
+    steps();
+    EXPECT_FALSE(enemy().actionMotion) << "a light hit frees it after 500 ms x 0.15";
+    EXPECT_TRUE(enemy().plays(Motion::Damage));
+  }
+}
+
 TEST_F(Damage, ElementsRoundUp) {
   begin({dummy()}, {dummy()});
   const std::array<int, 3> cases[] = {{kWater, kFire, 23}, {kWater, kWind, 8},  {kWater, kLight, 15},
