@@ -244,6 +244,26 @@ TEST_F(Fights, TimeUpIsADefeatButNotForTheDefender) {
   EXPECT_TRUE(rig.run(setup).won);
 }
 
+TEST_F(Fights, TheCrusadeCarriesHitPointsAndEnergyAsPercentagesRoundedUp) {
+  struct Case {
+    double hp, energy;
+    Condition carried;
+  };
+  const Case cases[] = {
+      {10000, 1000, {100, 100}}, {4501, 1, {46, 1}}, {0.5, 999, {1, 100}}, {9999, 0, {100, 0}}, {0, 500, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    CharaParams record = dummy();
+    record.dataIndex = "10031";
+    begin({record, dummy(10002)}, {dummy()});
+    hero().energy = c.energy;
+    battle().queues.hpUpdateFunc(hero(), c.hp - hero().hp);
+    battle().queues.flush();
+    const Condition carried = fight->condition(Side::Player, "10031");
+    EXPECT_EQ(std::pair(carried.hp, carried.energy), std::pair(c.carried.hp, c.carried.energy)) << c.hp;
+  }
+}
+
 TEST_F(Fights, TheStepThatDecidesTheBattleEndsItsFrame) {
   begin({dummy()}, {dummy()}, {.timeLimit = 1});
   const double countdown = hero().atkInterval;
