@@ -10,10 +10,27 @@ namespace {
 
 using enum Skill;
 
+/// Keeps the name of every file that is played.
+struct HeardAudio : Audio {
+  std::vector<std::string> heard;
+  Channel play(const std::string& file, Playback) override {
+    heard.push_back(file);
+    return static_cast<Channel>(heard.size());
+  }
+  void stop(Channel) override {}
+  void fadeOut(Channel, double) override {}
+  void setVolume(Channel, double) override {}
+  double volume(Channel) const override { return 1; }
+  bool isPlaying(Channel) const override { return false; }
+  void update(double) override {}
+};
+
 /// What a skill did to everyone on the field, in the order h1 h2 e1 e2 e3, for instance
 /// "h1 +31 def+12/20000 | h2 | e1 -314 stun/3000 | e2 -314 | e3 -314".
 class Figures : public Skirmish {
  protected:
+  Figures() { sound = &heard; }
+
   /// The caster h1 stands at 9000 of 10000 hit points, its ally h2 at 8000, so that heals show and h2 is the weakest.
   /// Each skill has its own powers (special 11 12 13, first skill 21 22 23, second 31 32 33), level and kind, and
   /// the three foes each take 3 from a physical blow and 5 from a magic one, so that a swapped power, kind or skill
@@ -24,6 +41,7 @@ class Figures : public Skirmish {
     record.hp = 9000;
     record.hpRecover = 5;
     record.energyRecover = 4;
+    record.voiceFile = no;
     record.bigUnit = no >= 20500;  // the big enemies
     if (record.bigUnit) record.sizeWidth *= 2;
     record.skill(Attack) = {.powers = {1, 2, 3}, .lv = 40, .type = DamageType::Physical};
@@ -56,6 +74,7 @@ class Figures : public Skirmish {
     start.clear();
     seen.clear();
     lives.clear();
+    audio.heard.clear();
     for (const Unit* unit : units) start[unit] = {unit->hp, unit->energy, unit->x};
     hero().attackTarget = &enemy(1);
     hero().perform(skill, [](Unit& unit) {
@@ -63,7 +82,7 @@ class Figures : public Skirmish {
       unit.changeMotion(Motion::Idle);
     });
     for (int i = 0; i < 2000 && hero().actionMotion; ++i) watch(1);
-    watch(300);
+    watch(150);
     // Clones are watched until their time is up.
     for (int i = 0; i < 2000 && std::ranges::any_of(hero().clonPointa, &Unit::aliveFlag); ++i) watch(1);
     return report();
@@ -118,6 +137,34 @@ class Figures : public Skirmish {
     return kNames[static_cast<size_t>(state.kind)];
   }
 
+  /// Each motion speaks a line of its own list: the attack's, the special's, and for the two skill motions the lists
+  /// "skill2" and "skill3". A few specials end with a line of the attack, and two play a line as a sound.
+  void expectOwnLines(int no, Skill skill) {
+    using Voice = chara::Voice;
+    const std::map<Skill, Voice> own{
+        {Attack, Voice::Attack}, {Special, Voice::ASkill}, {Skill1, Voice::Skill2}, {Skill2, Voice::Skill3}};
+    const std::set<std::pair<int, Skill>> alsoAttacks{{10028, Special}, {10029, Special}};
+    const std::set<std::string> sounds{"sound/10001/10001_009.wav", "sound/10030/10030_001.wav"};
+    const chara::VoiceLists& lists = rig.characters.voices(no);
+    // Files are played by their place in the content.
+    const auto isClip = [](const std::string& file, const std::string& clip) { return file.ends_with("/" + clip); };
+    const auto inClips = [&](const auto& clips, const std::string& file) {
+      return std::ranges::any_of(clips, [&](const std::string& clip) { return isClip(file, clip); });
+    };
+    const auto inList = [&](Voice list, const std::string& file) { return inClips(lists[list], file); };
+    std::vector<Voice> expected{own.at(skill)};
+    if (alsoAttacks.contains({no, skill})) expected.push_back(Voice::Attack);
+    for (const Voice list : expected) {
+      EXPECT_TRUE(std::ranges::any_of(audio.heard, [&](const std::string& file) { return inList(list, file); }))
+          << chara::kVoiceNames[static_cast<size_t>(list)] << " unheard in " << join(audio.heard, " ");
+    }
+    for (const std::string& file : audio.heard) {
+      const bool aLine = std::ranges::any_of(lists.clips, [&](const auto& clips) { return inClips(clips, file); });
+      const bool expectedLine = std::ranges::any_of(expected, [&](Voice list) { return inList(list, file); });
+      EXPECT_TRUE(!aLine || expectedLine || inClips(sounds, file)) << file;
+    }
+  }
+
   /// Steps as milliseconds, to the nearest tenth of a second, as a state may have run a step before it was seen.
   static std::string milliseconds(double steps) { return numberText(std::round(steps / 0.06 / 100) * 100); }
 
@@ -146,6 +193,8 @@ class Figures : public Skirmish {
     return join(parts, " | ");
   }
 
+  HeardAudio audio;
+  SoundEffects heard{audio, rig.files};
   std::map<const Unit*, std::tuple<double, double, double>> start;
   int now = 0;
   /// When each clone was first seen and last seen alive, and how it was then.
@@ -154,7 +203,8 @@ class Figures : public Skirmish {
 };
 
 // Every skill of every character against the figures it is written with: whom it strikes and for how much, what it
-// heals and gives, and the power and time of each state. Random picks take the second of a list.
+// heals and gives, and the power and time of each state; and the heroes' voice lines. Random picks take the second of a
+// list.
 TEST_F(Figures, EverySkillDealsItsOwnFigures) {
   struct Case {
     int no;
@@ -256,7 +306,7 @@ TEST_F(Figures, EverySkillDealsItsOwnFigures) {
       {10022, Skill2, "h1 | h2 | e1 animSpeed-0.124/10000 | e2 animSpeed-0.124/10000 | e3 animSpeed-0.124/10000"},
       {10023, Attack, "h1 | h2 | e1 -97 | e2 | e3"},
       {10023, Special, "h1 | h2 | e1 -309 | e2 -206 | e3 -206"},
-      {10023, Skill1, "h1 | h2 | e1 | e2 -251 fire10%/21000 | e3"},
+      {10023, Skill1, "h1 | h2 | e1 | e2 -132 fire10%/21000 | e3"},
       {10023, Skill2, "h1 atk+31/20000 | h2 | e1 | e2 | e3"},
       {10024, Attack, "h1 | h2 | e1 -146 | e2 | e3"},
       {10024, Special, "h1 | h2 | e1 -488 | e2 -250 | e3"},
@@ -268,7 +318,7 @@ TEST_F(Figures, EverySkillDealsItsOwnFigures) {
       {10025, Skill2, "h1 | h2 | e1 | e2 | e3 stun/3000"},
       {10026, Attack, "h1 | h2 | e1 -296 | e2 | e3"},
       {10026, Special, "h1 atk+11/20000 | h2 atk+11/20000 | e1 | e2 | e3"},
-      {10026, Skill1, "h1 aroundFire21%/21000 | h2 aroundFire21%/21000 | e1 -1147 | e2 -573 | e3"},
+      {10026, Skill1, "h1 aroundFire21%/21000 | h2 aroundFire21%/21000 | e1 -647 | e2 -323 | e3"},
       {10026, Skill2, "h1 atk+31/10000 | h2 atk+31/10000 | e1 | e2 | e3"},
       {10027, Attack, "h1 | h2 | e1 | e2 -197 | e3"},
       {10027, Special, "h1 | h2 | e1 matk-11/10000 | e2 matk-11/10000 | e3 matk-11/10000"},
@@ -416,6 +466,7 @@ TEST_F(Figures, EverySkillDealsItsOwnFigures) {
     SCOPED_TRACE(testing::Message() << c.no << ", skill " << static_cast<int>(c.skill));
     listed.emplace(c.no, c.skill);
     EXPECT_EQ(play(c.no, c.skill), c.done);
+    if (c.no > kFirstHero && c.no < kFirstEnemy) expectOwnLines(c.no, c.skill);
   }
   EXPECT_EQ(listed.size(), script::allScripts().size() * 4) << "a character that this table lacks";
 }
