@@ -1,4 +1,5 @@
 #include "battle/formation.h"
+#include "battle/targeting.h"
 #include "tests/battle/skirmish.h"
 #include "tools/random_fights.h"
 
@@ -242,6 +243,40 @@ TEST_F(Fights, TimeUpIsADefeatButNotForTheDefender) {
   EXPECT_TRUE(attacker.ended && !attacker.won);
   EXPECT_EQ(attacker.digests.size(), 121);
   EXPECT_TRUE(rig.run(setup).won);
+}
+
+// The hero stands at (100, 240) looking right with a reach of 60; a foe's near edge lies 36 points before its feet.
+TEST_F(Fights, ReachCountsFromTheNearEdgeAheadAndHalfAsFarUpOrDown) {
+  struct Case {
+    Point foe;
+    bool inRange, around;  ///< around: within 60 of the hero's feet both ways
+  };
+  const Case cases[] = {
+      {{196, 240}, true, false}, {{197, 240}, false, false}, {{136, 240}, true, true}, {{135, 240}, false, true},
+      {{160, 270}, true, true},  {{160, 271}, false, true},  {{160, 210}, true, true}, {{160, 300}, false, true},
+      {{160, 301}, false, false}, {{40, 240}, false, true},  {{39, 240}, false, false},
+  };
+  begin({dummy()}, {dummy()});
+  for (const Case& c : cases) {
+    enemy().moveTo(c.foe);
+    const Units foes{&enemy()};
+    EXPECT_EQ(unitsInRange(hero(), foes, 60).size(), c.inRange ? 1 : 0) << c.foe.x << " " << c.foe.y;
+    EXPECT_EQ(unitsAround(hero().position(), 120, foes).size(), c.around ? 1 : 0) << c.foe.x << " " << c.foe.y;
+  }
+  hero().direction = -1;
+  enemy().moveTo({64, 240});
+  EXPECT_EQ(unitsInRange(hero(), {&enemy()}, 60).size(), 1) << "turned round, it reaches behind";
+}
+
+TEST_F(Fights, TheNearestFoeIsTheLaterOfTwoEquallyNear) {
+  begin({dummy()}, {dummy(), dummy(), dummy()});
+  const Units foes = battle().field.team(Side::Enemy);
+  enemy(1).moveTo({160, 240});
+  enemy(2).moveTo({100, 300});
+  enemy(3).moveTo({100, 180});
+  EXPECT_EQ(nearestOf(hero(), foes), foes.back());
+  enemy(1).moveTo({159, 240});
+  EXPECT_EQ(nearestOf(hero(), foes), &enemy(1));
 }
 
 TEST_F(Fights, TheCrusadeCarriesHitPointsAndEnergyAsPercentagesRoundedUp) {
