@@ -174,6 +174,61 @@ TEST_F(Damage, QueuesResolveByIndexWithHeroesFirstAndAreEmptiedTogether) {
   EXPECT_EQ(std::tuple(order, enemy().hp, enemy().energy), std::tuple("abc", hp, energy));
 }
 
+// Each case gives the foe a state, lets 30 steps pass, and asks for another: what is held afterwards, with its steps left.
+TEST_F(Damage, AStateIsRefusedOrRenewedByTheRulesOfItsKind) {
+  using enum StateKind;
+  struct Case {
+    const char* name;
+    std::function<void(States&, Unit&)> first, then;
+    StateKind kind;
+    Stat stat;
+    double power, stepsLeft;  ///< stepsLeft 0: none is held
+  };
+  const auto stun = [](double ms) { return [ms](States& states, Unit& unit) { states.stop(unit, StopType::Stun, ms); }; };
+  const auto buff = [](Stat stat, double power, double ms) {
+    return [=](States& states, Unit& unit) { states.buff(unit, stat, power, ms); };
+  };
+  const auto give = [](StateKind kind, double ms) {
+    return [=](States& states, Unit& unit) { states.give(unit, kind, ms); };
+  };
+  const auto fire = [](StateKind kind, double ms) {
+    return [=](States& states, Unit& unit) { states.continuedDamage(unit, kind, 10, ms); };
+  };
+  const auto launch = [](States& states, Unit& unit) { states.launch(unit, -150, 1000); };
+  const auto shielded = [](States&, Unit& unit) { unit.noDamage = true; };
+  const auto dead = [](States&, Unit& unit) { unit.aliveFlag = false; };
+  const Case cases[] = {
+      {"a second stun", stun(2000), stun(4000), Stop, Stat::STR, 0, 90},
+      {"a weaker buff", buff(Stat::atk, 30, 2000), buff(Stat::atk, 20, 4000), Buff, Stat::atk, 30, 90},
+      {"an equal buff", buff(Stat::atk, 40, 2000), buff(Stat::atk, 40, 1000), Buff, Stat::atk, 40, 60},
+      {"a stronger buff", buff(Stat::atk, 30, 2000), buff(Stat::atk, 40, 1000), Buff, Stat::atk, 40, 60},
+      {"a deeper debuff", buff(Stat::def, -20, 2000), buff(Stat::def, -30, 4000), Debuff, Stat::def, -20, 90},
+      {"a milder debuff", buff(Stat::def, -20, 2000), buff(Stat::def, -10, 1000), Debuff, Stat::def, -10, 60},
+      {"a second confusion", give(Confusion, 2000), give(Confusion, 4000), Confusion, Stat::STR, 0, 90},
+      {"a second launch", launch, launch, Launch, Stat::STR, 0, 30},
+      {"a second burn", fire(Fire, 2000), fire(Fire, 4000), Fire, Stat::STR, 0, 90},
+      {"a burn of another kind", fire(Fire, 2000), fire(AroundFire, 1000), AroundFire, Stat::STR, 0, 60},
+      {"on a unit that cannot be touched", shielded, give(Invincible, 1000), Invincible, Stat::STR, 0, 0},
+      {"on a dead unit", dead, stun(1000), Stop, Stat::STR, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin({dummy()}, {dummy()});
+    c.first(battle().states, enemy());
+    steps(30);
+    c.then(battle().states, enemy());
+    const AbnormalState* held = enemy().findState(c.kind, c.stat);
+    ASSERT_EQ(held != nullptr, c.stepsLeft > 0);
+    if (!held) continue;
+    EXPECT_NEAR(held->time, c.stepsLeft, 1e-9);
+    EXPECT_EQ(held->power, c.power);
+  }
+  begin({dummy()}, {dummy()});
+  battle().mode = Mode::Won;
+  battle().states.stop(enemy(), StopType::Stun, 1000);
+  EXPECT_FALSE(enemy().checkAbn(Stop)) << "once the fight is decided";
+}
+
 TEST_F(Damage, StatesStackAndEndByTheirRules) {
   begin({dummy()}, {dummy()});
   States& states = battle().states;
@@ -198,6 +253,15 @@ TEST_F(Damage, StatesStackAndEndByTheirRules) {
   states.continuedDamage(enemy(), StateKind::Fire, 500, 1000);
   steps(60);
   EXPECT_TRUE(enemy().aliveFlag);
+
+  states.continuedDamage(hero(), StateKind::Fire, 60, 1000);
+  hero().hp = hero().maxhp * hero().findState(StateKind::Fire)->par;
+  const double last = hero().hp;
+  steps();
+  EXPECT_EQ(hero().hp, last) << "a burn that would take exactly what is left takes nothing";
+  states.knockBack(hero(), -500, 200);
+  steps(20);
+  EXPECT_EQ(hero().x, 5);
 }
 
 }  // namespace
