@@ -153,6 +153,26 @@ TEST_F(Damage, WoundsAndKillsGiveEnergyAndLife) {
   EXPECT_EQ(hero().hp, 5000 + 10 + 40 + 51);
 }
 
+// An attacker heals by its hpAbsorption's share of all that its strike dealt, rounded up and at most that much, 100 ms
+// after the strike. The hero strikes two foes for 100 each.
+TEST_F(Damage, LifeAbsorptionHealsAShareOfAllItDealtUpToAllOfIt) {
+  struct Case {
+    double absorption, hp, healed;
+  };
+  const Case cases[] = {{10, 5000, 20}, {12.5, 5000, 25}, {150, 5000, 200}, {10, 9999, 1}, {0, 5000, 0}};
+  for (const Case& c : cases) {
+    CharaParams attacker = with({{Stat::hpAbsorption, c.absorption}});
+    attacker.hp = c.hp;
+    begin({attacker}, {dummy(), dummy()});
+    battle().queues.attackFunc({&hero(), {&enemy(1), &enemy(2)}, 100, DamageType::Physical, 0});
+    battle().queues.flush();
+    steps(6);
+    EXPECT_EQ(hero().hp, c.hp) << "not before 100 ms";
+    steps();
+    EXPECT_EQ(hero().hp, c.hp + c.healed) << c.absorption << " at " << c.hp;
+  }
+}
+
 TEST_F(Damage, QueuesResolveByIndexWithHeroesFirstAndAreEmptiedTogether) {
   begin({dummy(), dummy()}, {dummy()});
   std::string order;
