@@ -208,7 +208,12 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   rich.gold = 30;
   FightSetup setup;
   setup.lineup.enemyList = {{rich}};
-  begin({walker(), walker()}, {rich}, setup);
+  // Between waves a hero heals hpRecover + 5, and gains energyRecoverPlus (at most 200) + 0.3 of energyRecover + 5.
+  CharaParams steady = walker();
+  steady.hpRecover = 7;
+  steady.energyRecover = 20;
+  steady.energyRecoverPlus = 250;
+  begin({steady, walker()}, {rich}, setup);
   strike(enemy(), hero(1), 600);
   strike(enemy(), hero(2), 20000);
   const double energy = hero(1).energy;
@@ -222,8 +227,8 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   lineUp();
   ASSERT_EQ(units.size(), 2);
   EXPECT_THAT(battle().popups.waiting(enemy()), testing::Not(testing::IsEmpty())) << "the key's queue goes on";
-  EXPECT_EQ(hero().hp, 10000 - 600 + 5);
-  EXPECT_EQ(hero().energy, energy + 100 + 5);
+  EXPECT_EQ(hero().hp, 10000 - 600 + 7 + 5);
+  EXPECT_EQ(hero().energy, energy + (200 + 125) + (200 + 6 + 5)) << "its kill, and the rest";
 
   strike(hero(), enemy(), 20000);
   ASSERT_TRUE(playUntil([&] { return won; }));
