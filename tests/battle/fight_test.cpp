@@ -284,6 +284,33 @@ TEST_F(Fights, TheNearestFoeIsTheLaterOfTwoEquallyNear) {
   EXPECT_EQ(nearestOf(hero(), foes), &enemy(1));
 }
 
+// A step's stride is speed x 0.06 x the figure scale 0.8 x animSpeed, and 1.4 times that while it walks on.
+TEST_F(Fights, UnitsStrideByTheirSpeedAndPaceAndKeepTheirElbowRoom) {
+  struct Case {
+    double haste;
+    bool entering;
+    double stride;
+  };
+  for (const Case& c : {Case{0, false, 0.96}, {0.5, false, 1.44}, {0, true, 0.96 * 1.4}}) {
+    begin({walker()}, {dummy()});
+    enemy().moveTo({300, 240});
+    if (c.haste > 0) battle().states.buff(hero(), Stat::animSpeed, c.haste, 10000);
+    if (c.entering) hero().startXpos = 200;
+    const double from = hero().x;
+    steps();
+    EXPECT_NEAR(hero().x - from, c.stride, 1e-9) << c.haste << " " << c.entering;
+  }
+  // A second hero within 0.3 of a body's width of another steps away from it.
+  for (const auto& [apart, steps_away] : {std::pair{36.0, true}, {37.0, false}}) {
+    begin({walker(), walker()}, {dummy()});
+    hero(1).moveTo({130, 240});
+    hero(2).moveTo({130 - apart, 240});
+    enemy().moveTo({170, 240});
+    steps();
+    EXPECT_EQ(hero(2).x < 130 - apart, steps_away) << apart;
+  }
+}
+
 TEST_F(Fights, TheCrusadeCarriesHitPointsAndEnergyAsPercentagesRoundedUp) {
   struct Case {
     double hp, energy;
