@@ -300,7 +300,7 @@ TEST_F(Fights, UnitsStrideByTheirSpeedAndPaceAndKeepTheirElbowRoom) {
     steps();
     EXPECT_NEAR(hero().x - from, c.stride, 1e-9) << c.haste << " " << c.entering;
   }
-  // A second hero within 0.3 of a body's width of another steps away from it.
+  // A second hero within 36 points of another steps away from it instead of attacking.
   for (const auto& [apart, steps_away] : {std::pair{36.0, true}, {37.0, false}}) {
     begin({walker(), walker()}, {dummy()});
     hero(1).moveTo({130, 240});
