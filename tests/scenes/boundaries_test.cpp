@@ -1,0 +1,126 @@
+// Every screen that checks a price, a level or a stock before sending lets the player through with exactly enough,
+// and stops them one short.
+#include <fmt/core.h>
+
+#include "app/posts/map_post.h"
+#include "app/posts/party_post.h"
+#include "app/posts/prepare_post.h"
+#include "devserver/world.h"
+#include "tests/support/signed_in.h"
+#include "tests/support/start_up.h"
+
+namespace tulvex::tests {
+namespace {
+
+struct Boundaries : VeteranGame {
+  Boundaries() { play("home"); }
+
+  void enter(const std::string& scene, Post post) {
+    ASSERT_TRUE(app.gm.setView(scene, std::move(post)));
+    play("wait 2\nwait idle");
+  }
+
+  int stageStamina(int stage) {
+    int stamina = 0;
+    sandbox.server().edit([&](dev::World& world) { stamina = world.masters().stage(stage).stamina; });
+    return stamina;
+  }
+};
+
+/// A check met at `need + offset`: `reach` brings the screen to the tap with the player holding that much, and
+/// `passed` tells whether the action went through.
+struct Boundary {
+  const char* name;
+  std::function<void(Boundaries&, Switchboard&, int offset)> reach;
+  const char* refusal;
+  std::function<bool(Boundaries&, Switchboard&)> passed;
+};
+
+bool inScene(Boundaries& game, const char* scene) { return game.app.gm.currentName() == scene; }
+
+const Boundary kBoundaries[]{
+    {"stamina to start a stage",
+     [](Boundaries& game, Switchboard&, int offset) {
+       game.enter("mode_battle_prepare", PreparePost{.stage = 5});
+       game.app.player.STAMINA = game.stageStamina(5) + offset;
+       game.play("tap stage_info/qe_startbutton.png\nwait 30");
+     },
+     "スタミナが足りません", [](Boundaries& game, Switchboard&) { return inScene(game, "mode_set_party"); }},
+
+    {"team level to start a stage",
+     [](Boundaries& game, Switchboard& board, int offset) {
+       board.answer("t@prepare", R"({"stageno":5,"name":"試しの丘","level":30,"stamina":1,"star":0})");
+       game.enter("mode_battle_prepare", PreparePost{.stage = 5});
+       game.app.player.LEVEL = 30 + offset;
+       game.play("tap stage_info/qe_startbutton.png\nwait 30");
+     },
+     "このステージはチームレベル30で", [](Boundaries& game, Switchboard&) { return inScene(game, "mode_set_party"); }},
+
+    {"team level to choose a stage on the map",
+     [](Boundaries& game, Switchboard& board, int offset) {
+       board.answer("t@info", R"({"name":"境目の村","list":[{"no":5,"name":"試しの丘","level":30,"stamina":5}]})");
+       game.app.player.LEVEL = 30 + offset;
+       game.enter("mode_map", MapPost{.chapter = 1, .viewStage = 1});
+       game.play("tap \"試しの丘\"\nwait 30");
+     },
+     "このステージはチームレベル30で",
+     [](Boundaries& game, Switchboard&) { return inScene(game, "mode_battle_prepare"); }},
+
+    {"team level to enter a gate",
+     [](Boundaries& game, Switchboard& board, int offset) {
+       board.answer("trial.php t@check", R"([{"no":3,"name":"丙","thum":"image/ui/trial/trial3","open":"open",
+           "chanceNum":1,"waittime":0,"data":[{"difficulty":1,"lv":30,"no":5011}]}])");
+       game.app.player.LEVEL = 30 + offset;
+       game.enter("mode_trial", {});
+       game.play("tap \"丙\"\ntap trial/icon_1.png\nwait 30");
+     },
+     "チームレベル30で開放されます",
+     [](Boundaries& game, Switchboard&) { return inScene(game, "mode_battle_prepare"); }},
+
+    {"stamina to skip a stage",
+     [](Boundaries& game, Switchboard&, int offset) {
+       game.enter("mode_battle_prepare", PreparePost{.stage = 5});
+       game.app.player.STAMINA = game.stageStamina(5) + offset;
+       game.play("tap \"1回\"\nwait 10");
+     },
+     "スタミナが足りません", [](Boundaries&, Switchboard& board) { return board.count("campaign_raid.php") == 1; }},
+
+    {"diamonds to buy arena battles",
+     [](Boundaries& game, Switchboard& board, int offset) {
+       board.answer("arena.php t@check", R"({"myrank":9,"btCnt":5,"btCntMax":5,"resetCnt":1,
+           "list":[{"mid":1,"name":"相手","lv":1,"myrank":8}]})");
+       board.answer("t@cnt&p@check", R"({"useGem":37,"maxCnt":1})");
+       board.answer("t@cnt&p@buy", R"({"gem":0,"btCnt":0,"btCntMax":5})");
+       game.enter("mode_arena", {});
+       game.app.player.GEM = 37 + offset;
+       game.play("tap \"対戦回数 回復\"\nwait \"OK\"\ntap \"OK\"\nwait idle");
+     },
+     "ダイヤが足りません", [](Boundaries&, Switchboard& board) { return board.count("t@cnt&p@buy") == 1; }},
+
+    {"gold to raise a skill",
+     [](Boundaries& game, Switchboard&, int offset) {
+       game.play("open mode_hero\ntap 129 71\ntap \"スキル\"\nwait idle");
+       const int level = game.app.local.hero(10001)->skillLv[0];
+       game.app.player.MONEY = game.app.masters.skillCost(1, level).value() + offset;
+       game.play("tap 260 281\nwait idle");
+     },
+     "お金が足りません", [](Boundaries&, Switchboard& board) { return board.count("proc@skillup") == 1; }},
+};
+
+TEST_F(Boundaries, ExactlyEnoughIsAllowedAndOneShortIsRefused) {
+  for (const Boundary& boundary : kBoundaries) {
+    for (const int offset : {-1, 0}) {
+      SCOPED_TRACE(fmt::format("{}, {:+}", boundary.name, offset));
+      play("open mode_home");
+      app.gm.front_message->clear();
+      del(app.ui.MNW_POINTA);
+      Switchboard board(sandbox);
+      boundary.reach(*this, board, offset);
+      EXPECT_EQ(shows(client, boundary.refusal), offset < 0) << tools::dump(client);
+      EXPECT_EQ(boundary.passed(*this, board), offset == 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tulvex::tests
