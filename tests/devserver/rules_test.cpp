@@ -8,6 +8,7 @@
 #include "core/json.h"
 #include "devserver/campaign.h"
 #include "devserver/dev_server.h"
+#include "devserver/guilds.h"
 #include "devserver/world.h"
 #include "tests/support/game.h"
 
@@ -269,6 +270,79 @@ TEST_F(Rules, EveryPriceIsWhatTheScreenIsToldAndExactlyEnoughPaysIt) {
     EXPECT_NE(paid, price.refusal);
     EXPECT_NE(paid, "error");
     EXPECT_EQ(exactAfter, order.paidLater ? order.offered : 0) << paid;
+  }
+}
+
+TEST_F(Rules, EveryTenGoldRollsEndInAHero) {
+  const Player player = newPlayer([](World&, Account& account) { account.gems = 1'000'000; });
+  ask(player, "gacha.php", "t@roll&g@gold&c@1");  // the free one, which promises a hero on the first day only
+  for (int roll = 1; roll <= 3; ++roll) {
+    const std::vector<Json> prizes = askJson(player, "gacha.php", "t@roll&g@gold&c@10")["list"].items();
+    ASSERT_EQ(prizes.size(), 10u);
+    EXPECT_TRUE(prizes.back()["Hero"].present()) << "roll " << roll;
+  }
+}
+
+TEST_F(Rules, AGuildIsRunByItsClassesAndHoldsThirty) {
+  const auto outside = [](World&, Account& account) { account.guildId = 0; };
+  const Player master = newPlayer(outside), officer = newPlayer(outside), deputy = newPlayer(outside),
+               member = newPlayer(outside);
+  ASSERT_THAT(ask(master, "guild_front.php", "t@create&name@a&logo@10031-skill1&manifest@"), testing::HasSubstr("gem"));
+  const std::string guild = std::to_string(server.account(master.id)->guildId);
+  const auto editGuild = [&](const std::function<void(World&, dev::Json&)>& change) {
+    server.edit([&](World& world) { change(world, dev::allGuilds(world).at(guild)); });
+  };
+  editGuild([&](World& world, dev::Json& it) {
+    it["viewflag"] = dev::kApprovalGuild;
+    dev::joinGuild(it, world.account(officer.id), dev::kOfficer);
+    dev::joinGuild(it, world.account(deputy.id), dev::kOfficer);
+    dev::joinGuild(it, world.account(member.id), dev::kPlainMember);
+  });
+
+  const Player applicant = newPlayer(outside);
+  EXPECT_THAT(ask(applicant, "guild_front.php", "t@request&id@" + guild), testing::HasSubstr("request"));
+  const std::string request = askJson(master, "guild_front.php", "t@reqCheck")["list"]["1"]["id"].toText();
+  const std::string approve = "t@reqResponse&id@" + request + "&f@1";
+  EXPECT_EQ(ask(member, "guild_front.php", approve), "error") << "a plain member may not approve";
+  EXPECT_THAT(ask(officer, "guild_front.php", approve), testing::HasSubstr("ok"));
+  EXPECT_EQ(std::to_string(server.account(applicant.id)->guildId), guild);
+
+  const auto exile = [&](const Player& who) { return "t@exile&eid@" + std::to_string(who.id); };
+  EXPECT_EQ(ask(officer, "guild_control.php", exile(master)), "error") << "only those of a lower class";
+  EXPECT_EQ(ask(member, "guild_control.php", exile(applicant)), "error") << "not by a plain member";
+  EXPECT_EQ(ask(deputy, "guild_control.php", exile(officer)), "error") << "not by an equal";
+  EXPECT_THAT(ask(officer, "guild_control.php", exile(applicant)), testing::HasSubstr("ok"));
+  EXPECT_EQ(ask(officer, "guild_control.php", "t@disband"), "error") << "only the master disbands";
+
+  // Open to all at the master's level: the thirtieth member gets in, and a player one level short or a thirty-first
+  // does not.
+  const int level = server.account(master.id)->level;
+  editGuild([&](World&, dev::Json& it) { it.update({{"viewflag", dev::kOpenGuild}, {"requestlv", level}}); });
+  const auto join = [&](int levelOfJoiner) {
+    const Player joiner = newPlayer([&](World&, Account& account) {
+      account.guildId = 0;
+      account.level = levelOfJoiner;
+    });
+    return ask(joiner, "guild_front.php", "t@request&id@" + guild);
+  };
+  EXPECT_EQ(join(level - 1), "error");
+  while (askJson(master, "guild.php", "t@check")["list"].items().size() < dev::kMostMembers - 1) {
+    ASSERT_THAT(join(level), testing::HasSubstr("join"));
+  }
+  EXPECT_THAT(join(level), testing::HasSubstr("join"));
+  EXPECT_EQ(join(level), "over");
+  EXPECT_THAT(ask(master, "guild_control.php", "t@disband"), testing::HasSubstr("ok"));
+}
+
+TEST_F(Rules, TheArenaAllowsFiveBattlesADay) {
+  for (const int fought : {4, 5}) {
+    const Player player = newPlayer([&](World& world, Account& account) {
+      dev::todaysDocument(world, account, "arenaToday")["matches"] = fought;
+      account.parties["arena"] = {{kHero}, {}};
+    });
+    const std::string opponent = askJson(player, "arena.php", "t@check")["list"]["1"]["mid"].toText();
+    const std::string reply = ask(player, "arena.php", "t@start&eid@" + opponent);
+    EXPECT_EQ(reply == "error", fought == 5) << fought << ": " << reply;
   }
 }
 
