@@ -2,6 +2,8 @@
 // and stops them one short.
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/posts/map_post.h"
 #include "app/posts/party_post.h"
 #include "app/posts/prepare_post.h"
@@ -105,6 +107,24 @@ const Boundary kBoundaries[]{
        game.play("tap 260 281\nwait idle");
      },
      "お金が足りません", [](Boundaries&, Switchboard& board) { return board.count("proc@skillup") == 1; }},
+
+    // A material costs the slot's gold factor times the experience of its colour, even the powder, whose own
+    // experience is another: 3 × 7 here.
+    {"gold to improve equipment",
+     [](Boundaries& game, Switchboard& board, int offset) {
+       const Player& player = game.app.player;
+       auto choice = nlohmann::json::parse(game.sandbox.server().ask(
+           "equipimprove.php", fmt::format("t@choice&mid@{}&hid@10001", player.AID), player.UDID));
+       choice["slot"]["1"].update({{"no", game.app.masters.slotItems(10001, 2)[0]}, {"color", 2}, {"lv", 0}, {"exp", 0}});
+       choice["exp"]["gold"]["2"] = 3;
+       choice["exp"]["color"]["1"] = 7;
+       choice["exp"]["type"]["10"]["1"] = 50;
+       board.answer("t@choice", choice.dump());
+       board.answer("t@improve", "error");
+       game.app.player.MONEY = 21 + offset;
+       game.play("open mode_eqimp\ntap 40 275\nwait idle\ntap 105 70\ntap item/100001.png\ntap \"装備強化\"\nwait idle");
+     },
+     "ゴールドが足りません", [](Boundaries&, Switchboard& board) { return board.count("t@improve") == 1; }},
 };
 
 TEST_F(Boundaries, ExactlyEnoughIsAllowedAndOneShortIsRefused) {
