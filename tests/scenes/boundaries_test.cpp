@@ -79,6 +79,19 @@ const Boundary kBoundaries[]{
      "チームレベル30で開放されます",
      [](Boundaries& game, Switchboard&) { return inScene(game, "mode_battle_prepare"); }},
 
+    {"gold to hire a mercenary",
+     [](Boundaries& game, Switchboard& board, int offset) {
+       board.answer("mercenary.php t@check",
+                    R"([{"no":10002,"mid":1,"name":"傭兵","lv":30,"rank":2,"color":2,"cost":1234}])");
+       board.answer("t@hire", R"({"result":"ng"})");
+       game.app.local.saveParty("campaign", {.heroes = {10001}});
+       game.enter("mode_set_party", PartyPost{});
+       game.play("tap \"傭兵\"\ntap 40 75\nwait 15\ntap battle/button_start.png\nwait \"1234\"");
+       game.app.player.MONEY = 1234 + offset;
+       game.play("tap \"OK\"\nwait idle");
+     },
+     "ゴールドが足りません", [](Boundaries&, Switchboard& board) { return board.count("t@hire") == 1; }},
+
     {"stamina to skip a stage",
      [](Boundaries& game, Switchboard&, int offset) {
        game.enter("mode_battle_prepare", PreparePost{.stage = 5});
