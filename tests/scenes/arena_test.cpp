@@ -109,6 +109,14 @@ TEST_F(Arena, RefusalsChangeNothingAndTheCoolDownEndsByItself) {
   EXPECT_EQ(board.count("t@cool&p@buy"), 0);
 }
 
+TEST_F(Arena, TheCountShowsTheBattlesLeftOfTheDay) {
+  play("home");
+  Switchboard board(sandbox);
+  board.answer("arena.php t@check",
+               R"({"myrank":9,"btCnt":2,"btCntMax":5,"list":[{"mid":1,"name":"相手","lv":1,"myrank":8}]})");
+  play("open mode_arena\nexpect \"3/5\"");
+}
+
 TEST_F(Arena, TheTutorialLeadsToTheDefenceAFightAndTheShop) {
   play("home");
   app.local.setTutorialFlag(1001, 0);

@@ -111,7 +111,7 @@ TEST_F(Spending, EachGachaColumnShowsItsOwnPrice) {
       "bronze": {"free":"wait","waittime":500,"freeMax":5,"freeCnt":1,"priceOne":1101,"priceTen":9990},
       "gold": {"free":"wait","waittime":500,"priceOne":202,"priceTen":7770},
       "pdata": {"gold":99999,"goldchance":1}})");
-  play("open mode_gacha\nwait idle");
+  play("open mode_gacha\nwait idle\nexpect \"無料回数 4/5\"");
   // Shut, a panel shows the price of one roll; open, one roll on the left and ten on the right.
   EXPECT_EQ(placeOf(client, "1101"), (Point{232, 156}));
   EXPECT_EQ(placeOf(client, "202"), (Point{232, 346}));
