@@ -152,6 +152,22 @@ TEST_F(Campaign, ClaimedMissionsAreStoredAndGone) {
   EXPECT_TRUE(agreesWithServer(client));
 }
 
+TEST_F(Campaign, TheChaptersAreListedLatestFirst) {
+  Switchboard board(sandbox);
+  board.answer("t@allChap", R"([{"chapter":1,"name":"竜に選ばれし者","cnt":0},{"chapter":3,"name":"夜を統べる者","cnt":7},
+                                 {"chapter":2,"name":"熱砂の彼方へ","cnt":2}])");
+  app.gm.setView("mode_map", MapPost{.chapter = 1});
+  play("wait \"章選択\"\nwait idle\ntap \"章選択\"\nwait \"章一覧\"\nwait idle");
+  const auto heightOf = [&](const std::string& text) {
+    const auto found = tools::find(client.platform.stage, true, text);
+    return found ? found->center.y : -1;
+  };
+  EXPECT_GT(heightOf("第3章"), 0);
+  EXPECT_LT(heightOf("第3章"), heightOf("第2章"));
+  EXPECT_LT(heightOf("第2章"), heightOf("第1章"));
+  EXPECT_EQ(heightOf("未クリアステージ数 : 7"), heightOf("第3章") + 12);
+}
+
 TEST_F(Campaign, TheClaimableMissionsComeFirstThenTheRestInTheirOrder) {
   Switchboard board(sandbox);
   board.answer("quest.php t@check", R"([
