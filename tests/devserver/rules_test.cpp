@@ -155,6 +155,16 @@ const Price kPrices[]{
        return buyFirstWare(rules, player, "arena.php", "t@shop", "coin");
      },
      "spcoin"},
+    {"a ware of the grand arena's shop", coins("grandCoin"),
+     [](Rules& rules, const Rules::Player& player) {
+       return buyFirstWare(rules, player, "grandArena.php", "t@shop", "coin");
+     },
+     "spcoin"},
+    {"a ware of the crusade's shop", coins("crusadeCoin"),
+     [](Rules& rules, const Rules::Player& player) {
+       return buyFirstWare(rules, player, "crusade_more.php", "t@shop", "coin");
+     },
+     "spcoin"},
     {"new goods in the shop", kGems,
      [](Rules& rules, const Rules::Player& player) {
        return Order{"shop.php", "t@refresh", rules.askJson(player, "shop.php", "t@check")["refreshGem"].toInt64()};
@@ -172,6 +182,16 @@ const Price kPrices[]{
      [](World& world, Account& player) {
        player.vip = std::max(player.vip, 1);
        dev::todaysDocument(world, player, "arenaToday")["matches"] = 5;
+     }},
+    {"grand arena battles", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       return Order{"grandArena.php", "t@cnt&p@buy",
+                    rules.askJson(player, "grandArena.php", "t@cnt&p@check")["useGem"].toInt64()};
+     },
+     "error",
+     [](World& world, Account& player) {
+       player.vip = std::max(player.vip, 1);
+       dev::todaysDocument(world, player, "grandArenaToday")["matches"] = 5;
      }},
     {"a guild", kGems,
      [](Rules& rules, const Rules::Player& player) {
@@ -334,15 +354,67 @@ TEST_F(Rules, AGuildIsRunByItsClassesAndHoldsThirty) {
   EXPECT_THAT(ask(master, "guild_control.php", "t@disband"), testing::HasSubstr("ok"));
 }
 
-TEST_F(Rules, TheArenaAllowsFiveBattlesADay) {
-  for (const int fought : {4, 5}) {
-    const Player player = newPlayer([&](World& world, Account& account) {
-      dev::todaysDocument(world, account, "arenaToday")["matches"] = fought;
-      account.parties["arena"] = {{kHero}, {}};
-    });
-    const std::string opponent = askJson(player, "arena.php", "t@check")["list"]["1"]["mid"].toText();
-    const std::string reply = ask(player, "arena.php", "t@start&eid@" + opponent);
-    EXPECT_EQ(reply == "error", fought == 5) << fought << ": " << reply;
+/// Something allowed `cap` times: `use` marks it as used that often, and `command` asks for it once more.
+struct Cap {
+  const char* name;
+  int cap;
+  std::function<void(World&, Account&, int used)> use;
+  std::function<std::pair<std::string, std::string>(Rules&, const Rules::Player&)> command;
+  std::string refusal = "error";
+};
+
+const Cap kCaps[]{
+    {"arena battles a day", 5,
+     [](World& world, Account& player, int used) {
+       dev::todaysDocument(world, player, "arenaToday")["matches"] = used;
+       player.parties["arena"] = {{kHero}, {}};
+     },
+     [](Rules& rules, const Rules::Player& player) {
+       const std::string opponent = rules.askJson(player, "arena.php", "t@check")["list"]["1"]["mid"].toText();
+       return std::pair{std::string("arena.php"), "t@start&eid@" + opponent};
+     }},
+    {"plays of a hard stage a day", dev::kHardPlaysPerDay,
+     [](World& world, Account& player, int used) {
+       dev::countPlays(world, player, world.masters().stage(hardStage(world, player)), used);
+     },
+     [](Rules& rules, const Rules::Player& player) {
+       const int stage =
+           rules.fromWorld<int>([&](World& world) { return hardStage(world, world.account(player.id)); });
+       return std::pair{std::string("campaign_main.php"), fmt::format("t@start&cid@{}", stage)};
+     }},
+    {"restarts of the crusade a day", 2,
+     [](World& world, Account& player, int used) {
+       dev::todaysDocument(world, player, "crusadeRestarts")["made"] = used;
+     },
+     [](Rules&, const Rules::Player&) { return std::pair{std::string("crusade.php"), std::string("t@reset")}; },
+     R"({"result":"ng"})"},
+    {"mercenaries out at once", 2,
+     [](World&, Account& player, int used) {
+       player.vip = 0;
+       for (auto& [no, hero] : player.heroes) hero.merGuild = no < kHero + used ? player.guildId : 0;
+       player.heroes.at(dev::kOwnHero).merGuild = 0;
+     },
+     [](Rules&, const Rules::Player& player) {
+       return std::pair{std::string("guild.php"),
+                        fmt::format("t@mercenary&m@start&id@{}", player.id * 100'000 + dev::kOwnHero)};
+     },
+     "countover"},
+};
+
+TEST_F(Rules, WhatIsAllowedSoManyTimesIsAllowedTheLastTimeAndNoMore) {
+  for (const Cap& cap : kCaps) {
+    for (const int used : {cap.cap - 1, cap.cap}) {
+      SCOPED_TRACE(fmt::format("{}, {} used", cap.name, used));
+      const Player player = newPlayer([&](World& world, Account& account) { cap.use(world, account, used); });
+      const auto [endpoint, command] = cap.command(*this, player);
+      const std::string reply = ask(player, endpoint, command);
+      if (used < cap.cap) {
+        EXPECT_NE(reply, cap.refusal);
+        EXPECT_NE(reply, "error");
+      } else {
+        EXPECT_EQ(reply, cap.refusal);
+      }
+    }
   }
 }
 
