@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_rules.h"
 #include "app/posts/map_post.h"
 #include "app/posts/party_post.h"
 #include "app/posts/prepare_post.h"
@@ -120,6 +121,14 @@ const Boundary kBoundaries[]{
        game.play("tap 260 281\nwait idle");
      },
      "お金が足りません", [](Boundaries&, Switchboard& board) { return board.count("proc@skillup") == 1; }},
+
+    {"information to evolve a hero",
+     [](Boundaries& game, Switchboard&, int offset) {
+       const int rank = game.app.local.hero(10001)->rank;
+       game.app.local.setItemCount(infoItemOf(10001), heroRankUpSoul(rank) + offset);
+       game.play("open mode_hero\ntap 129 71\nwait idle");
+     },
+     "情報入手", [](Boundaries& game, Switchboard&) { return shows(game.client, "進化クエスト"); }},
 
     // A material costs the slot's gold factor times the experience of its colour, even the powder, whose own
     // experience is another: 3 × 7 here.
