@@ -276,6 +276,18 @@ TEST_F(Heroes, TheRosterListsHeroesByLevelColourAndRankThenTheUnmetByTheirShare)
   expectInOrder({10006, 10005});
 }
 
+TEST_F(Heroes, TheDragonSoulsAreListedHighestLevelFirst) {
+  given([](dev::Account& player) { player.souls = {{30000, {1, 0}}, {30001, {3, 0}}, {30002, {2, 0}}}; });
+  play("open mode_dragonsoul\nwait idle");
+  const auto heightOf = [&](int no) {
+    const auto found = tools::find(client.platform.stage, true, app.masters.itemName(no));
+    return found ? found->center.y : -1;
+  };
+  EXPECT_GT(heightOf(30001), 0);
+  EXPECT_LT(heightOf(30001), heightOf(30002));
+  EXPECT_LT(heightOf(30002), heightOf(30000));
+}
+
 TEST(SkillEffectText, FillsInTheGrowthAtTheShiftedLevel) {
   const SkillMaster skill{.def = {100, 7}, .growth = {0.5, 2}, .res = "(1)と(2)と(3) Lv(Lv)"};
   EXPECT_EQ(skillEffectText(skill, 1, 10), "14.5と58と(3) Lv30");
