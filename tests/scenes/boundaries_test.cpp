@@ -35,7 +35,7 @@ struct Boundaries : VeteranGame {
 struct Boundary {
   const char* name;
   std::function<void(Boundaries&, Switchboard&, int offset)> reach;
-  const char* refusal;
+  const char* refusal;  ///< none where a closed button tells nothing
   std::function<bool(Boundaries&, Switchboard&)> passed;
 };
 
@@ -101,6 +101,18 @@ const Boundary kBoundaries[]{
      },
      "スタミナが足りません", [](Boundaries&, Switchboard& board) { return board.count("campaign_raid.php") == 1; }},
 
+    {"tickets to skip a stage ten times",
+     [](Boundaries& game, Switchboard& board, int offset) {
+       const Player& player = game.app.player;
+       auto card = nlohmann::json::parse(game.sandbox.server().ask(
+           "new_campaign.php", fmt::format("t@prepare&mid@{}&cid@5", player.AID), player.UDID));
+       card.update({{"raid", 30}, {"raidcnt", 10 + offset}});
+       board.answer("t@prepare", card.dump());
+       game.enter("mode_battle_prepare", PreparePost{.stage = 5});
+       game.play("tap \"10回\"\nwait 10");
+     },
+     nullptr, [](Boundaries&, Switchboard& board) { return board.count("ctime@10") == 1; }},
+
     {"diamonds to buy arena battles",
      [](Boundaries& game, Switchboard& board, int offset) {
        board.answer("arena.php t@check", R"({"myrank":9,"btCnt":5,"btCntMax":5,"resetCnt":1,
@@ -158,7 +170,9 @@ TEST_F(Boundaries, ExactlyEnoughIsAllowedAndOneShortIsRefused) {
       del(app.ui.MNW_POINTA);
       Switchboard board(sandbox);
       boundary.reach(*this, board, offset);
-      EXPECT_EQ(shows(client, boundary.refusal), offset < 0) << tools::dump(client);
+      if (boundary.refusal) {
+        EXPECT_EQ(shows(client, boundary.refusal), offset < 0) << tools::dump(client);
+      }
       EXPECT_EQ(boundary.passed(*this, board), offset == 0);
     }
   }
