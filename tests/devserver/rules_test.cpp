@@ -110,6 +110,14 @@ Order buyFirstWare(Rules& rules, const Rules::Player& player, const char* endpoi
           ware[std::string(paidIn) == "gold" ? "price" : paidIn].toInt64()};
 }
 
+Price coinShopWare(const char* name, const char* coin, const char* endpoint) {
+  return {name, coins(coin),
+          [endpoint](Rules& rules, const Rules::Player& player) {
+            return buyFirstWare(rules, player, endpoint, "t@shop", "coin");
+          },
+          "spcoin"};
+}
+
 constexpr int kHero = 10001;
 constexpr int kStage = 5;
 
@@ -150,21 +158,9 @@ const Price kPrices[]{
        return buyFirstWare(rules, player, "rareshop.php", "t@check", "gem");
      },
      "gem"},
-    {"a ware of the arena's shop", coins("arenaCoin"),
-     [](Rules& rules, const Rules::Player& player) {
-       return buyFirstWare(rules, player, "arena.php", "t@shop", "coin");
-     },
-     "spcoin"},
-    {"a ware of the grand arena's shop", coins("grandCoin"),
-     [](Rules& rules, const Rules::Player& player) {
-       return buyFirstWare(rules, player, "grandArena.php", "t@shop", "coin");
-     },
-     "spcoin"},
-    {"a ware of the crusade's shop", coins("crusadeCoin"),
-     [](Rules& rules, const Rules::Player& player) {
-       return buyFirstWare(rules, player, "crusade_more.php", "t@shop", "coin");
-     },
-     "spcoin"},
+    coinShopWare("a ware of the arena's shop", "arenaCoin", "arena.php"),
+    coinShopWare("a ware of the grand arena's shop", "grandCoin", "grandArena.php"),
+    coinShopWare("a ware of the crusade's shop", "crusadeCoin", "crusade_more.php"),
     {"new goods in the shop", kGems,
      [](Rules& rules, const Rules::Player& player) {
        return Order{"shop.php", "t@refresh", rules.askJson(player, "shop.php", "t@check")["refreshGem"].toInt64()};
