@@ -107,6 +107,7 @@ TEST_F(Legacy, GiftsAreGrantedInTurnAndEndWithAnAlertOnAStrangeDevice) {
 
 TEST_F(Legacy, UnitsComeAndGoOnTheServerAndThePartyIsChecked) {
   addUnit(game, {{.no = 0}}, note("nothing "));
+  client.step();  // two additions under way at once would end in the order the server happens to answer them
   addUnit(game, {{.no = 10005}, {.no = 0}, {.no = 10005, .lv = 7}, {.no = 10006}}, note("added "));
   EXPECT_FALSE(alerted());
   game.PARTY = {{1, 0, 2, 0, 0}};
