@@ -117,6 +117,77 @@ TEST_F(Currency, GoldIsStoredWhenItsWindowIsGoneBeforeTheReply) {
   expectSameAsServer(client);
 }
 
+bool showsExactly(const Client& client, const std::string& text) {
+  const auto sight = tools::find(client.platform.stage, true, text);
+  return sight && sight->name == text;
+}
+
+TEST_F(Currency, TheGoldWindowSaysNoMoreOnlyAtThreeHundredOfThreeHundred) {
+  play("home");
+  struct Case {
+    const char* terms;
+    const char* left;  ///< "" where the window says no more
+    bool priceRow;
+  };
+  const Case cases[] = {
+      {R"({"chance":3,"chanceMax":10,"useGem":12,"getGold":3400,"useLast":7})", "(残り 7回)", true},
+      {R"({"chance":10,"chanceMax":10,"useGem":12,"getGold":3400,"useLast":0})", "(残り 0回)", true},
+      {R"({"chance":299,"chanceMax":300,"useGem":12,"getGold":3400,"useLast":1})", "(残り 1回)", true},
+      {R"({"chance":299,"chanceMax":300,"useGem":12,"getGold":3400,"useLast":0})", "(残り 1回)", false},
+      {R"({"chance":300,"chanceMax":300,"useLast":0})", "", false},
+      {R"({"chance":300,"chanceMax":300,"useGem":12,"getGold":3400,"useLast":1})", "", false},
+  };
+  for (const Case& terms : cases) {
+    SCOPED_TRACE(terms.terms);
+    interceptQueries(sandbox, "p@check", {Interception::Answer, 200, terms.terms});
+    makeGoldChargeView(app);
+    play("wait idle");
+    const bool noMore = std::string(terms.left).empty();
+    EXPECT_EQ(shows(client, "これ以上交換できません"), noMore);
+    EXPECT_TRUE(noMore || showsExactly(client, terms.left));
+    EXPECT_EQ(showsExactly(client, "12") && showsExactly(client, "3400"), !noMore) << "the cost and the gain";
+    EXPECT_EQ(shows(client, "消費ダイヤ"), terms.priceRow);
+  }
+  sandbox.server().intercept({});
+}
+
+TEST_F(Currency, TheGoldRowsComeEveryFourHundredMillisecondsAndTellTheLuckyOne) {
+  play("home");
+  interceptQueries(sandbox, "p@check",
+                   {Interception::Answer, 200, R"({"chance":0,"chanceMax":10,"useGem":12,"getGold":3400,"useLast":5,"multiGold":17000})"});
+  makeGoldChargeView(app);
+  play("tap \"連続交換\"");
+  EXPECT_TRUE(shows(client, "連続で5回交換"));
+  EXPECT_TRUE(showsExactly(client, "60")) << "five times the cost of one";
+  EXPECT_TRUE(showsExactly(client, "17000"));
+  interceptQueries(sandbox, "p@all",
+                   {Interception::Answer, 200,
+                    R"({"result":[{"onceGem":12,"gold":3400,"per":1},{"onceGem":13,"gold":6800,"per":2},)"
+                    R"({"onceGem":14,"gold":3500,"per":"1"}],"afterGem":49961,"chance":3,"chanceMax":10,"useGem":15,)"
+                    R"("getGold":3600,"useLast":2,"multiGold":7300})"});
+  const auto rows = [&] {
+    int count = 0;
+    for (const tools::Sight& sight : tools::look(app.stage)) count += sight.isText && sight.name == "獲得";
+    return count;
+  };
+  play("tap \"OK\"");
+  EXPECT_EQ(rows(), 0);
+  const auto framesUntil = [&](int count) {
+    int frames = 0;
+    while (rows() < count && frames < 100) client.step(), ++frames;
+    return frames;
+  };
+  framesUntil(1);
+  EXPECT_NEAR(framesUntil(2), 24, 1) << "400 ms apart";
+  client.step(60);
+  EXPECT_EQ(rows(), 2) << "the list has moved on to the last two";
+  EXPECT_TRUE(showsExactly(client, "3500"));
+  EXPECT_TRUE(showsExactly(client, "Lucky!! x2"));
+  EXPECT_FALSE(shows(client, "Lucky!! x1"));
+  EXPECT_TRUE(showsExactly(client, "(残り 7回)"));
+  sandbox.server().intercept({});
+}
+
 TEST_F(Currency, RefusedExchangesAreToldAndChangeNothing) {
   play("home");
   interceptQueries(sandbox, "p@check", {Interception::Answer, 200, "lv error 10"});
