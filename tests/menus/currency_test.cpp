@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -185,6 +186,48 @@ TEST_F(Currency, TheGoldRowsComeEveryFourHundredMillisecondsAndTellTheLuckyOne) 
   EXPECT_TRUE(showsExactly(client, "Lucky!! x2"));
   EXPECT_FALSE(shows(client, "Lucky!! x1"));
   EXPECT_TRUE(showsExactly(client, "(残り 7回)"));
+  sandbox.server().intercept({});
+}
+
+TEST_F(Currency, TheStaminaRecoveryIsBoughtWithExactlyEnoughDiamondsAndWhileOneIsLeft) {
+  play("home");
+  struct Case {
+    int64_t useGem;
+    int left;
+    const char* offer;
+    const char* told;  ///< "" where the recovery is bought
+  };
+  const int64_t gems = app.player.GEM;
+  const Case cases[] = {
+      {gems, 1, "", ""},
+      {gems + 1, 1, "", "ダイヤの購入"},
+      {10, 0, R"(,"vip":3,"viptxt":"あと少し")", "VIP3待遇を見る"},
+      {10, 0, "", "本日の回数を使いきりました"},
+      {10, -1, "", "本日の回数を使いきりました"},
+  };
+  for (const Case& terms : cases) {
+    SCOPED_TRACE(terms.useGem - gems);
+    SCOPED_TRACE(terms.left);
+    const auto bought = std::make_shared<int>(0);
+    const std::string check = fmt::format(R"({{"useGem":{},"staminaChance":2,"lastStChance":{}{}}})", terms.useGem,
+                                          terms.left, terms.offer);
+    sandbox.server().intercept([=](const dev::Exchange& exchange) {
+      if (contains(exchange.query, "p@check")) return Interception{Interception::Answer, 200, check};
+      if (!contains(exchange.query, "p@buy")) return Interception{};
+      ++*bought;
+      return Interception{Interception::Answer, 200, fmt::format(R"({{"nowStamina":150,"gem":{}}})", gems)};
+    });
+    makeStaminaChargeView(app);
+    play("wait idle");
+    EXPECT_TRUE(shows(client, fmt::format("{}ダイヤを使ってスタミナを\n120回復しますか？\n(今日は 2回 回復しています)",
+                                          terms.useGem)));
+    play("tap \"OK\"\nwait idle");
+    const bool buys = std::string(terms.told).empty();
+    EXPECT_EQ(*bought, buys ? 1 : 0);
+    EXPECT_TRUE(!buys || shows(client, "150/")) << "the header";
+    EXPECT_TRUE(buys || shows(client, terms.told));
+    app.gm.front_message->clear();
+  }
   sandbox.server().intercept({});
 }
 
