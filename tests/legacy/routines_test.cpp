@@ -84,6 +84,54 @@ TEST_F(Legacy, ASumStartsFromTheStoredValueAndStaysInRange) {
   EXPECT_EQ(stored("anomalies")["cases"], json{3});
 }
 
+TEST_F(Legacy, EachCurrencyHasItsCapAndItsAnomalyCase) {
+  const struct {
+    void (*add)(Game&, int64_t, Action);
+    const char* column;
+    int64_t cap;
+    int anomaly;
+  } currencies[] = {{addGold, "gold", 9'999'999, 1}, {addPt, "pt", 100'000, 2}, {addDiamond, "diamond", 9'999'999, 3}};
+  json anomalies = json::array();
+  for (const auto& currency : currencies) {
+    SCOPED_TRACE(currency.column);
+    store(currency.column, currency.cap - 10);
+    currency.add(game, 10, {});
+    client.step();
+    EXPECT_EQ(stored()["players"][currency.column], currency.cap) << "exactly the cap";
+    currency.add(game, 100, {});
+    client.step();
+    EXPECT_EQ(stored()["players"][currency.column], currency.cap);
+    store(currency.column, 10);
+    currency.add(game, -10, {});
+    client.step();
+    EXPECT_EQ(stored()["players"][currency.column], 0) << "down to nothing";
+    currency.add(game, -1, note("overdrawn"));
+    EXPECT_TRUE(alerted());
+    anomalies.push_back(currency.anomaly);
+    EXPECT_EQ(stored("anomalies")["cases"], anomalies);
+  }
+  EXPECT_EQ(events, "");
+}
+
+TEST_F(Legacy, AUnitGrowsByItsRarityAndLearnsEachSkillAtItsLevel) {
+  // The fixture's character: hp 100 and attack 30 at level 1, rarity 3; skills at levels 10 and 60.
+  const struct {
+    int lv, hp, attack, skill1, skill2, special;
+  } cases[] = {{1, 100, 30, 0, 0, 0},   {2, 108, 34, 0, 0, 0},   {9, 159, 55, 0, 0, 0},
+               {10, 167, 59, 1, 0, 0},  {19, 233, 87, 1, 0, 0},  {20, 241, 90, 1, 0, 1},
+               {50, 462, 183, 1, 0, 1}, {60, 536, 215, 1, 2, 1}, {100, 830, 339, 1, 2, 1}};
+  for (const auto& unit : cases) {
+    SCOPED_TRACE(unit.lv);
+    const UnitParams params = makeParams(game, UnitKind::player, {{4, {4, 10001, unit.lv}}}, 4);
+    EXPECT_EQ(params.hp, unit.hp);
+    EXPECT_EQ(params.attack, unit.attack);
+    EXPECT_EQ(params.skill1, unit.skill1);
+    EXPECT_EQ(params.skill2, unit.skill2);
+    EXPECT_EQ(params.special, unit.special);
+  }
+  EXPECT_EQ(getSpGetLv(game, 10001), 20);
+}
+
 TEST_F(Legacy, GiftsAreGrantedInTurnAndEndWithAnAlertOnAStrangeDevice) {
   const auto tell = [&](const std::string& summary) { events += summary; };
   addGiftFunc(game,
