@@ -38,6 +38,11 @@ TEST(Text, CountsDown) {
       {makeCountDown(3660, -1), "01:01:"}, {makeCountDown(90061, 0, true), "1日01時間01分01秒"},
       {makeCountDownB(86401), "2日"},      {makeCountDownB(86400), "1日"},
       {makeCountDownB(7199), "1時間"},     {makeCountDownB(0), "0秒"},
+      {makeCountDown(60), "01:00"},        {makeCountDown(86399), "23:59:59"},
+      {makeCountDown(86400), "1日00:00"},  {makeCountDown(1000000), "11日13:46:40"},
+      {makeCountDown(3660, -1, true), "01時間01分"},
+      {makeCountDownB(3600), "1時間"},     {makeCountDownB(3599), "59分"},
+      {makeCountDownB(60), "1分"},         {makeCountDownB(59), "59秒"},
   };
   for (const auto& [got, wanted] : cases) EXPECT_EQ(got, wanted);
 }
