@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "menus/currency_windows.h"
 #include "menus/purchase.h"
+#include "menus/vip_pages.h"
 #include "tests/support/ledger.h"
 
 namespace tulvex::tests {
@@ -229,6 +230,38 @@ TEST_F(Currency, TheStaminaRecoveryIsBoughtWithExactlyEnoughDiamondsAndWhileOneI
     app.gm.front_message->clear();
   }
   sandbox.server().intercept({});
+}
+
+TEST_F(Currency, TheVipStatusNamesTheNextLevelUpToTheTopAndThePagesTurnWithinOneToFifteen) {
+  const struct {
+    api::VipStatus status;
+    const char *points, *next;
+  } statuses[] = {{{3, 300, 700}, "300/1000", "VIP4まで あと700"},
+                  {{14, 9000, 50}, "9000/9050", "VIP15まで あと50"},
+                  {{15, 9000, 5}, "9000/9005", "VIP15まで あと5"},
+                  {{15, 9999, 0}, "9999/9999", "これ以上は上がりません"}};
+  play("home");
+  const Ref<Group> layer = app.gm.front_message->addGroup();
+  for (const auto& [status, points, next] : statuses) {
+    layer->clear();
+    drawVipStatus(layer, status, Outline::None);
+    EXPECT_TRUE(showsExactly(client, points)) << points;
+    EXPECT_TRUE(showsExactly(client, next)) << next;
+  }
+  layer->clear();
+  const struct {
+    int level;
+    bool back, on;
+  } pages[] = {{1, false, true}, {2, true, true}, {14, true, true}, {15, true, false}};
+  for (const auto& [level, back, on] : pages) {
+    SCOPED_TRACE(level);
+    layer->clear();
+    layer->add<VipPages>(app, level);
+    play("wait idle");
+    EXPECT_TRUE(shows(client, fmt::format("-- VIP {} 待遇 --", level)));
+    EXPECT_EQ(shows(client, fmt::format("VIP{}へ", level - 1)), back);
+    EXPECT_EQ(shows(client, fmt::format("VIP{}へ", level + 1)), on);
+  }
 }
 
 TEST_F(Currency, RefusedExchangesAreToldAndChangeNothing) {
