@@ -119,6 +119,10 @@ TEST_F(Currency, GoldIsStoredWhenItsWindowIsGoneBeforeTheReply) {
   expectSameAsServer(client);
 }
 
+double heightOf(const Client& client, const std::string& text) {
+  return tools::find(client.platform.stage, true, text).value().center.y;
+}
+
 bool showsExactly(const Client& client, const std::string& text) {
   const auto sight = tools::find(client.platform.stage, true, text);
   return sight && sight->name == text;
@@ -262,6 +266,37 @@ TEST_F(Currency, TheVipStatusNamesTheNextLevelUpToTheTopAndThePagesTurnWithinOne
     EXPECT_EQ(shows(client, fmt::format("VIP{}へ", level - 1)), back);
     EXPECT_EQ(shows(client, fmt::format("VIP{}へ", level + 1)), on);
   }
+}
+
+TEST_F(Currency, TheDiamondPacksStandInTheirOrderAndTellWhatMakesTheirTotal) {
+  play("home");
+  const std::string shop = R"({"vipLevel":2,"vipPoint":300,"vipNext":700,"shop":[)"
+                           R"({"id":11,"pid":"p3","no":3,"total":300,"defGem":250,"bonus":20,"vipBonus":30},)"
+                           R"({"id":12,"pid":"p1","no":1,"viewtype":10,"name":"お得パック","total":1210,"defGem":800,)"
+                           R"("vipBonus":10,"firstBonus":100,"dailyBonus":10,"dailyDay":30,"beforeVipLv":2,"afterVipLv":3},)"
+                           R"({"id":13,"pid":"p2","no":2,"total":500,"defGem":450,"vipBonus":50}]})";
+  sandbox.server().intercept([shop](const dev::Exchange& exchange) {
+    const bool check = exchange.endpoint == "gemstore.php" && contains(exchange.query, "t@check");
+    return check ? Interception{Interception::Answer, 200, shop} : Interception{};
+  });
+  makeGemChargeView(app);
+  play("wait idle");
+  EXPECT_LT(heightOf(client, "お得パック"), heightOf(client, "ダイヤ 500 個"));
+  EXPECT_LT(heightOf(client, "ダイヤ 500 個"), heightOf(client, "ダイヤ 300 個"));
+  EXPECT_TRUE(showsExactly(client, "VIP3まで あと700"));
+
+  play("tap \"ダイヤ 300 個\"\nwait idle");
+  for (const char* line : {"ダイヤ 270 個", "ダイヤ 30 個", "VIPポイントが 250 加算されます"}) {
+    EXPECT_TRUE(showsExactly(client, line)) << line;
+  }
+  EXPECT_FALSE(shows(client, "初回購入特典"));
+  EXPECT_FALSE(shows(client, "VIPランクが"));
+  play("tap \"キャンセル\"\ntap \"お得パック\"\nwait idle");
+  for (const char* line : {"30日間配布", "ダイヤ 10 個", "初回購入特典", "ダイヤ 100 個", "ダイヤ 1210 個", "VIP 2 → VIP 3",
+                           "VIPポイントが 800 加算されます"}) {
+    EXPECT_TRUE(showsExactly(client, line)) << line;
+  }
+  sandbox.server().intercept({});
 }
 
 TEST_F(Currency, RefusedExchangesAreToldAndChangeNothing) {
