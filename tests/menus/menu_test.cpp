@@ -69,6 +69,16 @@ TEST_F(Menu, StaminaCountsDownAndRecoversWithOneRequestAtATime) {
   server.answer("getTime", "soon");
   play("clock +360\nwait 130\nexpect \"21/\"");
   EXPECT_NEAR(app.clock.TimeMaster, sandbox.now(), 1);
+
+  server.pass("proc@stamina");
+  server.pass("getTime");
+  const int most = app.player.STAMINA_MAX;
+  for (const int stamina : {most - 1, most, most + 30}) {
+    sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) { account.stamina = stamina; });
+    setTopValue(app);
+    play("wait 70");
+    EXPECT_EQ(shows(client, "あと0"), stamina < most) << stamina << " of " << most;
+  }
 }
 
 TEST_F(Menu, TheEquipmentHintLetsOnlyTheHeroTabThrough) {
