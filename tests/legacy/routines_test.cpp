@@ -168,6 +168,30 @@ TEST_F(Legacy, UnitsComeAndGoOnTheServerAndThePartyIsChecked) {
   EXPECT_EQ(stored()["books"].size(), 2u);
 }
 
+TEST_F(Legacy, APartyMayCostAndHoldExactlyItsLimits) {
+  const struct {
+    Party party;
+    int costCap, unitsOwned, unitCap;
+    const char* outcome;
+  } cases[] = {{{0, 0, 1, 0, 0}, 8, 1, 1, "ok"},
+               {{1, 0, 2, 0, 0}, 16, 2, 2, "ok"},
+               {{1, 0, 2, 0, 0}, 15, 2, 2, "mode_org"},
+               {{0, 0, 0, 0, 0}, 10, 1, 1, "mode_org_front"},
+               {{0, 0, 1, 0, 0}, 8, 2, 1, "mode_gacha_front"}};
+  for (const auto& [party, costCap, unitsOwned, unitCap, outcome] : cases) {
+    SCOPED_TRACE(outcome);
+    events.clear();
+    game.UNITS.clear();
+    for (int index = 1; index <= unitsOwned; ++index) game.UNITS[index] = {index, 10005};
+    game.PARTY = {party};
+    game.PLAYERS.unit = unitCap;
+    game.data.getCost = [cap = costCap](int) { return cap; };  // each unit of the fixture costs 8
+    partyCheckFunc(game, note("ok"));
+    if (events.empty()) play("tap ui/ok.png\nwait 5");
+    EXPECT_EQ(events, outcome);
+  }
+}
+
 TEST_F(Legacy, TheRecordsChangeOnlyAsTheServerTakesEachChange) {
   Switchboard board(sandbox);
   store("gold", 40);
