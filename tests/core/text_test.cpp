@@ -20,6 +20,17 @@ TEST(Text, CountsAndCutsByCharacters) {
   EXPECT_EQ(utf8sub("a\xe6", 2), "\xe6");
 }
 
+TEST(Text, TellsWhatATermOrAQueryMayHold) {
+  const std::pair<const char*, bool> digits[] = {{"", true}, {"0123", true}, {"12a", false}, {"-5", false},
+                                                 {"1 2", false}, {"１", false}};
+  for (const auto& [text, only] : digits) EXPECT_EQ(isHanAlphaNum(text), only) << text;
+  const std::pair<const char*, bool> letters[] = {{"abcXYZ09", true}, {"ab_c", false}, {"", true}};
+  for (const auto& [text, only] : letters) EXPECT_EQ(isHanAlpha(text), only) << text;
+  const std::pair<const char*, bool> names[] = {{"abc", true}, {"", true}, {"a@b", false}, {"a&b", false},
+                                                {"＆＠", true}};
+  for (const auto& [text, fits] : names) EXPECT_EQ(fitsInQuery(text), fits) << text;
+}
+
 TEST(Text, EscapesAllButLettersAndDigits) { EXPECT_EQ(escape("a b\nc-é@"), "a+b%0D%0Ac%2D%C3%A9%40"); }
 
 TEST(Text, ReadsOnlyWholeFiniteNumbers) {
