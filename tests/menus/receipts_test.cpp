@@ -93,6 +93,34 @@ INSTANTIATE_TEST_SUITE_P(Purchase, LostReports,
                                          LostReport{Interception::DropAfter, false}),
                          [](const testing::TestParamInfo<LostReport>& info) { return info.param.name(); });
 
+// A client killed between the purchase and its report starts again with a notice open; the driver's way home passes it.
+TEST(Purchase, TheWayHomePassesTheNoticeOfAnEarlierPurchase) {
+  struct Case {
+    Interception atTheStart;
+    const char* told;
+    size_t keptAfter;
+    int64_t credited;
+  };
+  const Case cases[] = {{{}, kLateReceiptTaken, 0, kFirstSmallPack},
+                        {{Interception::Answer, 200, "NoData"}, kReceiptKept, 1, 0}};
+  for (const Case& start : cases) {
+    SCOPED_TRACE(start.told);
+    Sandbox sandbox({.veteran = true});
+    {
+      Client client(sandbox);
+      interceptQueries(sandbox, "table@products", {Interception::DropBefore});
+      tools::play(client, kBuySmallPack + std::string("\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait scene mode_title"));
+    }
+    interceptQueries(sandbox, "table@products", start.atTheStart);
+    Client client(sandbox);
+    tools::play(client, "home");
+    EXPECT_EQ(client.app.gm.currentName(), "mode_home");
+    EXPECT_FALSE(client.app.ALERT());
+    EXPECT_EQ(storedTransactions(client.app).size(), start.keptAfter);
+    EXPECT_EQ(gemsOnServer(sandbox, client.app), kVeteranGems + start.credited);
+  }
+}
+
 using Receipts = VeteranGame;
 
 TEST_F(Receipts, AReportThatIsNotTakenKeepsItsReceiptUntilTheNextTry) {
