@@ -109,7 +109,7 @@ TEST(Purchase, TheWayHomePassesTheNoticeOfAnEarlierPurchase) {
     {
       Client client(sandbox);
       interceptQueries(sandbox, "table@products", {Interception::DropBefore});
-      tools::play(client, kBuySmallPack + std::string("\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait scene mode_title"));
+      tools::play(client, kBuySmallPack + fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait scene mode_title", kReceiptConfirming));
     }
     interceptQueries(sandbox, "table@products", start.atTheStart);
     Client client(sandbox);
