@@ -36,6 +36,17 @@ class GuildScene : public Scene {
     };
   }
 
+  /// The same for a command. One that fails without a refusal may have been carried out all the same: the failure is
+  /// told, and `reread` draws the open view again from what the server holds.
+  template <class T>
+  Done<T> awaitCommand(Then<T> show, std::vector<Refusal> refusals, Action reread, Then<T> keep = {}) {
+    const Done<T> awaited = await<T>(std::move(show), std::move(refusals), std::move(keep));
+    return [visit = visit(), awaited, reread = std::move(reread)](const Answer<T>& answer) {
+      awaited(answer);
+      if (visit && answer.failed() && reread) reread();
+    };
+  }
+
   /// For a command that puts the player out of the guild.
   Done<Accepted> awaitParting(const std::string& farewell, std::vector<Refusal> refusals = {});
 

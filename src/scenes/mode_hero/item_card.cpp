@@ -15,7 +15,15 @@ void equip(HeroScene& scene, const HeroRow& hero, size_t slot, int item) {
   app.gm.loading.playFunc();
   const auto onReply = [&app, visit = Ref(&scene), no = hero.no, slot, item](const Answer<api::Equipped>& reply) {
     app.gm.loading.stopFunc();
-    if (reply.failed()) return showRequestFailed(app);
+    if (reply.failed()) {
+      // The server may have equipped it all the same: the hero and the items have been fetched again.
+      showRequestFailed(app);
+      if (!visit) return;
+      visit->generalGroup->clear();
+      visit->roster->refresh();
+      visit->setTopView(HeroTab::Equip, no);
+      return;
+    }
     if (!reply) return makeNoticeWindow(app.ui, "装備レベルに達していません");
     app.local.updateHero(no, [&](HeroRow& row) {
       row.power = reply->power.value_or(row.power);

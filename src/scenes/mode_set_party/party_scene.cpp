@@ -160,7 +160,9 @@ class PartyScene : public Scene {
                      app.gm.loading.stopFunc();
                      if (!visit) return;
                      if (kind_.battle) return tellStoryAndFight();
-                     saved ? goBack() : showRequestFailed(app);
+                     // Without an answer the server may hold either party; the arena shows the one it has.
+                     if (!saved) showRequestFailed(app);
+                     goBack();
                    });
   }
 
