@@ -21,12 +21,9 @@ void found(GuildScene& scene, const api::GuildCharter& charter) {
     app.player.GEM = gemsLeft;
     drawTopValue(app, {TopValue::Gem});
   };
-  // The form stays for another try unless the team's figures, fetched again after a failure, name a guild.
-  const Action reread = [&scene] {
-    if (scene.app.player.GUILDID != 0) scene.reloadGuild();
-  };
   api::foundGuild(app.server, charter,
-                  scene.awaitCommand<int64_t>([&scene](int64_t) { scene.reloadGuild(); }, {}, reread, pay));
+                  scene.awaitCommand<int64_t>([&scene](int64_t) { scene.reloadGuild(); }, {},
+                                              [&scene] { scene.enterIfJoined(); }, pay));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void askToJoin(GuildScene& scene, const GuildSummary& guild) {
     api::joinGuild(scene.app.server, id,
                    scene.awaitCommand<api::Joining>([&scene](api::Joining joining) { showJoining(scene, joining); },
                                                     {{"over", "既に満員です"}, {"already", "既に参加申請中です"}},
-                                                    [&scene] { scene.reloadGuild(); }));
+                                                    [&scene] { scene.enterIfJoined(); }));
   });
 }
 

@@ -74,6 +74,10 @@ void GuildScene::guildCheck() {
   });
 }
 
+void GuildScene::enterIfJoined() {
+  if (app.player.GUILDID != 0) reloadGuild();
+}
+
 Done<Accepted> GuildScene::awaitParting(const std::string& farewell, std::vector<Refusal> refusals) {
   const auto show = [this, farewell](Accepted) {
     notice(farewell);

@@ -23,6 +23,9 @@ class GuildScene : public Scene {
   void reloadGuild();
   /// Shows the home of the player's guild, or else the front.
   void guildCheck();
+  /// After a command that may have put the player into a guild: its home, if the team's figures, fetched again after
+  /// the failure, name one. Else what is open stays, for another try.
+  void enterIfJoined();
 
   /// Shows the loading overlay until this request and all that follow from it are answered, and gives the request's
   /// callback. `keep` is given the value even when the scene has been left, `show` only when it has not.
