@@ -43,7 +43,8 @@ void drawRequest(GuildScene& scene, Parent list, const api::JoinRequest& request
     const auto decided = [&scene](bool joined) {
       afterDecision(scene, joined ? "参加申請を承認しました" : "他のギルドに参加しています");
     };
-    api::approveRequest(scene.app.server, id, scene.awaitCommand<bool>(decided, {}, [&scene] { rereadRequests(scene); }));
+    api::approveRequest(scene.app.server, id,
+                        scene.awaitCommand<bool>(decided, {}, [&scene] { rereadRequests(scene); }));
   });
   addButton(scene.app.ui, row, "123x55_b", {100, 15}, "拒否", {12, 0.5}, [&scene, id = request.id] {
     const auto decided = [&scene](Accepted) { afterDecision(scene, "参加申請を拒否しました"); };
@@ -72,10 +73,13 @@ void askToExpel(GuildScene& scene, const api::GuildMember& member) {
       scene.guildCheck();
       makeMemberView(scene);
     };
-    api::expelMember(scene.app.server, mid, scene.awaitCommand<Accepted>([reread, &scene](Accepted) {
-      reread();
-      scene.notice("除名しました");
-    }, {}, reread));
+    api::expelMember(scene.app.server, mid,
+                     scene.awaitCommand<Accepted>(
+                         [reread, &scene](Accepted) {
+                           reread();
+                           scene.notice("除名しました");
+                         },
+                         {}, reread));
   });
 }
 

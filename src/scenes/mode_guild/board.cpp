@@ -70,10 +70,10 @@ class Board : public Group {
       field_->setText("");
       load();
     });
-    api::writePost(app_.server, field_->text(),
-                   scene_.awaitCommand<bool>(
-                       sent, {{"long", "最大文字数は半角140文字以内です"}, {"ng", "不適切な言葉が使用されています"}},
-                       reread()));
+    api::writePost(
+        app_.server, field_->text(),
+        scene_.awaitCommand<bool>(
+            sent, {{"long", "最大文字数は半角140文字以内です"}, {"ng", "不適切な言葉が使用されています"}}, reread()));
   }
 
   void askToDelete(int64_t id) {

@@ -83,8 +83,8 @@ Done<Accepted> GuildScene::awaitParting(const std::string& farewell, std::vector
     notice(farewell);
     reloadGuild();
   };
-  return awaitCommand<Accepted>(show, std::move(refusals), [this] { reloadGuild(); },
-                                [this](Accepted) { setGuild(app.player, 0, ""); });
+  return awaitCommand<Accepted>(
+      show, std::move(refusals), [this] { reloadGuild(); }, [this](Accepted) { setGuild(app.player, 0, ""); });
 }
 
 void GuildScene::notice(std::string_view text) const {

@@ -47,7 +47,8 @@ void recall(GuildScene& scene, const api::MercenarySlot& slot) {
     drawTopValue(app, {TopValue::Money});
   };
   api::recallMercenary(scene.app.server, slot.id,
-                       scene.awaitCommand<api::Recall>(show, {}, [&scene] { makeMercenaryView(scene); }, collect));
+                       scene.awaitCommand<api::Recall>(
+                           show, {}, [&scene] { makeMercenaryView(scene); }, collect));
 }
 
 void dispatch(GuildScene& scene, int64_t id) {

@@ -32,6 +32,9 @@ class InventoryScene : public Scene {
   const InventoryItem* held(int no) const;
   /// Lowers a count, and redraws the grid and the panel.
   void spend(int no, int count);
+  /// Closes the windows and draws the grid again from the local tables, after a command whose outcome is unknown:
+  /// what it could have changed has been fetched again.
+  void reread();
 
   // Each holds one window at most; a later one lies over the earlier ones.
   Ref<Group> sellGroup, infoGroup, herolistGroup, lvupGroup;

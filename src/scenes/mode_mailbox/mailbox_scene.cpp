@@ -104,14 +104,22 @@ class MailboxScene : public Scene {
 
   void receive(int64_t id) {
     app.sound.play("sound/sell.wav");
-    api::receiveGift(app.server, id, [this, visit = visit()](const api::MailReceipt& receipt) {
-      store(app, receipt);
-      if (!visit) return;
-      announce(app, receipt);
-      popupGroup->clear();
-      refreshList();
-      makeNoticeWindow(app.ui, "ギフトを受け取りました");
-    });
+    api::receiveGift(
+        app.server, id,
+        [this, visit = visit()](const api::MailReceipt& receipt) {
+          store(app, receipt);
+          if (!visit) return;
+          announce(app, receipt);
+          popupGroup->clear();
+          refreshList();
+          makeNoticeWindow(app.ui, "ギフトを受け取りました");
+        },
+        [this, visit = visit()] {
+          // The gift may have been taken all the same: the list shows whether it is still there.
+          if (!visit) return;
+          popupGroup->clear();
+          refreshList();
+        });
   }
 
   Ref<Group> listGroup, popupGroup;

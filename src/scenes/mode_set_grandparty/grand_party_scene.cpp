@@ -96,9 +96,13 @@ class GrandPartyScene : public Scene {
     }
     if (post_.type == GrandPartyPost::Type::defense) {
       // Without an answer the server may hold either set of teams; the grand arena shows the one it has.
-      return api::saveDefenseTeams(app.server, teams_, awaitCommand<bool>(app, this, [this](bool saved) {
-                                     if (saved) goBack();
-                                   }, [this] { goBack(); }));
+      return api::saveDefenseTeams(app.server, teams_,
+                                   awaitCommand<bool>(
+                                       app, this,
+                                       [this](bool saved) {
+                                         if (saved) goBack();
+                                       },
+                                       [this] { goBack(); }));
     }
     app.local.saveGrandArenaTeams(teams_);
     api::saveAttackTeams(app.server, teams_, awaitReply<bool>(app, this, [this](bool saved) {
