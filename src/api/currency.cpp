@@ -67,11 +67,15 @@ void staminaBuy(Server& server, Done<StaminaRecovery> done) {
   const auto read = [](const Json& reply) {
     return StaminaRecovery{reply["nowStamina"].toInt(), reply["gem"].toInt64()};
   };
-  constexpr Changes kChanges = Change::Header;
-  const Done<StaminaRecovery> settled = server.settling(kChanges, std::move(done));
-  server.getDBdata(
-      server.address(kEndpoint), command(server, "stamina", "buy").text(),
-      [settled, read](const Reply& reply) { settled({tryRead(reply, read)}); }, Server::requestIdFor(kChanges));
+  const auto use = [read, done](const Reply& reply) {
+    const std::optional<StaminaRecovery> recovered = tryRead(reply, read);
+    if (recovered && done) done({recovered});
+    return recovered.has_value();
+  };
+  server.command(server.address(kEndpoint), command(server, "stamina", "buy").text(), Change::Header, use,
+                 [done](const Reply&) {
+                   if (done) done({});
+                 });
 }
 
 }  // namespace tulvex::api

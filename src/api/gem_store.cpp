@@ -60,13 +60,12 @@ void reportPurchase(Server& server, const PurchaseReport& report, std::function<
                      {"created", std::to_string(report.created)}};
   if (report.opid) row.emplace_back("opid", *report.opid);
   // The gateway's word for a stored row is the only sign that the server has the purchase. Without an answer it may
-  // have credited it all the same, so the header is fetched again first.
-  const auto answer = [&server, done = std::move(done)](const Reply& reply) {
-    if (reply.failed())
-      return server.fetchAgain(Change::Header | Change::Team, [done] { done(ReportAnswer::Unanswered); });
+  // have credited it all the same: the request layer has fetched the header again before this hears of it.
+  const auto answer = [done = std::move(done)](const Reply& reply) {
+    if (reply.failed()) return done(ReportAnswer::Unanswered);
     done(reply.response == "INSERT" || reply.response == "UPDATE" ? ReportAnswer::Taken : ReportAnswer::Refused);
   };
-  server.saveDB("products", {{"id", ""}}, row, answer, false);
+  server.saveDB("products", {{"id", ""}}, row, answer, false, Change::Header | Change::Team);
 }
 
 void gemStoreRecheck(Server& server, int productNumber, Done<int> done) {

@@ -67,9 +67,72 @@ std::string Server::firstHeld(const Reply& reply, const std::vector<std::string>
 
 std::string Server::requestIdFor(Changes changes) { return changes.any() ? secureUuid() : ""; }
 
+std::string Server::requestIdOf(const std::string& url, const std::string& queryText, Changes changes) {
+  if (!changes.any()) return "";
+  const std::string command = url + "\n" + queryText;
+  for (const Unsettled& held : unsettled_) {
+    if (held.command == command) return held.requestId;
+  }
+  return secureUuid();
+}
+
+void Server::holdUnsettled(const Sent& sent) {
+  const std::string command = sent.url + "\n" + sent.queryText;
+  std::erase_if(unsettled_, [&](const Unsettled& held) { return held.command == command; });
+  unsettled_.push_back({command, sent.requestId});
+  if (unsettled_.size() > kUnsettledKept) unsettled_.erase(unsettled_.begin());
+}
+
+// Any reply that the server gave settles the command: it either acted and keeps that reply for the id, or refused,
+// undid everything and keeps nothing, so that the id is as good as new. A reply of a proxy (a failed status, a page of
+// HTML) says nothing of the server and leaves it held.
+void Server::confirm(const Sent& sent) {
+  std::erase_if(unsettled_, [&](const Unsettled& held) { return held.requestId == sent.requestId; });
+}
+
 void Server::fetchAgain(Changes changes, std::function<void()> then) {
-  if (!changes.any() || changes == Change::Records || !refetch) return then();
+  fetchAgainTelling(changes, [then = std::move(then)](bool) { then(); });
+}
+
+void Server::fetchAgainTelling(Changes changes, std::function<void(bool gotThrough)> then) {
+  if (!changes.any() || changes == Change::Records || !refetch) return then(true);
   refetch(changes, std::move(then));
+}
+
+void Server::command(const std::string& url, const std::string& queryText, Changes changes, Use use,
+                     OnReply failed) {
+  const Sent sent{.url = url, .queryText = queryText, .requestId = requestIdOf(url, queryText, changes),
+                  .changes = changes};
+  getDBdata(
+      url, queryText, [this, sent, use, failed](const Reply& reply) { settle(sent, reply, use, failed); },
+      sent.requestId);
+}
+
+void Server::settle(const Sent& sent, const Reply& reply, const Use& use, const OnReply& failed) {
+  if (reply.delivered) {
+    confirm(sent);
+    if (use(reply)) return;
+    return fetchAgain(sent.changes, [failed, reply] { failed(reply); });
+  }
+  if (sent.requestId.empty()) return failed(reply);
+  holdUnsettled(sent);
+  fetchAgainTelling(sent.changes, [this, sent, use, failed, reply](bool gotThrough) {
+    gotThrough ? resendAfterFetching(sent, use, failed) : failed(reply);
+  });
+}
+
+// When the server had acted, its first reply comes back, and what that reply adds the fetch-again has brought
+// already; so what it changed is fetched once more after the caller has stored it.
+void Server::resendAfterFetching(const Sent& sent, const Use& use, const OnReply& failed) {
+  getDBdata(
+      sent.url, sent.queryText,
+      [this, sent, use, failed](const Reply& reply) {
+        if (!reply.delivered) return failed(reply);
+        confirm(sent);
+        if (!use(reply)) return failed(reply);
+        fetchAgain(sent.changes, [] {});
+      },
+      sent.requestId);
 }
 
 std::string Server::withChosenHost(std::string url) const {
@@ -109,15 +172,21 @@ void Server::retryGetDBdata(const std::string& url, const std::string& queryText
           ++next.tryNumber;
           return retryGetDBdata(url, queryText, onData, onFailure, next);
         }
-        app_.gm.loading.stopFunc();
-        if (!reply.failed() && onData(reply)) return;
-        app_.print("A request failed: " + url);
-        // It shows again while what the server may have changed is fetched.
-        if (tries.changes.any()) app_.gm.loading.playFunc();
-        fetchAgain(tries.changes, [this, onFailure] {
+        // The overlay stays while what the server may have changed is fetched and the command is sent again.
+        const Use use = [this, onData, changes = tries.changes](const Reply& last) {
+          if (last.failed()) return false;
+          app_.gm.loading.stopFunc();
+          if (onData(last)) return true;
+          if (changes.any()) app_.gm.loading.playFunc();
+          return false;
+        };
+        const OnReply failed = [this, url, onFailure](const Reply&) {
+          app_.print("A request failed: " + url);
           showNetworkToast(app_);
           if (onFailure) onFailure();
-        });
+        };
+        settle({.url = url, .queryText = queryText, .requestId = tries.requestId, .changes = tries.changes}, reply,
+               use, failed);
       },
       tries.requestId);
 }
@@ -137,12 +206,20 @@ void Server::loadDB(const std::string& table, const std::string& type, const Sel
   getDBdata(app_.settings.url_main, query.text(), std::move(onDone));
 }
 
-void Server::saveDB(const std::string& table, const Fields& keys, const Fields& values, OnReply onDone, bool autoTime) {
+void Server::saveDB(const std::string& table, const Fields& keys, const Fields& values, OnReply onDone, bool autoTime,
+                    Changes changes) {
   const auto assigns = [](const std::string& column, const std::string& value) { return column + "=" + value; };
   Query query("findCase", "save");
   query.add("table", table).add("key", joinTerms(keys, " AND ", equals));
   query.add("values", joinTerms(values, ";", assigns)).add("autoTime", autoTime ? "true" : "false");
-  getDBdata(getServerURL(table), query.text(), std::move(onDone), requestIdFor(Change::Records));
+  const auto use = [onDone](const Reply& reply) {
+    if (reply.failed()) return false;
+    if (onDone) onDone(reply);
+    return true;
+  };
+  command(getServerURL(table), query.text(), changes, use, [onDone](const Reply& reply) {
+    if (onDone) onDone(reply);
+  });
 }
 
 void Server::getDBcount(const std::string& table, OnReply onDone) {

@@ -57,7 +57,7 @@ struct Call {
   std::vector<std::string> exactWords;
   /// A command that changes the account goes with a request id, which all its resends keep, so that the server acts
   /// on it once and answers a resend with its first reply. When it fails all the same, this is fetched again before
-  /// its caller hears of it, since the server may have acted.
+  /// it is sent once more or its caller hears of it, since the server may have acted (`Server::command`).
   Changes changes;
 };
 
@@ -75,37 +75,33 @@ class Server {
  public:
   explicit Server(App& app) : app_(app) {}
 
-  /// Fetches again what changed, stores it and runs its callback, whatever came of it. Set once, by the layer that
-  /// knows the reads; until then nothing is fetched.
-  std::function<void(Changes, std::function<void()>)> refetch;
+  /// Fetches again what changed, stores it and runs its callback, telling whether every read got through. Set once, by
+  /// the layer that knows the reads; until then nothing is fetched.
+  std::function<void(Changes, std::function<void(bool gotThrough)>)> refetch;
 
   /// The usual start of a query: the command, then the account.
   Query query(std::string_view key, std::string_view command) const;
   int64_t accountId() const;
   std::string address(std::string_view endpoint) const;
 
-  /// Asks once. The overlay and what to do about a failure are the caller's.
+  /// Asks once. The overlay and what to do about a failure are the caller's. A command whose every attempt went
+  /// unanswered is sent once more after fetching again, and `done` hears of that reply as of the first (`command`).
   template <class T, class Read>
   void ask(Call call, Read read, Done<T> done) {
-    const Changes changes = call.changes;
-    getDBdata(address(call.endpoint), call.query.text(),
-              answering<T>(std::move(call.words), read, settling(changes, std::move(done)), std::move(call.exactWords)),
-              requestIdFor(changes));
-  }
-
-  /// Tells `done` of a failure only once what the command could have changed has been fetched again.
-  template <class T>
-  Done<T> settling(Changes changes, Done<T> done) {
-    return [this, changes, done = std::move(done)](const Answer<T>& answer) {
-      if (!answer.failed()) return done ? done(answer) : void();
-      fetchAgain(changes, [done, answer] {
-        if (done) done(answer);
-      });
+    const Use use = [words = std::move(call.words), exactWords = std::move(call.exactWords), read,
+                     done](const Reply& reply) {
+      const Answer<T> answer = answerOf<T>(reply, words, exactWords, read);
+      if (answer.failed()) return false;
+      if (done) done(answer);
+      return true;
     };
+    command(address(call.endpoint), call.query.text(), call.changes, use, [done](const Reply&) {
+      if (done) done(Answer<T>{});
+    });
   }
 
   /// Asks under the loading overlay, up to six times while the reply is "error". A failure ends in the network toast,
-  /// after which `onFailure` may tidy up.
+  /// after which `onFailure` may tidy up. A command is settled as `command` settles it.
   template <class T, class Read>
   void fetch(const Call& call, Read read, Then<T> then, std::function<void()> onFailure = {}) {
     const auto use = [read, then](const Reply& reply) {
@@ -113,25 +109,50 @@ class Server {
       if (value && then) then(*value);
       return value.has_value();
     };
-    retryGetDBdata(address(call.endpoint), call.query.text(), use, std::move(onFailure),
-                   {.requestId = requestIdFor(call.changes), .changes = call.changes});
+    const std::string url = address(call.endpoint);
+    const std::string queryText = call.query.text();
+    retryGetDBdata(url, queryText, use, std::move(onFailure),
+                   {.requestId = requestIdOf(url, queryText, call.changes), .changes = call.changes});
   }
+
+  /// Whether a reply that arrived is the command's outcome, which it has then been handed; an "error" or unusable
+  /// reply is not.
+  using Use = std::function<bool(const Reply&)>;
+  /// Sends a command and settles it. A command that changes the account goes with a request id (`requestIdOf`), which
+  /// its resends keep. A reply that is not its outcome is followed by fetching again what it could have changed, and
+  /// then by `failed`. When no reply arrived at all, the server may have acted: once the fetch-again has got through,
+  /// the command is sent once more with its id, and that reply (the server's first, if it had acted) goes to `use` as
+  /// the command's outcome; only when that brings nothing usable either does `failed` hear of it. A read (no changes)
+  /// is sent once, and `failed` hears at once.
+  void command(const std::string& url, const std::string& queryText, Changes changes, Use use, OnReply failed);
 
   /// A new request id when the command changes anything, else none.
   static std::string requestIdFor(Changes changes);
+  /// The id to send a command with: that of the same command (address and query text) whose fate is still unknown,
+  /// so that the server acts on it once however often the player asks; else a new one. None for a read.
+  std::string requestIdOf(const std::string& url, const std::string& queryText, Changes changes);
   /// Runs `then` once what changed has been fetched again; at once when nothing did.
   void fetchAgain(Changes changes, std::function<void()> then);
+  /// The same, telling `then` whether every read got through. With nothing to read, the network is untried: true.
+  void fetchAgainTelling(Changes changes, std::function<void(bool gotThrough)> then);
 
-  /// Turns a typed callback into one for raw replies, as `ask` does.
+  /// Turns a typed callback into one for raw replies.
   template <class T, class Read>
   static OnReply answering(std::vector<std::string> words, Read read, Done<T> done,
                            std::vector<std::string> exactWords = {}) {
     return [words = std::move(words), exactWords = std::move(exactWords), read,
             done = std::move(done)](const Reply& reply) {
-      Answer<T> answer{.word = firstHeld(reply, words, exactWords)};
-      if (answer.word.empty() && !reply.failed()) answer.value = tryRead(reply, read);
-      if (done) done(answer);
+      if (done) done(answerOf<T>(reply, words, exactWords, read));
     };
+  }
+
+  /// A refusal in one of the words, else the value read from a reply that did not fail.
+  template <class T, class Read>
+  static Answer<T> answerOf(const Reply& reply, const std::vector<std::string>& words,
+                            const std::vector<std::string>& exactWords, const Read& read) {
+    Answer<T> answer{.word = firstHeld(reply, words, exactWords)};
+    if (answer.word.empty() && !reply.failed()) answer.value = tryRead(reply, read);
+    return answer;
   }
 
   /// Posts a query; a transport failure is resent at once, ten attempts in all. Without a callback it is sent once.
@@ -156,8 +177,10 @@ class Server {
   std::string getServerURL(const std::string& table) const;
   /// The reply is the row, or "NoData".
   void loadDB(const std::string& table, const std::string& type, const Selection& options, OnReply onDone);
-  /// The key {"id", ""} asks for a new row. The reply is "INSERT" or "UPDATE". Every write goes with a request id.
-  void saveDB(const std::string& table, const Fields& keys, const Fields& values, OnReply onDone, bool autoTime = true);
+  /// The key {"id", ""} asks for a new row. The reply is "INSERT" or "UPDATE". Every write is a command (`command`)
+  /// that changes `changes`, and `onDone` hears of the reply that settled it.
+  void saveDB(const std::string& table, const Fields& keys, const Fields& values, OnReply onDone, bool autoTime = true,
+              Changes changes = Change::Records);
   void getDBcount(const std::string& table, OnReply onDone);
   void loadDBrankfb(const std::string& table, const Ranking& options, OnReply onDone);
   /// The server's time in UNIX seconds.
@@ -168,12 +191,31 @@ class Server {
   void getDBsql(const std::string& sqlText, OnReply onDone = {});
 
  private:
+  /// A command on its way: what it sends and what it can change.
+  struct Sent {
+    std::string url, queryText, requestId;
+    Changes changes;
+  };
+  /// A command whose every attempt went unanswered, by what it sends. The server keeps the replies of an account's
+  /// last hundred commands; these few are far fewer.
+  struct Unsettled {
+    std::string command, requestId;
+  };
+  static constexpr size_t kUnsettledKept = 32;
+
   static std::string firstHeld(const Reply& reply, const std::vector<std::string>& words,
                                const std::vector<std::string>& exactWords);
   std::string withChosenHost(std::string url) const;
   void send(const HttpRequest& request, OnReply onDone, int attemptsLeft);
+  /// Hands on the last reply of a command's tries, as `command` says.
+  void settle(const Sent& sent, const Reply& reply, const Use& use, const OnReply& failed);
+  void resendAfterFetching(const Sent& sent, const Use& use, const OnReply& failed);
+  /// A reply from the server tells the fate of the command with that id.
+  void confirm(const Sent& sent);
+  void holdUnsettled(const Sent& sent);
 
   App& app_;
+  std::vector<Unsettled> unsettled_;  ///< oldest first
 };
 
 /// The alert that leads back to the title scene.

@@ -13,10 +13,11 @@
 namespace tulvex {
 namespace {
 
-/// Runs `then` when the last of the reads has answered, whether or not each brought its part.
+/// Runs `then` when the last of the reads has answered, telling whether each brought its part.
 struct Countdown {
-  std::function<void()> then;
+  std::function<void(bool)> then;
   int waiting = 0;
+  bool allAnswered = true;
 };
 
 /// Counts one read more, and gives what to call with its outcome.
@@ -25,7 +26,8 @@ Done<T> counted(const std::shared_ptr<Countdown>& countdown, std::function<void(
   ++countdown->waiting;
   return [countdown, store = std::move(store)](const Answer<T>& answer) {
     if (answer) store(*answer);
-    if (--countdown->waiting == 0 && countdown->then) std::exchange(countdown->then, {})();
+    countdown->allAnswered &= answer.value.has_value();
+    if (--countdown->waiting == 0 && countdown->then) std::exchange(countdown->then, {})(countdown->allAnswered);
   };
 }
 
@@ -39,7 +41,7 @@ void storeAllItems(LocalTables& local, const std::vector<ItemRow>& items) {
   local.refillItems(items);
 }
 
-void refetch(App& app, Changes changes, std::function<void()> then) {
+void refetch(App& app, Changes changes, std::function<void(bool)> then) {
   const auto countdown = std::make_shared<Countdown>(Countdown{.then = std::move(then)});
   Server& server = app.server;
   // One read is counted before any is sent, so that an answer given at once cannot end the count early.
@@ -73,7 +75,7 @@ void refetch(App& app, Changes changes, std::function<void()> then) {
 }  // namespace
 
 void refetchAfterFailures(App& app) {
-  app.server.refetch = [&app](Changes changes, std::function<void()> then) { refetch(app, changes, std::move(then)); };
+  app.server.refetch = [&app](Changes changes, std::function<void(bool)> then) { refetch(app, changes, std::move(then)); };
 }
 
 }  // namespace tulvex

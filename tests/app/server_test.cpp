@@ -111,11 +111,9 @@ TEST_F(Requests, ACommandKeepsOneRequestIdThroughAllItsResends) {
   };
   const auto ask = [&] { app.server.ask<int>(spend, readGem, {}); };
   const std::set<std::string> first = idsSent({Interception::DropBefore}, ask);
-  ASSERT_EQ(seen.size(), 10u);
+  ASSERT_EQ(seen.size(), 20u);
   ASSERT_EQ(first.size(), 1u);
   EXPECT_THAT(*first.begin(), testing::MatchesRegex("[0-9A-F-]{36}"));
-  const std::set<std::string> again = idsSent({Interception::DropBefore}, ask);
-  EXPECT_NE(again, first) << "each action has its own";
 
   const std::set<std::string> tries =
       idsSent(answer("error"), [&] { app.server.fetch<int>(spend, readGem, [](int) {}); });
@@ -127,6 +125,125 @@ TEST_F(Requests, ACommandKeepsOneRequestIdThroughAllItsResends) {
   EXPECT_FALSE(seen.at(0).headers["Idempotency-Key"].empty()) << "a write of the table gateway";
   attempts(answer("[]"), [&] { app.server.getDBsql("SELECT 1;"); });
   EXPECT_FALSE(seen.at(0).headers.contains("Idempotency-Key"));
+}
+
+TEST_F(Requests, ACommandWhoseFateIsUnknownIsSentAgainWithItsId) {
+  const Call spend{.endpoint = "home.php", .query = app.server.query("t", "spend"), .changes = Change::Records};
+  const auto idOf = [&](Interception treatment, const Call& call) {
+    attempts(treatment, [&] { app.server.ask<int>(call, readGem, {}); });
+    return seen.at(0).headers["Idempotency-Key"];
+  };
+  const Interception lost{Interception::DropBefore};
+  const std::string first = idOf(lost, spend);
+  EXPECT_EQ(seen.size(), 20u) << "a round of attempts, and one more after fetching again";
+  EXPECT_EQ(idOf(lost, spend), first) << "the player taps again";
+  Call other = spend;
+  other.query.add("n", 2);
+  EXPECT_NE(idOf(answer("{}"), other), first) << "another body is another command";
+
+  // Whatever the server answers settles the command; what only a proxy can have said does not.
+  const std::pair<Interception, bool> cases[] = {
+      {lost, true},
+      {answer("<html>bad gateway</html>"), true},
+      {answer("{}", 502), true},
+      {answer("{}"), false},
+      {answer("lv error"), false},
+  };
+  for (const auto& [treatment, kept] : cases) {
+    const std::string before = idOf(lost, spend);
+    EXPECT_EQ(idOf(treatment, spend), before) << treatment.body;
+    EXPECT_EQ(idOf(lost, spend) == before, kept) << treatment.body;
+  }
+}
+
+/// Loses the first `lost` attempts of every command, then answers them; the fetch-again is a fake that gets through
+/// or not.
+struct Resends : Requests {
+  int refetches = 0;
+  bool refetchGetsThrough = true;
+
+  Resends() {
+    app.server.refetch = [this](Changes, const std::function<void(bool)>& then) {
+      ++refetches;
+      then(refetchGetsThrough);
+    };
+  }
+
+  size_t attemptsLosing(size_t lost, const Action& send) {
+    auto count = std::make_shared<size_t>(0);
+    return attempts({}, [&] {
+      sandbox.server().intercept([this, lost, count](const dev::Exchange& exchange) {
+        seen.push_back(exchange);
+        return ++*count > lost ? answer(R"({"gem":7})") : Interception{Interception::DropBefore};
+      });
+      send();
+    });
+  }
+};
+
+TEST_F(Resends, AfterFetchingAgainTheReplyToTheResendIsTheOutcome) {
+  const Call roll{.endpoint = "gacha.php", .query = app.server.query("t", "roll"), .changes = Change::Header};
+  struct Case {
+    size_t lost;
+    bool refetchGetsThrough;
+    size_t attempts;
+    int refetches;
+    const char* outcome;
+  };
+  // Each time what the command changes is fetched again before the resend; after a resend that got through, once
+  // more, since the device may now hold what the reply adds twice.
+  const Case cases[] = {
+      {.lost = 9, .refetchGetsThrough = true, .attempts = 10, .refetches = 0, .outcome = "7"},
+      {.lost = 10, .refetchGetsThrough = true, .attempts = 11, .refetches = 2, .outcome = "7"},
+      {.lost = 10, .refetchGetsThrough = false, .attempts = 10, .refetches = 1, .outcome = "failed"},
+      {.lost = 20, .refetchGetsThrough = true, .attempts = 20, .refetches = 1, .outcome = "failed"},
+  };
+  for (const Case& c : cases) {
+    refetches = 0;
+    refetchGetsThrough = c.refetchGetsThrough;
+    std::string told;
+    const size_t sent = attemptsLosing(c.lost, [&] {
+      app.server.ask<int>(roll, readGem, [&](const Answer<int>& gem) { told = gem ? std::to_string(*gem) : "failed"; });
+    });
+    EXPECT_EQ(sent, c.attempts) << c.lost;
+    EXPECT_EQ(refetches, c.refetches) << c.lost;
+    EXPECT_EQ(told, c.outcome) << c.lost;
+    std::set<std::string> ids;
+    for (dev::Exchange& exchange : seen) ids.insert(exchange.headers["Idempotency-Key"]);
+    EXPECT_EQ(ids.size(), 1u) << c.lost;
+  }
+}
+
+TEST_F(Resends, TheRetriedRequestAndTheTableGatewayResendToo) {
+  const Call buy{.endpoint = "shop.php", .query = app.server.query("t", "buy"), .changes = Change::Items};
+  int got = 0;
+  int failures = 0;
+  const auto fetch = [&] {
+    app.server.fetch<int>(
+        buy, readGem, [&](int gem) { got = gem; }, [&] { ++failures; });
+  };
+  EXPECT_EQ(attemptsLosing(60, fetch), 61u) << "six tries of ten attempts, then the resend";
+  EXPECT_EQ(got, 7);
+  EXPECT_EQ(refetches, 2);
+  EXPECT_FALSE(shows(client, "ネットワークエラー"));
+  EXPECT_FALSE(app.gm.loading.shown());
+
+  EXPECT_EQ(attemptsLosing(70, fetch), 70u);
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(shows(client, "ネットワークエラー"));
+  EXPECT_FALSE(app.gm.loading.shown());
+
+  std::string saved;
+  const auto save = [&] {
+    app.server.saveDB(
+        "products", {{"id", ""}}, {{"pid", "1"}}, [&](const Reply& reply) { saved = reply.response; }, false,
+        Change::Header);
+  };
+  EXPECT_EQ(attemptsLosing(10, save), 11u);
+  EXPECT_EQ(saved, R"({"gem":7})");
+  refetchGetsThrough = false;
+  EXPECT_EQ(attemptsLosing(10, save), 10u);
+  EXPECT_EQ(saved, "");
 }
 
 TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {

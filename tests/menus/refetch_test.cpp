@@ -33,17 +33,37 @@ struct LostRoll : SignedInClient {
 };
 
 TEST_F(LostRoll, AResendBringsTheFirstRoll) {
-  const int64_t spent = roll(1);
-  ASSERT_TRUE(answer && *answer);
-  EXPECT_EQ(spent, (*answer)->price) << "rolled once";
+  for (const int lost : {1, 10}) {
+    answer.reset();
+    agreedWhenTold = testing::AssertionFailure();
+    const int64_t spent = roll(lost);
+    ASSERT_TRUE(answer && *answer) << lost;
+    EXPECT_EQ(spent, (*answer)->price) << lost << ": rolled once";
+  }
+  // After the whole round was lost, the header had been fetched again before the resend; what the roll's reply adds
+  // is then fetched once more.
+  EXPECT_TRUE(agreedWhenTold);
+  client.stepUntil([&] { return client.idle(); });
+  EXPECT_TRUE(agreesWithServer(client)) << "what the first roll added is not held twice";
 }
 
-TEST_F(LostRoll, WhenEveryReplyIsLostWhatTheRollChangedIsFetchedBeforeTheFailureIsTold) {
-  const int64_t spent = roll(10);
+TEST_F(LostRoll, WhenTheResendIsLostTooWhatTheRollChangedIsFetchedBeforeTheFailureIsTold) {
+  const int64_t spent = roll(20);
   ASSERT_TRUE(answer && answer->failed());
   EXPECT_GT(spent, 0);
   EXPECT_TRUE(agreedWhenTold);
   EXPECT_EQ(app.player.GEM, kGems - spent);
+
+  // Tapped again, it goes with the same id: the server answers with the roll it made, and charges nothing more.
+  answer.reset();
+  const int64_t spentInAll = kGems - sandbox.server().account(app.player.AID)->gems;
+  EXPECT_EQ(spentInAll, spent);
+  sandbox.server().intercept({});
+  api::gachaRoll(app.server, api::GachaKind::gold, 10, [this](const Answer<api::Roll>& rolled) { answer = rolled; });
+  client.stepUntil([&] { return answer.has_value(); });
+  ASSERT_TRUE(answer && *answer);
+  EXPECT_EQ(kGems - sandbox.server().account(app.player.AID)->gems, spent);
+  for (const auto& [id, count] : sandbox.server().actions()) EXPECT_EQ(count, 1) << id;
 }
 
 }  // namespace
