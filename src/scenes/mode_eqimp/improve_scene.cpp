@@ -130,14 +130,7 @@ class ImproveScene : public Scene {
   Done<api::ImproveResult> whenImproved(TopValue paid, const api::MaterialPicks& used) {
     return [this, visit = visit(), paid, used, no = heroNo_,
             slot = *chosenSlot_](const Answer<api::ImproveResult>& result) {
-      if (!succeeded(bool(result))) {
-        // The item may have been improved all the same: the hero, the items and the header have been fetched
-        // again, and the slots are read anew.
-        if (!visit) return;
-        popup_->clear();
-        lower_->clear();
-        return loadHero();
-      }
+      if (!succeeded(bool(result))) return;
       (paid == TopValue::Gem ? app.player.GEM : app.player.MONEY) = result->balance;
       drawTopValue(app, {paid});
       for (const auto& [item, count] : used) app.local.controllLocalItems(item, -count);

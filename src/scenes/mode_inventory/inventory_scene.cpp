@@ -80,7 +80,7 @@ void InventoryScene::spend(int no, int count) {
 }
 
 void InventoryScene::reread() {
-  for (const Ref<Group>& window : {detailGroup, sellGroup, infoGroup, herolistGroup, lvupGroup}) window->clear();
+  detailGroup->clear();
   itemTable = heldItems(app);
   sortItem(view_type);
   viewList();

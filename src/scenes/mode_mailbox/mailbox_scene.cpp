@@ -97,9 +97,11 @@ class MailboxScene : public Scene {
   }
 
   void open(int64_t id) {
+    // A mail that may have been opened all the same shows as read once the list is read again.
     api::openMail(app.server, id, ifLive([this](const api::MailDetail& mail) {
                     makeDetailView(app, popupGroup, mail, [this, id = mail.id] { receive(id); });
-                  }));
+                  }),
+                  ifLive([this] { refreshList(); }));
   }
 
   void receive(int64_t id) {

@@ -95,14 +95,9 @@ class GrandPartyScene : public Scene {
       return makeNoticeWindow(app.ui, "全てのチームに1人以上割り振って下さい", {260, 40});
     }
     if (post_.type == GrandPartyPost::Type::defense) {
-      // Without an answer the server may hold either set of teams; the grand arena shows the one it has.
-      return api::saveDefenseTeams(app.server, teams_,
-                                   awaitCommand<bool>(
-                                       app, this,
-                                       [this](bool saved) {
-                                         if (saved) goBack();
-                                       },
-                                       [this] { goBack(); }));
+      return api::saveDefenseTeams(app.server, teams_, awaitReply<bool>(app, this, [this](bool saved) {
+                                     if (saved) goBack();
+                                   }));
     }
     app.local.saveGrandArenaTeams(teams_);
     api::saveAttackTeams(app.server, teams_, awaitReply<bool>(app, this, [this](bool saved) {

@@ -160,9 +160,7 @@ class PartyScene : public Scene {
                      app.gm.loading.stopFunc();
                      if (!visit) return;
                      if (kind_.battle) return tellStoryAndFight();
-                     // Without an answer the server may hold either party; the arena shows the one it has.
-                     if (!saved) showRequestFailed(app);
-                     goBack();
+                     saved ? goBack() : showRequestFailed(app);
                    });
   }
 
