@@ -53,17 +53,17 @@ class NameScene : public Scene {
   void submit() {
     if (!fitsInQuery(field_->text())) return makeNoticeWindow(app.ui, "使用出来ない文字があります");
     app.gm.loading.playFunc();
-    api::chooseName(app.server, field_->text(),
-                    [this, typed = field_->text(), visit = visit()](const Answer<std::string>& name) {
-                      app.gm.loading.stopFunc();
-                      stage().keyboard.hide();
-                      // Without an answer the team's name has been fetched again, and tells whether the server took it.
-                      if (name.failed() && app.player.NAME != typed) return showRequestFailed(app);
-                      if (!name && !name.failed()) return makeNoticeWindow(app.ui, complaintAbout(name));
-                      app.player.NAME = name.value.value_or(typed);
-                      app.masters.renamePlayerHero();
-                      if (visit) setOut();
-                    });
+    api::chooseName(app.server, field_->text(), [this, visit = visit()](const Answer<std::string>& name) {
+      app.gm.loading.stopFunc();
+      stage().keyboard.hide();
+      // Without an answer the team's figures have been fetched again: a name among them is the
+      // one the server took, since a new team has none.
+      if (name.failed() && app.player.NAME.empty()) return showRequestFailed(app);
+      if (!name && !name.failed()) return makeNoticeWindow(app.ui, complaintAbout(name));
+      if (name) app.player.NAME = *name;
+      app.masters.renamePlayerHero();
+      if (visit) setOut();
+    });
   }
 
   /// The road goes on whatever the two requests answer.
