@@ -56,8 +56,8 @@ class NameScene : public Scene {
     api::chooseName(app.server, field_->text(), [this, visit = visit()](const Answer<std::string>& name) {
       app.gm.loading.stopFunc();
       stage().keyboard.hide();
-      // Without an answer the team's figures have been fetched again: a name among them is the
-      // one the server took, since a new team has none.
+      // Without an answer the team's figures have been fetched again: a name among them is the one the server took,
+      // since a new team has none.
       if (name.failed() && app.player.NAME.empty()) return showRequestFailed(app);
       if (!name && !name.failed()) return makeNoticeWindow(app.ui, complaintAbout(name));
       if (name) app.player.NAME = *name;
