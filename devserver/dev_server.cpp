@@ -112,6 +112,7 @@ class DevServer::Impl {
   }
 
   int port() const { return port_; }
+  const Registry& registry() const { return registry_; }
 
   std::map<std::string, int> actions() {
     const std::lock_guard lock(worldMutex_);
@@ -314,6 +315,8 @@ std::string DevServer::ask(const std::string& endpoint, const std::string& query
                            const std::string& requestId) {
   return impl_->answer({.exchange = {endpoint, query}, .device = device, .host = host(), .requestId = requestId}).body;
 }
+
+bool DevServer::answersAt(const std::string& endpoint) const { return impl_->registry().answersAt(endpoint); }
 
 std::map<std::string, int> DevServer::actions() { return impl_->actions(); }
 

@@ -70,6 +70,9 @@ class DevServer {
   void edit(const std::function<void(World&)>& change);
   void editAccount(AccountId id, const std::function<void(Account&)>& change);
 
+  /// Whether the server answers any command posted to that endpoint file ("gacha.php").
+  bool answersAt(const std::string& endpoint) const;
+
   /// Registers a device without a request.
   AccountId addPlayer(const std::string& device);
   /// Answers a query text as if `device` had posted it to `endpoint`, without a socket, with that Idempotency-Key.

@@ -1,5 +1,6 @@
 #include "devserver/registry.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -59,6 +60,11 @@ void Registry::onSql(const std::string& pattern, PatternHandler handler) {
 
 void Registry::onGet(const std::string& pattern, PatternHandler handler) {
   pages_.emplace_back(pattern, std::move(handler));
+}
+
+bool Registry::answersAt(const std::string& endpoint) const {
+  if (endpoint == kSqlGateway) return !statements_.empty();
+  return std::ranges::any_of(routes_, [&](const Route& route) { return route.endpoint == endpoint; });
 }
 
 Reply Registry::answerCommand(const std::string& endpoint, Call& call) const {

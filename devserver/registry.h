@@ -60,6 +60,8 @@ class Registry {
   /// Lets a feature put its own part into the home status: a notice mark, the news id, the rare merchant.
   void onHomeStatus(std::function<void(Call&, Json& status)> amend) { homeAmenders_.push_back(std::move(amend)); }
 
+  /// Whether some command is answered at that endpoint file: "gacha.php", the table or the SQL gateway.
+  bool answersAt(const std::string& endpoint) const;
   Reply answerCommand(const std::string& endpoint, Call& call) const;
   Reply answerSql(const std::string& statement, Call& call) const;
   Reply answerGet(const std::string& path, Call& call) const;

@@ -9,6 +9,7 @@
 #include "devserver/dev_server.h"
 #include "tools/agreement.h"
 #include "tools/monkey.h"
+#include "tools/sight.h"
 #include "tools/start_up.h"
 #include "tools/step.h"
 
@@ -104,6 +105,8 @@ class Interpreter {
       lose(endpoint, step.done() ? 1 : static_cast<int>(step.number()));
     } else if (verb == "agrees") {
       waitFor([this] { return client_.idle(); });
+      const std::vector<std::string> alerts = alertTexts(client_.platform.stage);
+      if (!alerts.empty()) throw std::runtime_error("an alert is open: " + join(alerts, "; "));
       const std::string differences = differencesFromServer(client_);
       if (!differences.empty()) throw std::runtime_error("the device differs from the server:" + differences);
     } else if (verb == "monkey") {
@@ -159,6 +162,9 @@ class Interpreter {
   /// The server acts on the requests and then hangs up, as a phone's network can after it has sent them.
   void lose(const std::string& endpoint, int count) {
     require(client_.sandbox.hasServer(), "the server is not the sandbox's own");
+    if (!client_.sandbox.server().answersAt(endpoint)) {
+      throw std::runtime_error("no command of the game goes to " + endpoint + ", so nothing would be lost");
+    }
     if (!losses_) {
       losses_ = std::make_shared<Losses>();
       client_.sandbox.server().intercept([losses = losses_](const dev::Exchange& exchange) {

@@ -45,6 +45,19 @@ std::vector<Sight> look(const Stage& stage) {
   return sights;
 }
 
+std::vector<std::string> alertTexts(const Stage& stage) {
+  std::vector<std::string> alerts;
+  for (const Node* shown : stage.native->children()) {
+    if (shown->kind() != Node::Kind::Group) continue;  // the simulator's memory readout
+    std::vector<std::string> texts;
+    walk(*shown, 1, [&](const Node&, bool isText, const std::string& name) {
+      if (isText && !name.empty()) texts.push_back(replaceAll(name, "\n", " "));
+    });
+    if (!texts.empty()) alerts.push_back(join(texts, " / "));
+  }
+  return alerts;
+}
+
 std::optional<Sight> find(const Stage& stage, bool wantText, const std::string& wanted) {
   std::optional<Sight> exact, partial;
   walk(*stage.root, 1, [&](const Node& node, bool isText, const std::string& name) {

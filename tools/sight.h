@@ -21,6 +21,8 @@ struct Sight {
 
 /// From the bottom up.
 std::vector<Sight> look(const Stage& stage);
+/// The texts of each open alert, one line for each.
+std::vector<std::string> alertTexts(const Stage& stage);
 /// The topmost text equal to that or else containing it, or the topmost picture whose path ends so.
 std::optional<Sight> find(const Stage& stage, bool isText, const std::string& name);
 

@@ -8,6 +8,8 @@ namespace tulvex::tools {
 namespace {
 
 constexpr int kMostTurns = 400;
+/// What the single button of the notices a start can show says: a purchase of an earlier visit, news, a failure.
+constexpr const char* kNoticeButtons[] = {"OK", "ＯＫ", "OK!"};
 
 std::optional<Point> placeOf(const Client& client, bool isText, const std::string& name) {
   const std::optional<Sight> sight = find(client.platform.stage, isText, name);
@@ -18,7 +20,14 @@ std::optional<Point> placeOf(const Client& client, bool isText, const std::strin
 std::optional<Point> nextTap(const Client& client) {
   const std::string& scene = client.app.gm.currentName();
   if (placeOf(client, true, "音楽ファイルをダウンロードしますか？")) return placeOf(client, true, "はい");
-  if (!client.idle() || client.app.ALERT()) return std::nullopt;
+  if (client.app.purchaseRunning) return std::nullopt;
+  if (client.app.ALERT()) {
+    for (const char* button : kNoticeButtons) {
+      if (const auto place = placeOf(client, true, button)) return place;
+    }
+    return std::nullopt;
+  }
+  if (!client.idle()) return std::nullopt;
   if (const auto developerPanel = placeOf(client, true, "mode_home")) return developerPanel;
   if (scene == "mode_logo" || scene == "mode_title_message" || scene == "mode_title") return Point{160, 300};
   if (scene == "mode_title_server") return placeOf(client, false, "general/base_1.png");

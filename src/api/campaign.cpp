@@ -114,9 +114,12 @@ void openCheck(Server& server, int stage, Done<bool> done) {
 }
 
 void finishProduction(Server& server, int production, std::function<void()> done) {
-  server.getDBdata(
-      server.address(kEndpoint), server.query("t", "advend").add("adv", production).text(),
-      [done = std::move(done)](const Reply&) { done(); }, Server::requestIdFor(Change::Records));
+  const auto told = [done = std::move(done)](const Reply&) {
+    done();
+    return true;
+  };
+  server.command(server.address(kEndpoint), server.query("t", "advend").add("adv", production).text(), Change::Records,
+                 told, told);
 }
 
 }  // namespace tulvex::api

@@ -86,8 +86,8 @@ void Server::holdUnsettled(const Sent& sent) {
 // Any reply that the server gave settles the command: it either acted and keeps that reply for the id, or refused,
 // undid everything and keeps nothing, so that the id is as good as new. A reply of a proxy (a failed status, a page of
 // HTML) says nothing of the server and leaves it held.
-void Server::confirm(const Sent& sent) {
-  std::erase_if(unsettled_, [&](const Unsettled& held) { return held.requestId == sent.requestId; });
+bool Server::confirm(const Sent& sent) {
+  return std::erase_if(unsettled_, [&](const Unsettled& held) { return held.requestId == sent.requestId; }) > 0;
 }
 
 void Server::fetchAgain(Changes changes, std::function<void()> then) {
@@ -110,8 +110,10 @@ void Server::command(const std::string& url, const std::string& queryText, Chang
 
 void Server::settle(const Sent& sent, const Reply& reply, const Use& use, const OnReply& failed) {
   if (reply.delivered) {
-    confirm(sent);
-    if (use(reply)) return;
+    // A command sent again after it went unanswered may bring the first reply, whose additions the device fetched
+    // already; so what it changed is fetched once more after the caller has stored it.
+    const bool again = confirm(sent);
+    if (use(reply)) return again ? fetchAgain(sent.changes, [] {}) : void();
     return fetchAgain(sent.changes, [failed, reply] { failed(reply); });
   }
   if (sent.requestId.empty()) return failed(reply);

@@ -210,8 +210,8 @@ class Server {
   /// Hands on the last reply of a command's tries, as `command` says.
   void settle(const Sent& sent, const Reply& reply, const Use& use, const OnReply& failed);
   void resendAfterFetching(const Sent& sent, const Use& use, const OnReply& failed);
-  /// A reply from the server tells the fate of the command with that id.
-  void confirm(const Sent& sent);
+  /// A reply from the server tells the fate of the command with that id. Says whether it had gone unanswered before.
+  bool confirm(const Sent& sent);
   void holdUnsettled(const Sent& sent);
 
   App& app_;

@@ -99,7 +99,13 @@ class GoldExchangeWindow : public Group {
       app.gm.loading.stopFunc();
       if (answer.is("chanceOver")) return makeNoticeWindow(app.ui, "本日の交換回数を使いきりました");
       if (answer.is("gem short")) return offerDiamonds(app);
-      if (!answer) return makeNoticeWindow(app.ui, answer.is("noData") ? kNoMore : kFailure);
+      if (answer.failed()) {
+        // The server may have exchanged all the same: the header has been fetched again, and the terms are.
+        makeNoticeWindow(app.ui, kFailure);
+        if (self) self->checkTermsAgain();
+        return;
+      }
+      if (!answer) return makeNoticeWindow(app.ui, kNoMore);
       if (answer->offer) return makeVipSales(app, answer->offer->viptxt, answer->offer->vip);
       for (const api::GoldResult& result : answer->result) app.player.MONEY += result.gold;
       app.player.GEM = answer->afterGem;
@@ -108,6 +114,12 @@ class GoldExchangeWindow : public Group {
       setTopValue(app);
       if (self) self->showResults(*answer);
     });
+  }
+
+  void checkTermsAgain() {
+    api::goldCheck(app_.server, ifLive([this](const Answer<api::GoldCheck>& check) {
+                     if (check) update(check->terms);
+                   }));
   }
 
   void showResults(const api::GoldExchange& reply) {

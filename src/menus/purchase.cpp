@@ -110,6 +110,15 @@ void tell(App& app, int titleText, int messageText, Action then) {
              .onClose = [then](int) { then(); }});
 }
 
+/// The server may have credited the purchase, and the header may show it already; the receipt stays on the device
+/// and is reported again from the title, so the diamonds come either way.
+void confirmAtTheTitle(App& app) {
+  app.purchaseRunning = false;
+  app.gm.loading.stopFunc();
+  app.gm.front_message->clear();
+  tell(app, kNoticeText, kReceiptConfirmingText, [&app] { app.gm.setView("mode_title"); });
+}
+
 void resumeAfterReporting(App& app) {
   for (const Action& then : std::exchange(app.state<PurchaseState>().afterReporting, {})) then();
 }
@@ -197,7 +206,7 @@ void iapSuccessFunc(App& app, const Transaction& transaction, OnBought endFunc) 
   const std::optional<int> count = iapCount(app, transaction);
   reportReceipt(app, transaction, [=, &app](api::ReportAnswer answer) {
     if (!count) return;
-    if (answer == api::ReportAnswer::Unanswered) return giveUp(app);
+    if (answer == api::ReportAnswer::Unanswered) return confirmAtTheTitle(app);
     if (answer == api::ReportAnswer::Refused) return showPurchaseAlert(app, kNoticeText, kReceiptKeptText);
     app.purchaseRunning = false;
     endFunc(*count);

@@ -26,6 +26,8 @@ inline constexpr int kNoticeText = 17, kPurchaseDoneText = 162;
 inline constexpr int kPurchaseReceivedText = 164;  ///< The server has the purchase, but its outcome could not be read.
 inline constexpr int kLateReceiptTakenText = 165;  ///< A purchase of an earlier visit has now reached the server.
 inline constexpr int kReceiptKeptText = 166;       ///< A purchase is kept on the device for another try.
+/// A purchase's report went unanswered, though the server may have credited it.
+inline constexpr int kReceiptConfirmingText = 219;
 
 /// Given the diamonds that the client is to add itself.
 using OnBought = std::function<void(int count)>;

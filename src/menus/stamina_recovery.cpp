@@ -13,12 +13,15 @@ constexpr const char* kButton = "image/ui/general/button_120x40.png";
 /// Asks whether to spend diamonds on stamina. It is only a backdrop until the terms have come.
 class StaminaWindow : public Group {
  public:
-  StaminaWindow(Group& parent, App& app) : Group(parent), app_(app) {
-    onClick(app.ui, makeShade(this), [this] { remove(); });
-    api::staminaCheck(app.server, ifLive([this](const api::StaminaTerms& terms) { ask(terms); }));
-  }
+  StaminaWindow(Group& parent, App& app) : Group(parent), app_(app) { askTerms(); }
 
  private:
+  void askTerms() {
+    clear();
+    onClick(app_.ui, makeShade(this), [this] { remove(); });
+    api::staminaCheck(app_.server, ifLive([this](const api::StaminaTerms& terms) { ask(terms); }));
+  }
+
   void ask(const api::StaminaTerms& terms) {
     makeGeneralWindow(this, 160, 168, 235, 150)->blockInput();
     onClick(app_.ui, setImage(this, "image/ui/general/help_button.png", 46, 96),
@@ -44,7 +47,13 @@ class StaminaWindow : public Group {
     app_.gm.loading.playFunc();
     api::staminaBuy(app_.server, [&app = app_, self = Ref(this)](const Answer<api::StaminaRecovery>& recovery) {
       app.gm.loading.stopFunc();
-      if (!recovery) return;
+      // The server may have recovered the stamina all the same: the header has been fetched again, and the question
+      // shows today's count anew. OK may be tapped again, as it goes with the same request id.
+      if (!recovery) {
+        showNetworkToast(app);
+        if (self) self->askTerms();
+        return;
+      }
       app.player.STAMINA = recovery->nowStamina;
       app.player.GEM = recovery->gem;
       drawTopValue(app, {TopValue::Gem, TopValue::Stamina});

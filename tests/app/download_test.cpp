@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/download_ledger.h"
 #include "app/download_screen.h"
@@ -251,6 +252,54 @@ TEST_F(Download, MusicWaitsForTheRunBeforeItAndAsksUntilAccepted) {
   }
   EXPECT_EQ(order, "files declined accepted");
   EXPECT_EQ(stored("bgm/M1.wav"), "music");
+}
+
+/// Notes the files that the client asks for, in the order it sends for them.
+class SendLog : public Http {
+ public:
+  SendLog(std::unique_ptr<Http> inner, std::vector<std::string>& files) : inner_(std::move(inner)), files_(files) {}
+  void send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override {
+    if (contains(request.url, "path=")) files_.push_back(split(split(request.url, "path=").at(1), "&").front());
+    inner_->send(std::move(request), std::move(onDone));
+  }
+  void poll(int waitMs) override { inner_->poll(waitMs); }
+  int pending() const override { return inner_->pending(); }
+
+ private:
+  std::unique_ptr<Http> inner_;
+  std::vector<std::string>& files_;
+};
+
+TEST_F(Download, TheListIsHandedOverFromItsLastEntryToItsFirst) {
+  for (int i = 10; i <= 20; ++i) offer(fmt::format("sound/{}.wav", i), "x");
+  std::vector<std::string> sent, expected;
+  client.platform.http = std::make_unique<SendLog>(std::move(client.platform.http), sent);
+  ASSERT_TRUE(run());
+  for (int i = 20; i >= 10; --i) expected.push_back(fmt::format("sound/{}.wav", i));
+  expected.insert(expected.end(), {"masters/itemMasters", "masters/heroMasters"});
+  EXPECT_EQ(sent, expected);
+}
+
+TEST_F(BareClient, TheMarksAreSavedAfterTheFirstFileAndThenAfterEveryTenthOfAnyGroup) {
+  const auto sound = [](int id) { return ListedFile{.id = id, .directory = "sound/", .name = "s", .type = 5, .modified = 7}; };
+  const ListedFile master{.id = 99, .directory = "masters/", .name = "itemMasters", .type = 1, .modified = 7};
+  // 's' a sound, 'm' a master, in the order their downloads end; then how many of the sounds were saved at least.
+  for (const auto& [downloads, saved] :
+       {std::pair{"s", 1}, {"sssssssssss", 11}, {"sssssssssssssssssssss", 21}, {"ms", 1}, {"smmmmmmmmms", 2}}) {
+    SCOPED_TRACE(downloads);
+    DownloadLedger::resetAll(app.files);
+    int sounds = 0;
+    {
+      DownloadLedger ledger(app.files);
+      for (const char kind : std::string(downloads)) {
+        ledger.markDownloaded(kind == 'm' ? master : sound(++sounds));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // lets a save go before the next mark
+      }
+    }  // cut off without the saves of its end
+    const DownloadLedger next(app.files);
+    // The saves are written on a thread of their own, which may take in later marks too.
+    for (int id = 1; id <= saved; ++id) EXPECT_TRUE(next.isCurrent(sound(id))) << id;
+  }
 }
 
 /// The process that the next test kills.

@@ -143,6 +143,13 @@ TEST(Descriptions, FollowTheItemType) {
   for (const auto& [row, text] : cases) EXPECT_EQ(makeDescription(readItemMaster(Json::parse(row))), text);
 }
 
+TEST(GameRules, PromotionAndSoulCostsEndWhereTheirLadderEnds) {
+  const std::pair<int, int> promotions[]{{-1, 99999}, {0, 99999}, {1, 20}, {2, 50}, {3, 100}, {4, 150}, {5, 99999}};
+  for (const auto& [rank, cost] : promotions) EXPECT_EQ(heroRankUpSoul(rank), cost) << rank;
+  const std::pair<int, int> souls[]{{-1, 99999}, {0, 10}, {1, 20}, {2, 30}, {3, 40}, {4, 50}, {5, 99999}};
+  for (const auto& [lv, cost] : souls) EXPECT_EQ(dragonSoulLvUpNum(lv), cost) << lv;
+}
+
 TEST_F(LocalData, TheMastersHoldTogether) {
   const Masters& masters = app.masters;
   ASSERT_EQ(masters.playerHeroes().size(), 32u);

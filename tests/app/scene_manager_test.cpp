@@ -63,6 +63,46 @@ TEST_F(Scenes, ASlideRefusesInputUntilTheNewSceneIsIn) {
   EXPECT_EQ(log, "final init0 touch ");
 }
 
+/// Notes where the scene layer stands when it comes in.
+struct PlacedScene : Scene {
+  PlacedScene(Group& camera, App& owner, Point& into) : Scene(camera, owner), place(into) {}
+  void init(const Post&) override { place = {app.gm.camera->x, app.gm.camera->y}; }
+  Point& place;
+};
+
+TEST_F(Scenes, ASlideGoesAHundredPointsOutAndInOverThreeHundredMillisecondsEach) {
+  Point in{-1, -1};
+  gm.extend("placed", [&in](Group& camera, App& owner) { return camera.add<PlacedScene>(owner, in); });
+  struct Case {
+    Transition kind;
+    Point out, in;
+  };
+  const Case cases[] = {{Transition::Left, {100, 0}, {-100, 0}},  {Transition::Right, {-100, 0}, {100, 0}},
+                        {Transition::Up, {0, 100}, {0, -100}},    {Transition::Down, {0, -100}, {0, 100}},
+                        {Transition::DownUp, {0, 100}, {0, 100}}};
+  for (const Case& slide : cases) {
+    SCOPED_TRACE(static_cast<int>(slide.kind));
+    in = {-1, -1};
+    ASSERT_TRUE(gm.setView("placed", {}, slide.kind));
+    Point out;
+    int frames = 0;
+    for (; in.x == -1 && in.y == -1 && frames < 60; ++frames) {
+      out = {gm.camera->x, gm.camera->y};
+      client.step();
+    }
+    EXPECT_NEAR(frames, 18, 1) << "300 ms out";
+    EXPECT_NEAR(out.x, slide.out.x, 1);
+    EXPECT_NEAR(out.y, slide.out.y, 1);
+    EXPECT_EQ(in.x, slide.in.x);
+    EXPECT_EQ(in.y, slide.in.y);
+    const int settled = frames;
+    while (!gm.isSettled() && frames < 100) client.step(), ++frames;
+    EXPECT_NEAR(frames - settled, 18, 1) << "300 ms in";
+    EXPECT_EQ(gm.camera->x, 0);
+    EXPECT_EQ(gm.camera->y, 0);
+  }
+}
+
 TEST_F(Scenes, TheLoadingOverlayDoesNotOutliveItsScene) {
   gm.loading.playFunc();
   gm.setView("b");

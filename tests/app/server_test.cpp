@@ -197,6 +197,9 @@ TEST_F(Resends, AfterFetchingAgainTheReplyToTheResendIsTheOutcome) {
       {.lost = 10, .refetchGetsThrough = true, .attempts = 11, .refetches = 2, .outcome = "7"},
       {.lost = 10, .refetchGetsThrough = false, .attempts = 10, .refetches = 1, .outcome = "failed"},
       {.lost = 20, .refetchGetsThrough = true, .attempts = 20, .refetches = 1, .outcome = "failed"},
+      // Tapped again, the same command may bring the first reply: what it adds is fetched again after it is stored.
+      {.lost = 0, .refetchGetsThrough = true, .attempts = 1, .refetches = 1, .outcome = "7"},
+      {.lost = 0, .refetchGetsThrough = true, .attempts = 1, .refetches = 0, .outcome = "7"},
   };
   for (const Case& c : cases) {
     refetches = 0;

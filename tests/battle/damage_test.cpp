@@ -48,6 +48,49 @@ TEST_F(Damage, FollowsTheFormulaAndDrawsInItsOrder) {
   }
 }
 
+TEST_F(Damage, ATargetStaggersOnTheHitPastItsToughnessAndOnEveryCriticalButNotWhenStoppedOrStruckByAShadow) {
+  struct Case {
+    const char* name;
+    double ac;
+    const char* draws;  // a 20 is a critical hit
+    bool stopped = false, byShadow = false, busy = false;
+    bool staggers;
+    double acAfter;
+    int freedAfter = 0;  ///< steps until it may act again, 0 for never before its motion ends
+  };
+  const Case cases[] = {
+      {.name = "absorbed", .ac = 1, .draws = "50,50", .staggers = false, .acAfter = 0},
+      {.name = "one hit too many", .ac = 0, .draws = "50,50", .staggers = true, .acAfter = 0, .freedAfter = 5},
+      {.name = "critical", .ac = 1000, .draws = "20,50", .staggers = true, .acAfter = 1000},
+      {.name = "stopped", .ac = 1, .draws = "50,50", .stopped = true, .staggers = false, .acAfter = 1},
+      {.name = "by a shadow", .ac = 0, .draws = "50,50", .byShadow = true, .staggers = false, .acAfter = 0},
+      {.name = "busy", .ac = 0, .draws = "50,50", .busy = true, .staggers = true, .acAfter = 0, .freedAfter = 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin({with({{Stat::atkCritical, 10}, {Stat::AGI, 50}})}, {with({{Stat::ac, c.ac}})}, {.randomData = c.draws});
+    if (c.stopped) battle().states.stop(enemy(), StopType::Stun, 10000);
+    if (c.byShadow) hero().clonType = ClonType::Shadow;
+    enemy().changeMotion(c.busy ? Motion::Attack : Motion::Idle);
+    const double interval = enemy().atkInterval;
+    strike(hero(), enemy(), 100);
+    // A stun plays the damage motion of its own.
+    if (!c.stopped) {
+      EXPECT_EQ(enemy().plays(Motion::Damage), c.staggers);
+    }
+    EXPECT_EQ(enemy().ac, c.acAfter);
+    // A hit in the middle of an action sets its timer back by its share of a fifth of maxhp.
+    EXPECT_EQ(interval - enemy().atkInterval, c.busy ? enemy().maxatkInterval * 100 / 2000 : 0);
+    if (!c.staggers) continue;
+    steps(std::max(c.freedAfter - 1, 1));
+    EXPECT_TRUE(enemy().actionMotion);
+    if (c.freedAfter == 0) continue;
+    steps();
+    EXPECT_FALSE(enemy().actionMotion) << "a light hit frees it after 500 ms x 0.15";
+    EXPECT_TRUE(enemy().plays(Motion::Damage));
+  }
+}
+
 TEST_F(Damage, ElementsRoundUp) {
   begin({dummy()}, {dummy()});
   const std::array<int, 3> cases[] = {{kWater, kFire, 23}, {kWater, kWind, 8},  {kWater, kLight, 15},
@@ -110,6 +153,26 @@ TEST_F(Damage, WoundsAndKillsGiveEnergyAndLife) {
   EXPECT_EQ(hero().hp, 5000 + 10 + 40 + 51);
 }
 
+// An attacker heals by its hpAbsorption's share of all that its strike dealt, rounded up and at most that much, 100 ms
+// after the strike. The hero strikes two foes for 100 each.
+TEST_F(Damage, LifeAbsorptionHealsAShareOfAllItDealtUpToAllOfIt) {
+  struct Case {
+    double absorption, hp, healed;
+  };
+  const Case cases[] = {{10, 5000, 20}, {12.5, 5000, 25}, {150, 5000, 200}, {10, 9999, 1}, {0, 5000, 0}};
+  for (const Case& c : cases) {
+    CharaParams attacker = with({{Stat::hpAbsorption, c.absorption}});
+    attacker.hp = c.hp;
+    begin({attacker}, {dummy(), dummy()});
+    battle().queues.attackFunc({&hero(), {&enemy(1), &enemy(2)}, 100, DamageType::Physical, 0});
+    battle().queues.flush();
+    steps(6);
+    EXPECT_EQ(hero().hp, c.hp) << "not before 100 ms";
+    steps();
+    EXPECT_EQ(hero().hp, c.hp + c.healed) << c.absorption << " at " << c.hp;
+  }
+}
+
 TEST_F(Damage, QueuesResolveByIndexWithHeroesFirstAndAreEmptiedTogether) {
   begin({dummy(), dummy()}, {dummy()});
   std::string order;
@@ -129,6 +192,61 @@ TEST_F(Damage, QueuesResolveByIndexWithHeroesFirstAndAreEmptiedTogether) {
   battle().queues.clear();
   steps();
   EXPECT_EQ(std::tuple(order, enemy().hp, enemy().energy), std::tuple("abc", hp, energy));
+}
+
+// Each case gives the foe a state, lets 30 steps pass, and asks for another: what is held afterwards, with its steps left.
+TEST_F(Damage, AStateIsRefusedOrRenewedByTheRulesOfItsKind) {
+  using enum StateKind;
+  struct Case {
+    const char* name;
+    std::function<void(States&, Unit&)> first, then;
+    StateKind kind;
+    Stat stat;
+    double power, stepsLeft;  ///< stepsLeft 0: none is held
+  };
+  const auto stun = [](double ms) { return [ms](States& states, Unit& unit) { states.stop(unit, StopType::Stun, ms); }; };
+  const auto buff = [](Stat stat, double power, double ms) {
+    return [=](States& states, Unit& unit) { states.buff(unit, stat, power, ms); };
+  };
+  const auto give = [](StateKind kind, double ms) {
+    return [=](States& states, Unit& unit) { states.give(unit, kind, ms); };
+  };
+  const auto fire = [](StateKind kind, double ms) {
+    return [=](States& states, Unit& unit) { states.continuedDamage(unit, kind, 10, ms); };
+  };
+  const auto launch = [](States& states, Unit& unit) { states.launch(unit, -150, 1000); };
+  const auto shielded = [](States&, Unit& unit) { unit.noDamage = true; };
+  const auto dead = [](States&, Unit& unit) { unit.aliveFlag = false; };
+  const Case cases[] = {
+      {"a second stun", stun(2000), stun(4000), Stop, Stat::STR, 0, 90},
+      {"a weaker buff", buff(Stat::atk, 30, 2000), buff(Stat::atk, 20, 4000), Buff, Stat::atk, 30, 90},
+      {"an equal buff", buff(Stat::atk, 40, 2000), buff(Stat::atk, 40, 1000), Buff, Stat::atk, 40, 60},
+      {"a stronger buff", buff(Stat::atk, 30, 2000), buff(Stat::atk, 40, 1000), Buff, Stat::atk, 40, 60},
+      {"a deeper debuff", buff(Stat::def, -20, 2000), buff(Stat::def, -30, 4000), Debuff, Stat::def, -20, 90},
+      {"a milder debuff", buff(Stat::def, -20, 2000), buff(Stat::def, -10, 1000), Debuff, Stat::def, -10, 60},
+      {"a second confusion", give(Confusion, 2000), give(Confusion, 4000), Confusion, Stat::STR, 0, 90},
+      {"a second launch", launch, launch, Launch, Stat::STR, 0, 30},
+      {"a second burn", fire(Fire, 2000), fire(Fire, 4000), Fire, Stat::STR, 0, 90},
+      {"a burn of another kind", fire(Fire, 2000), fire(AroundFire, 1000), AroundFire, Stat::STR, 0, 60},
+      {"on a unit that cannot be touched", shielded, give(Invincible, 1000), Invincible, Stat::STR, 0, 0},
+      {"on a dead unit", dead, stun(1000), Stop, Stat::STR, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin({dummy()}, {dummy()});
+    c.first(battle().states, enemy());
+    steps(30);
+    c.then(battle().states, enemy());
+    const AbnormalState* held = enemy().findState(c.kind, c.stat);
+    ASSERT_EQ(held != nullptr, c.stepsLeft > 0);
+    if (!held) continue;
+    EXPECT_NEAR(held->time, c.stepsLeft, 1e-9);
+    EXPECT_EQ(held->power, c.power);
+  }
+  begin({dummy()}, {dummy()});
+  battle().mode = Mode::Won;
+  battle().states.stop(enemy(), StopType::Stun, 1000);
+  EXPECT_FALSE(enemy().checkAbn(Stop)) << "once the fight is decided";
 }
 
 TEST_F(Damage, StatesStackAndEndByTheirRules) {
@@ -155,6 +273,15 @@ TEST_F(Damage, StatesStackAndEndByTheirRules) {
   states.continuedDamage(enemy(), StateKind::Fire, 500, 1000);
   steps(60);
   EXPECT_TRUE(enemy().aliveFlag);
+
+  states.continuedDamage(hero(), StateKind::Fire, 60, 1000);
+  hero().hp = hero().maxhp * hero().findState(StateKind::Fire)->par;
+  const double last = hero().hp;
+  steps();
+  EXPECT_EQ(hero().hp, last) << "a burn that would take exactly what is left takes nothing";
+  states.knockBack(hero(), -500, 200);
+  steps(20);
+  EXPECT_EQ(hero().x, 5);
 }
 
 }  // namespace

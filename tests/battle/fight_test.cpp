@@ -1,4 +1,5 @@
 #include "battle/formation.h"
+#include "battle/targeting.h"
 #include "tests/battle/skirmish.h"
 #include "tools/random_fights.h"
 
@@ -207,7 +208,12 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   rich.gold = 30;
   FightSetup setup;
   setup.lineup.enemyList = {{rich}};
-  begin({walker(), walker()}, {rich}, setup);
+  // Between waves a hero heals hpRecover + 5, and gains energyRecoverPlus (at most 200) + 0.3 of energyRecover + 5.
+  CharaParams steady = walker();
+  steady.hpRecover = 7;
+  steady.energyRecover = 20;
+  steady.energyRecoverPlus = 250;
+  begin({steady, walker()}, {rich}, setup);
   strike(enemy(), hero(1), 600);
   strike(enemy(), hero(2), 20000);
   const double energy = hero(1).energy;
@@ -221,8 +227,8 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   lineUp();
   ASSERT_EQ(units.size(), 2);
   EXPECT_THAT(battle().popups.waiting(enemy()), testing::Not(testing::IsEmpty())) << "the key's queue goes on";
-  EXPECT_EQ(hero().hp, 10000 - 600 + 5);
-  EXPECT_EQ(hero().energy, energy + 100 + 5);
+  EXPECT_EQ(hero().hp, 10000 - 600 + 7 + 5);
+  EXPECT_EQ(hero().energy, energy + (200 + 125) + (200 + 6 + 5)) << "its kill, and the rest";
 
   strike(hero(), enemy(), 20000);
   ASSERT_TRUE(playUntil([&] { return won; }));
@@ -242,6 +248,87 @@ TEST_F(Fights, TimeUpIsADefeatButNotForTheDefender) {
   EXPECT_TRUE(attacker.ended && !attacker.won);
   EXPECT_EQ(attacker.digests.size(), 121);
   EXPECT_TRUE(rig.run(setup).won);
+}
+
+// The hero stands at (100, 240) looking right with a reach of 60; a foe's near edge lies 36 points before its feet.
+TEST_F(Fights, ReachCountsFromTheNearEdgeAheadAndHalfAsFarUpOrDown) {
+  struct Case {
+    Point foe;
+    bool inRange, around;  ///< around: within 60 of the hero's feet both ways
+  };
+  const Case cases[] = {
+      {{196, 240}, true, false}, {{197, 240}, false, false}, {{136, 240}, true, true}, {{135, 240}, false, true},
+      {{160, 270}, true, true},  {{160, 271}, false, true},  {{160, 210}, true, true}, {{160, 300}, false, true},
+      {{160, 301}, false, false}, {{40, 240}, false, true},  {{39, 240}, false, false},
+  };
+  begin({dummy()}, {dummy()});
+  for (const Case& c : cases) {
+    enemy().moveTo(c.foe);
+    const Units foes{&enemy()};
+    EXPECT_EQ(unitsInRange(hero(), foes, 60).size(), c.inRange ? 1 : 0) << c.foe.x << " " << c.foe.y;
+    EXPECT_EQ(unitsAround(hero().position(), 120, foes).size(), c.around ? 1 : 0) << c.foe.x << " " << c.foe.y;
+  }
+  hero().direction = -1;
+  enemy().moveTo({64, 240});
+  EXPECT_EQ(unitsInRange(hero(), {&enemy()}, 60).size(), 1) << "turned round, it reaches behind";
+}
+
+TEST_F(Fights, TheNearestFoeIsTheLaterOfTwoEquallyNear) {
+  begin({dummy()}, {dummy(), dummy(), dummy()});
+  const Units foes = battle().field.team(Side::Enemy);
+  enemy(1).moveTo({160, 240});
+  enemy(2).moveTo({100, 300});
+  enemy(3).moveTo({100, 180});
+  EXPECT_EQ(nearestOf(hero(), foes), foes.back());
+  enemy(1).moveTo({159, 240});
+  EXPECT_EQ(nearestOf(hero(), foes), &enemy(1));
+}
+
+// A step's stride is speed x 0.06 x the figure scale 0.8 x animSpeed, and 1.4 times that while it walks on.
+TEST_F(Fights, UnitsStrideByTheirSpeedAndPaceAndKeepTheirElbowRoom) {
+  struct Case {
+    double haste;
+    bool entering;
+    double stride;
+  };
+  for (const Case& c : {Case{0, false, 0.96}, {0.5, false, 1.44}, {0, true, 0.96 * 1.4}}) {
+    begin({walker()}, {dummy()});
+    enemy().moveTo({300, 240});
+    if (c.haste > 0) battle().states.buff(hero(), Stat::animSpeed, c.haste, 10000);
+    if (c.entering) hero().startXpos = 200;
+    const double from = hero().x;
+    steps();
+    EXPECT_NEAR(hero().x - from, c.stride, 1e-9) << c.haste << " " << c.entering;
+  }
+  // A second hero within 36 points of another steps away from it instead of attacking.
+  for (const auto& [apart, steps_away] : {std::pair{36.0, true}, {37.0, false}}) {
+    begin({walker(), walker()}, {dummy()});
+    hero(1).moveTo({130, 240});
+    hero(2).moveTo({130 - apart, 240});
+    enemy().moveTo({170, 240});
+    steps();
+    EXPECT_EQ(hero(2).x < 130 - apart, steps_away) << apart;
+  }
+}
+
+TEST_F(Fights, TheCrusadeCarriesHitPointsAndEnergyAsPercentagesRoundedUp) {
+  struct Case {
+    double hp, energy;
+    Condition carried;
+  };
+  const Case cases[] = {
+      {10000, 1000, {100, 100}}, {4501, 1, {46, 1}}, {0.5, 999, {1, 100}}, {9999, 0, {100, 0}}, {0, 500, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    CharaParams record = dummy();
+    record.dataIndex = "10031";
+    begin({record, dummy(10002)}, {dummy()});
+    hero().energy = c.energy;
+    battle().queues.hpUpdateFunc(hero(), c.hp - hero().hp);
+    battle().queues.flush();
+    const Condition carried = fight->condition(Side::Player, "10031");
+    EXPECT_EQ(std::pair(carried.hp, carried.energy), std::pair(c.carried.hp, c.carried.energy)) << c.hp;
+  }
 }
 
 TEST_F(Fights, TheStepThatDecidesTheBattleEndsItsFrame) {

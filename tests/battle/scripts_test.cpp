@@ -229,6 +229,24 @@ TEST_F(Scripts, AClonesPlaceCountsTheWayItsMasterLooksAndItTakesTheStatsAndCycle
   EXPECT_EQ(clone.loopCycle, hero().loopCycle);
 }
 
+TEST_F(Scripts, AClonePaysNoLifeBackRegainsNothingHasNoSpecialAndIsKeyedAfterItsMaster) {
+  CharaParams master = dummy(10028);
+  master.hpAbsorption = 30;
+  master.hpRecover = 7;
+  master.energyRecover = 9;
+  master.special = true;
+  master.dataIndex = "10028";
+  begin({master}, {dummy()});
+  for (int made = 2; made <= 3; ++made) {
+    createClon(battle(), hero(), {.type = ClonType::Clon, .time = 1000, .hp = 500});
+    const Unit& clone = *hero().clonPointa.back();
+    EXPECT_EQ(std::tuple(clone.hpAbsorption, clone.hpRecover, clone.energyRecover, clone.special),
+              std::tuple(0, 0, 0, false));
+    EXPECT_EQ(clone.dataIndex, "10028_" + std::to_string(made));
+  }
+  EXPECT_EQ(std::tuple(hero().hpAbsorption, hero().hpRecover, hero().special), std::tuple(30, 7, true));
+}
+
 TEST_F(Scripts, TargetKindsChooseFoesByGenderAndFlightAndAWideningIsUndoneToTheFirstReach) {
   CharaParams flier = dummy(), woman = dummy();
   flier.gender = Gender::Male;

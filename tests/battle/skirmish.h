@@ -33,7 +33,8 @@ class Skirmish : public testing::Test {
     setup.lineup.enemyList.insert(setup.lineup.enemyList.begin(), std::move(enemies));
     if (setup.randomData.empty()) setup.randomData = join(std::vector(500, 2), ",");
     fight.reset();
-    fight = std::make_unique<Fight>(std::move(setup), rig.layers, rig.services(), events);
+    fight = std::make_unique<Fight>(std::move(setup), rig.layers,
+                                    sound ? FightServices{*sound, rig.bgm, rig.characters} : rig.services(), events);
     fight->start();
     lineUp();
   }
@@ -73,6 +74,8 @@ class Skirmish : public testing::Test {
   }
 
   tools::FightRig rig;
+  /// Another player for the sounds of the fights begun from now on.
+  SoundEffects* sound = nullptr;
   FightEvents events;
   std::unique_ptr<Fight> fight;
   Units units;

@@ -90,6 +90,19 @@ TEST_F(FigureTest, APartWithoutPicturesPlaysOnEmpty) {
   EXPECT_THAT(beats(1, 50), ElementsAre("", ""));
 }
 
+TEST_F(FigureTest, APartsPicturesShareItsPlacementAndAreDrawnLargerByOneOverPointSeven) {
+  files["c_data"] = R"({"path": "108_Tank", "layer": [
+    {"name": "firing", "groupParams": {"x": 10, "y": -93, "p": 0},
+     "imgParams": {"x": 3, "y": -4, "rotation": 25, "xScale": 1.4}}]})";
+  build(R"("walk": {"keyframe": {"1": {"index": 1}}})");
+  const Image& picture = *figure->rig->part(1).image;
+  EXPECT_DOUBLE_EQ(picture.xScale, 2);
+  EXPECT_DOUBLE_EQ(picture.yScale, 2);
+  EXPECT_DOUBLE_EQ(picture.rotation, 25);
+  EXPECT_DOUBLE_EQ(picture.x, 3);
+  EXPECT_DOUBLE_EQ(picture.y, -4);
+}
+
 TEST_F(FigureTest, EasesBetweenKeysAndTowardRestWhereAKeyIsSilent) {
   build(R"("attack": {"keyframe": {
     "1": {"index": 1, "parts": {"firing": {"rotation": 10, "x": 32}, "ball": {"alpha": 0.2}, "stranger": {"x": 1}}},

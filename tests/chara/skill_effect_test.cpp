@@ -61,6 +61,8 @@ TEST_F(SkillEffectTest, AFlipBookCountsDownAndStartsOverWhenItsRangeChanges) {
   EXPECT_THAT(shown,
               ElementsAre("firing2.png", "firing1.png", "firing.png", "firing2.png", "charge3.png", "charge4.png"));
   EXPECT_DOUBLE_EQ(clip().xScale, 1 / 0.7);
+  EXPECT_DOUBLE_EQ(clip().yScale, 1 / 0.7);
+  EXPECT_NEAR(clip().bounds().bottom(), 0, 1e-9) << "enlarged, it still stands on the track's origin";
 }
 
 TEST_F(SkillEffectTest, KeepsItsFiguresPaceAndCanBeHeldOrCutShort) {

@@ -20,6 +20,17 @@ TEST(Text, CountsAndCutsByCharacters) {
   EXPECT_EQ(utf8sub("a\xe6", 2), "\xe6");
 }
 
+TEST(Text, TellsWhatATermOrAQueryMayHold) {
+  const std::pair<const char*, bool> digits[] = {{"", true}, {"0123", true}, {"12a", false}, {"-5", false},
+                                                 {"1 2", false}, {"１", false}};
+  for (const auto& [text, only] : digits) EXPECT_EQ(isHanAlphaNum(text), only) << text;
+  const std::pair<const char*, bool> letters[] = {{"abcXYZ09", true}, {"ab_c", false}, {"", true}};
+  for (const auto& [text, only] : letters) EXPECT_EQ(isHanAlpha(text), only) << text;
+  const std::pair<const char*, bool> names[] = {{"abc", true}, {"", true}, {"a@b", false}, {"a&b", false},
+                                                {"＆＠", true}};
+  for (const auto& [text, fits] : names) EXPECT_EQ(fitsInQuery(text), fits) << text;
+}
+
 TEST(Text, EscapesAllButLettersAndDigits) { EXPECT_EQ(escape("a b\nc-é@"), "a+b%0D%0Ac%2D%C3%A9%40"); }
 
 TEST(Text, ReadsOnlyWholeFiniteNumbers) {
@@ -38,6 +49,11 @@ TEST(Text, CountsDown) {
       {makeCountDown(3660, -1), "01:01:"}, {makeCountDown(90061, 0, true), "1日01時間01分01秒"},
       {makeCountDownB(86401), "2日"},      {makeCountDownB(86400), "1日"},
       {makeCountDownB(7199), "1時間"},     {makeCountDownB(0), "0秒"},
+      {makeCountDown(60), "01:00"},        {makeCountDown(86399), "23:59:59"},
+      {makeCountDown(86400), "1日00:00"},  {makeCountDown(1000000), "11日13:46:40"},
+      {makeCountDown(3660, -1, true), "01時間01分"},
+      {makeCountDownB(3600), "1時間"},     {makeCountDownB(3599), "59分"},
+      {makeCountDownB(60), "1分"},         {makeCountDownB(59), "59秒"},
   };
   for (const auto& [got, wanted] : cases) EXPECT_EQ(got, wanted);
 }

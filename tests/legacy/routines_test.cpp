@@ -84,6 +84,54 @@ TEST_F(Legacy, ASumStartsFromTheStoredValueAndStaysInRange) {
   EXPECT_EQ(stored("anomalies")["cases"], json{3});
 }
 
+TEST_F(Legacy, EachCurrencyHasItsCapAndItsAnomalyCase) {
+  const struct {
+    void (*add)(Game&, int64_t, Action);
+    const char* column;
+    int64_t cap;
+    int anomaly;
+  } currencies[] = {{addGold, "gold", 9'999'999, 1}, {addPt, "pt", 100'000, 2}, {addDiamond, "diamond", 9'999'999, 3}};
+  json anomalies = json::array();
+  for (const auto& currency : currencies) {
+    SCOPED_TRACE(currency.column);
+    store(currency.column, currency.cap - 10);
+    currency.add(game, 10, {});
+    client.step();
+    EXPECT_EQ(stored()["players"][currency.column], currency.cap) << "exactly the cap";
+    currency.add(game, 100, {});
+    client.step();
+    EXPECT_EQ(stored()["players"][currency.column], currency.cap);
+    store(currency.column, 10);
+    currency.add(game, -10, {});
+    client.step();
+    EXPECT_EQ(stored()["players"][currency.column], 0) << "down to nothing";
+    currency.add(game, -1, note("overdrawn"));
+    EXPECT_TRUE(alerted());
+    anomalies.push_back(currency.anomaly);
+    EXPECT_EQ(stored("anomalies")["cases"], anomalies);
+  }
+  EXPECT_EQ(events, "");
+}
+
+TEST_F(Legacy, AUnitGrowsByItsRarityAndLearnsEachSkillAtItsLevel) {
+  // The fixture's character: hp 100 and attack 30 at level 1, rarity 3; skills at levels 10 and 60.
+  const struct {
+    int lv, hp, attack, skill1, skill2, special;
+  } cases[] = {{1, 100, 30, 0, 0, 0},   {2, 108, 34, 0, 0, 0},   {9, 159, 55, 0, 0, 0},
+               {10, 167, 59, 1, 0, 0},  {19, 233, 87, 1, 0, 0},  {20, 241, 90, 1, 0, 1},
+               {50, 462, 183, 1, 0, 1}, {60, 536, 215, 1, 2, 1}, {100, 830, 339, 1, 2, 1}};
+  for (const auto& unit : cases) {
+    SCOPED_TRACE(unit.lv);
+    const UnitParams params = makeParams(game, UnitKind::player, {{4, {4, 10001, unit.lv}}}, 4);
+    EXPECT_EQ(params.hp, unit.hp);
+    EXPECT_EQ(params.attack, unit.attack);
+    EXPECT_EQ(params.skill1, unit.skill1);
+    EXPECT_EQ(params.skill2, unit.skill2);
+    EXPECT_EQ(params.special, unit.special);
+  }
+  EXPECT_EQ(getSpGetLv(game, 10001), 20);
+}
+
 TEST_F(Legacy, GiftsAreGrantedInTurnAndEndWithAnAlertOnAStrangeDevice) {
   const auto tell = [&](const std::string& summary) { events += summary; };
   addGiftFunc(game,
@@ -107,6 +155,7 @@ TEST_F(Legacy, GiftsAreGrantedInTurnAndEndWithAnAlertOnAStrangeDevice) {
 
 TEST_F(Legacy, UnitsComeAndGoOnTheServerAndThePartyIsChecked) {
   addUnit(game, {{.no = 0}}, note("nothing "));
+  client.step();  // two additions under way at once would end in the order the server happens to answer them
   addUnit(game, {{.no = 10005}, {.no = 0}, {.no = 10005, .lv = 7}, {.no = 10006}}, note("added "));
   EXPECT_FALSE(alerted());
   game.PARTY = {{1, 0, 2, 0, 0}};
@@ -117,6 +166,30 @@ TEST_F(Legacy, UnitsComeAndGoOnTheServerAndThePartyIsChecked) {
   EXPECT_EQ(events, "nothing added mode_org removed");
   EXPECT_EQ(stored()["units"], (json{{"2", {"10005", "7", "0"}}}));
   EXPECT_EQ(stored()["books"].size(), 2u);
+}
+
+TEST_F(Legacy, APartyMayCostAndHoldExactlyItsLimits) {
+  const struct {
+    Party party;
+    int costCap, unitsOwned, unitCap;
+    const char* outcome;
+  } cases[] = {{{0, 0, 1, 0, 0}, 8, 1, 1, "ok"},
+               {{1, 0, 2, 0, 0}, 16, 2, 2, "ok"},
+               {{1, 0, 2, 0, 0}, 15, 2, 2, "mode_org"},
+               {{0, 0, 0, 0, 0}, 10, 1, 1, "mode_org_front"},
+               {{0, 0, 1, 0, 0}, 8, 2, 1, "mode_gacha_front"}};
+  for (const auto& [party, costCap, unitsOwned, unitCap, outcome] : cases) {
+    SCOPED_TRACE(outcome);
+    events.clear();
+    game.UNITS.clear();
+    for (int index = 1; index <= unitsOwned; ++index) game.UNITS[index] = {index, 10005};
+    game.PARTY = {party};
+    game.PLAYERS.unit = unitCap;
+    game.data.getCost = [cap = costCap](int) { return cap; };  // each unit of the fixture costs 8
+    partyCheckFunc(game, note("ok"));
+    if (events.empty()) play("tap ui/ok.png\nwait 5");
+    EXPECT_EQ(events, outcome);
+  }
 }
 
 TEST_F(Legacy, TheRecordsChangeOnlyAsTheServerTakesEachChange) {

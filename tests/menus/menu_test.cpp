@@ -69,6 +69,16 @@ TEST_F(Menu, StaminaCountsDownAndRecoversWithOneRequestAtATime) {
   server.answer("getTime", "soon");
   play("clock +360\nwait 130\nexpect \"21/\"");
   EXPECT_NEAR(app.clock.TimeMaster, sandbox.now(), 1);
+
+  server.pass("proc@stamina");
+  server.pass("getTime");
+  const int most = app.player.STAMINA_MAX;
+  for (const int stamina : {most - 1, most, most + 30}) {
+    sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) { account.stamina = stamina; });
+    setTopValue(app);
+    play("wait 70");
+    EXPECT_EQ(shows(client, "あと0"), stamina < most) << stamina << " of " << most;
+  }
 }
 
 TEST_F(Menu, TheEquipmentHintLetsOnlyTheHeroTabThrough) {
@@ -102,6 +112,8 @@ TEST_F(Menu, AnnouncementsComeInTurn) {
       {"changehero_10005_3", "chara_thum/10005.png", app.masters.heroName(10005) + "\nの情報を3個手に入れました"},
       {"dsnew_30001_4", "soul/30001_2.png", app.masters.itemName(30001) + "」\nが使用可能になりました！"},
       {"dslvup_30001_5", "soul/30001_3.png", "のLvが5になりました！"},
+      {"dslvup_30001_1", "soul/30001_1.png", "のLvが1になりました！"},
+      {"dsnew_30001_2", "soul/30001_2.png", "が使用可能になりました！"},
       {"subQuest_1", "", app.masters.stage(1)->name + "」\nが開放されました！"},
       {"campopen_999999", "white.png", "が開放されました。"}};
   std::vector<std::string> keys;

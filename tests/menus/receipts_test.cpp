@@ -31,6 +31,8 @@ const std::string kThroughTheTitle = R"(
   tap general/base_1.png)" + std::string(kPastTheTitle);
 constexpr auto kLateReceiptTaken = "前回完了しなかったダイヤの購入を";
 constexpr auto kReceiptKept = "ダイヤの購入を確認できませんでした。";
+/// Told when a report went unanswered, though the server may have credited the purchase.
+constexpr auto kReceiptConfirming = "ダイヤの購入を確認しています。";
 
 int64_t gemsOnServer(Sandbox& sandbox, const App& app) { return sandbox.server().account(app.player.AID)->gems; }
 
@@ -55,6 +57,7 @@ struct LostReport {
 
 class LostReports : public testing::TestWithParam<LostReport> {};
 
+// The player is told that the purchase is being confirmed, never of a bare failure: the server may have credited it.
 TEST_P(LostReports, APurchaseWhoseReportIsLostIsCreditedOnceAtTheNextStart) {
   Sandbox sandbox({.veteran = true});
   const std::string settings = settingsWithFile(sandbox, GetParam().file);
@@ -62,7 +65,7 @@ TEST_P(LostReports, APurchaseWhoseReportIsLostIsCreditedOnceAtTheNextStart) {
     Client client(sandbox, {.settings = settings});
     interceptQueries(sandbox, "table@products", {GetParam().loss});
     tools::play(client,
-                kBuySmallPack + std::string("\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait scene mode_title"));
+                kBuySmallPack + fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait scene mode_title", kReceiptConfirming));
     EXPECT_EQ(storedTransactions(client.app).size(), 1U);
     EXPECT_EQ(client.app.files.dataLoadSys("idata").has_value(), GetParam().file);
     EXPECT_EQ(gemsOnServer(sandbox, client.app) - kVeteranGems,
@@ -90,6 +93,34 @@ INSTANTIATE_TEST_SUITE_P(Purchase, LostReports,
                                          LostReport{Interception::DropAfter, false}),
                          [](const testing::TestParamInfo<LostReport>& info) { return info.param.name(); });
 
+// A client killed between the purchase and its report starts again with a notice open; the driver's way home passes it.
+TEST(Purchase, TheWayHomePassesTheNoticeOfAnEarlierPurchase) {
+  struct Case {
+    Interception atTheStart;
+    const char* told;
+    size_t keptAfter;
+    int64_t credited;
+  };
+  const Case cases[] = {{{}, kLateReceiptTaken, 0, kFirstSmallPack},
+                        {{Interception::Answer, 200, "NoData"}, kReceiptKept, 1, 0}};
+  for (const Case& start : cases) {
+    SCOPED_TRACE(start.told);
+    Sandbox sandbox({.veteran = true});
+    {
+      Client client(sandbox);
+      interceptQueries(sandbox, "table@products", {Interception::DropBefore});
+      tools::play(client, kBuySmallPack + std::string("\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait scene mode_title"));
+    }
+    interceptQueries(sandbox, "table@products", start.atTheStart);
+    Client client(sandbox);
+    tools::play(client, "home");
+    EXPECT_EQ(client.app.gm.currentName(), "mode_home");
+    EXPECT_FALSE(client.app.ALERT());
+    EXPECT_EQ(storedTransactions(client.app).size(), start.keptAfter);
+    EXPECT_EQ(gemsOnServer(sandbox, client.app), kVeteranGems + start.credited);
+  }
+}
+
 using Receipts = VeteranGame;
 
 TEST_F(Receipts, AReportThatIsNotTakenKeepsItsReceiptUntilTheNextTry) {
@@ -102,8 +133,8 @@ TEST_F(Receipts, AReportThatIsNotTakenKeepsItsReceiptUntilTheNextTry) {
       {{Interception::Answer, 200, "NoData"},
        kReceiptKept,
        "tap \"キャンセル\"\ntap general/close_button.png\ntap top_menu/frame_gem.png"},
-      {{Interception::Answer, 200, "error"}, "ネットワークエラー", kPastTheTitle},
-      {{Interception::Answer, 500, "INSERT"}, "ネットワークエラー", kPastTheTitle},
+      {{Interception::Answer, 200, "error"}, kReceiptConfirming, kPastTheTitle},
+      {{Interception::Answer, 500, "INSERT"}, kReceiptConfirming, kPastTheTitle},
   };
   play("home");
   for (const Case& refusal : cases) {

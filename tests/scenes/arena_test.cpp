@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/json.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
@@ -107,6 +109,34 @@ TEST_F(Arena, RefusalsChangeNothingAndTheCoolDownEndsByItself) {
   app.player.GEM = 19;
   play("tap \"クールダウン短縮\"\nwait \"OK\"\ntap \"OK\"\nexpect \"ダイヤが足りません\"");
   EXPECT_EQ(board.count("t@cool&p@buy"), 0);
+}
+
+TEST_F(Arena, TheCountShowsTheBattlesLeftOfTheDay) {
+  play("home");
+  Switchboard board(sandbox);
+  board.answer("arena.php t@check",
+               R"({"myrank":9,"btCnt":2,"btCntMax":5,"list":[{"mid":1,"name":"相手","lv":1,"myrank":8}]})");
+  play("open mode_arena\nexpect \"3/5\"");
+}
+
+TEST_F(Arena, ARankingStandsInItsReplysOrderWithMedalsForTheFirstThree) {
+  play("home");
+  Switchboard board(sandbox);
+  board.answer("ranking.php", R"({"list":[{"mid":1,"name":"一の人","lv":1},{"mid":2,"name":"二の人","lv":1},
+      {"mid":3,"name":"三の人","lv":1},{"mid":4,"name":"四の人","lv":1}]})");
+  play("open mode_ranking\nwait idle");
+  const auto heightOf = [&](bool isText, const std::string& name) {
+    const auto found = tools::find(client.platform.stage, isText, name);
+    return found ? found->center.y : -1;
+  };
+  const char* names[]{"一の人", "二の人", "三の人", "四の人"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(heightOf(true, names[i]), 0) << names[i];
+    EXPECT_LT(heightOf(true, names[i]), heightOf(true, names[i + 1])) << names[i];
+    EXPECT_EQ(heightOf(false, fmt::format("ranking/{}.png", std::array{"1st", "2nd", "3rd"}[i])),
+              heightOf(true, names[i]))
+        << names[i];
+  }
 }
 
 TEST_F(Arena, TheTutorialLeadsToTheDefenceAFightAndTheShop) {

@@ -6,6 +6,7 @@
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
 #include "tests/support/signed_in.h"
+#include "tools/sight.h"
 
 namespace tulvex::tests {
 namespace {
@@ -46,7 +47,8 @@ struct BattleScene : Requests, VeteranGame {
 
 TEST_F(BattleScene, AWinWhoseRepliesAreLostIsPaidOnce) {
   const int64_t gold = app.player.MONEY;
-  spoil("t@clear", {Interception::DropAfter}, 25);
+  // Each try is ten attempts and, after fetching again, ten more: two prompts, and the third try gets through.
+  spoil("t@clear", {Interception::DropAfter}, 40);
   enter();
   fightOnAuto();
   closeMessage("ネットワークエラー");
@@ -54,7 +56,22 @@ TEST_F(BattleScene, AWinWhoseRepliesAreLostIsPaidOnce) {
   play(
       "wait result/next.png\nwait 40\ntap \"活躍\"\nwait \"与えたダメージ量\"\ntap 160 460\ntap result/next.png\nwait "
       "scene mode_home");
-  EXPECT_EQ(queries.size(), 26u);
+  EXPECT_EQ(queries.size(), 41u);
+  int64_t stageGold = 0;
+  sandbox.server().edit([&](dev::World& world) { stageGold = world.masters().stage(1).gold; });
+  EXPECT_NEAR(app.player.MONEY - gold, stageGold, 10);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+// A report whose every attempt went unanswered is sent once more after fetching again, before the player hears of it.
+TEST_F(BattleScene, AWinWhoseFirstRoundIsLostIsSentAgainWithoutAPrompt) {
+  const int64_t gold = app.player.MONEY;
+  spoil("t@clear", {Interception::DropAfter}, 10);
+  enter();
+  fightOnAuto();
+  play("wait result/next.png");
+  EXPECT_FALSE(tools::find(client.platform.stage, true, "ネットワークエラー"));
+  EXPECT_EQ(queries.size(), 11u);
   int64_t stageGold = 0;
   sandbox.server().edit([&](dev::World& world) { stageGold = world.masters().stage(1).gold; });
   EXPECT_NEAR(app.player.MONEY - gold, stageGold, 10);

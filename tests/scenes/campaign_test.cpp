@@ -152,6 +152,49 @@ TEST_F(Campaign, ClaimedMissionsAreStoredAndGone) {
   EXPECT_TRUE(agreesWithServer(client));
 }
 
+TEST_F(Campaign, TheChaptersAreListedLatestFirst) {
+  Switchboard board(sandbox);
+  board.answer("t@allChap", R"([{"chapter":1,"name":"竜に選ばれし者","cnt":0},{"chapter":3,"name":"夜を統べる者","cnt":7},
+                                 {"chapter":2,"name":"熱砂の彼方へ","cnt":2}])");
+  app.gm.setView("mode_map", MapPost{.chapter = 1});
+  play("wait \"章選択\"\nwait idle\ntap \"章選択\"\nwait \"章一覧\"\nwait idle");
+  const auto heightOf = [&](const std::string& text) {
+    const auto found = tools::find(client.platform.stage, true, text);
+    return found ? found->center.y : -1;
+  };
+  EXPECT_GT(heightOf("第3章"), 0);
+  EXPECT_LT(heightOf("第3章"), heightOf("第2章"));
+  EXPECT_LT(heightOf("第2章"), heightOf("第1章"));
+  EXPECT_EQ(heightOf("未クリアステージ数 : 7"), heightOf("第3章") + 12);
+}
+
+TEST_F(Campaign, TheClaimableMissionsComeFirstThenTheRestInTheirOrder) {
+  Switchboard board(sandbox);
+  board.answer("quest.php t@check", R"([
+      {"no":1005,"name":"二番目","type":"level","flag":0,"now":1,"max":5,"reward":[{"t":"gem","qty":1}]},
+      {"no":1010,"name":"三番目","type":"level","flag":0,"now":1,"max":10,"reward":[{"t":"gem","qty":1}]},
+      {"no":1020,"name":"一番目","type":"level","flag":1,"now":20,"max":20,"reward":[{"t":"gem","qty":1}]}])");
+  // Daily missions go by their keys.
+  board.answer("dailyevent.php t@check", R"({
+      "gachaCnt":{"name":"二番目","flag":0,"now":0,"max":1,"reward":[{"t":"gem","qty":1}]},
+      "improveCnt":{"name":"一番目","flag":1,"now":1,"max":1,"reward":[{"t":"gem","qty":1}]},
+      "arenaCnt":{"name":"先頭","flag":0,"now":0,"max":1,"reward":[{"t":"gem","qty":1}]},
+      "skillCnt":{"name":"三番目","flag":0,"now":0,"max":3,"reward":[{"t":"gem","qty":1}]}})");
+  const auto heightOf = [&](const char* name) {
+    const auto found = tools::find(client.platform.stage, true, name);
+    return found ? found->center.y : -1;
+  };
+  play("open mode_quest\nwait idle");
+  EXPECT_GT(heightOf("一番目"), 0);
+  EXPECT_LT(heightOf("一番目"), heightOf("二番目"));
+  EXPECT_LT(heightOf("二番目"), heightOf("三番目"));
+  play("open mode_daily\nwait idle");
+  EXPECT_GT(heightOf("一番目"), 0);
+  EXPECT_LT(heightOf("一番目"), heightOf("先頭"));
+  EXPECT_LT(heightOf("先頭"), heightOf("二番目"));
+  EXPECT_LT(heightOf("二番目"), heightOf("三番目"));
+}
+
 TEST_F(Campaign, TheStartingHeroesCanWinTheLastStageOnceTrained) {
   sandbox.server().editAccount(app.player.AID, [](dev::Account& player) {
     player.parties["campaign"] = {{10031, 10032, 10006, 10022, 10017}, {}};

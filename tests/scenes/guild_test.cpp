@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "app/posts/party_post.h"
 #include "platform/text_field.h"
@@ -115,6 +116,21 @@ TEST_F(Guild, TwoPlayersShareOneFromItsFoundingToItsEnd) {
   play(fmt::format("tap close_button.png\ntap \"管理\"\ntap \"解散\"{}wait \"検索\"\nwait idle", kYes));
   EXPECT_EQ(app.player.GUILDID, 0);
   EXPECT_EQ(accountOf(client).guildId, 0);
+}
+
+TEST_F(Guild, OnlyAnOfficerRunsTheGuildAndOnlyTheMasterCannotLeave) {
+  play("home");
+  Switchboard board(sandbox);
+  auto guild = nlohmann::json::parse(ask(client, "guild.php", "t@check"));
+  for (const int myClass : {0, 5, 10}) {
+    SCOPED_TRACE(myClass);
+    guild["myClass"] = myClass;
+    board.answer("guild.php t@check", guild.dump());
+    play("open mode_guild\nwait idle\ntap \"管理\"\nwait idle");
+    EXPECT_EQ(shows(client, "掲示板") && shows(client, "申請"), myClass > 0);
+    play("open mode_guild\nwait idle\ntap \"退会\"\nwait idle");
+    EXPECT_EQ(shows(client, "を退会しますか？"), myClass != 10);
+  }
 }
 
 TEST_F(Guild, TypedTextIsCheckedAndARefusalKeepsIt) {

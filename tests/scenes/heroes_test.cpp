@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "app/posts/battle_post.h"
@@ -239,6 +240,52 @@ TEST_F(Heroes, PicksStopAtTheTopAndSurviveARefusal) {
     expect "1/40"
   )");
   EXPECT_EQ(figuresOf(app), before);
+}
+
+TEST_F(Heroes, TheRosterListsHeroesByLevelColourAndRankThenTheUnmetByTheirShare) {
+  given([](dev::Account& player) {
+    std::erase_if(player.heroes, [](const auto& hero) { return hero.first > 10004 && hero.first != dev::kOwnHero; });
+    std::erase_if(player.items, [](const auto& item) { return isInfoItem(item.first); });
+    player.parties.clear();
+    player.parties["campaign"] = {{kHero}, {}};
+    const auto make = [&](int no, int lv, int color, int rank) {
+      dev::Hero& hero = player.heroes.at(no);
+      std::tie(hero.lv, hero.color, hero.rank) = std::tuple(lv, color, rank);
+    };
+    make(10001, 60, 1, 1);
+    make(10002, 50, 2, 3);
+    make(10003, 50, 3, 1);
+    make(10004, 50, 3, 2);
+    make(dev::kOwnHero, 10, 5, 5);
+    player.items[infoItemOf(10005)] = 1;
+    player.items[infoItemOf(10006)] = 90;
+  });
+  const auto heightOf = [&](int no) {
+    const auto found = tools::find(client.platform.stage, false, fmt::format("chara_thum/{}.png", no));
+    return found ? found->center.y : -1;
+  };
+  const auto expectInOrder = [&](std::vector<int> heroes) {
+    for (size_t i = 0; i + 1 < heroes.size(); ++i) {
+      EXPECT_GT(heightOf(heroes[i]), 0) << heroes[i];
+      EXPECT_LT(heightOf(heroes[i]), heightOf(heroes[i + 1])) << heroes[i] << " before " << heroes[i + 1];
+    }
+  };
+  play("open mode_hero\nwait idle");
+  expectInOrder({10001, 10004, 10003, 10002, dev::kOwnHero});
+  play("drag 129 400 129 200\nwait 60");
+  expectInOrder({10006, 10005});
+}
+
+TEST_F(Heroes, TheDragonSoulsAreListedHighestLevelFirst) {
+  given([](dev::Account& player) { player.souls = {{30000, {1, 0}}, {30001, {3, 0}}, {30002, {2, 0}}}; });
+  play("open mode_dragonsoul\nwait idle");
+  const auto heightOf = [&](int no) {
+    const auto found = tools::find(client.platform.stage, true, app.masters.itemName(no));
+    return found ? found->center.y : -1;
+  };
+  EXPECT_GT(heightOf(30001), 0);
+  EXPECT_LT(heightOf(30001), heightOf(30002));
+  EXPECT_LT(heightOf(30002), heightOf(30000));
 }
 
 TEST(SkillEffectText, FillsInTheGrowthAtTheShiftedLevel) {

@@ -2,16 +2,20 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "tests/support/game.h"
+#include "tools/agreement.h"
+
+#include <gmock/gmock.h>
 
 namespace tulvex::tests {
 namespace {
 
-/// The gold and diamonds at the end of the steps, played as a fresh veteran.
-std::pair<int64_t, int64_t> purseAfter(const std::string& steps) {
+/// All that the player owns at the end of the steps, played as a fresh veteran: gold, diamonds, stamina and the
+/// counts of items, heroes and souls.
+tools::Figures purseAfter(const std::string& steps) {
   Sandbox sandbox{{.veteran = true}};
   Client client(sandbox);
   tools::play(client, steps);
-  return {client.app.player.MONEY, client.app.player.GEM};
+  return tools::figuresOf(client.app);
 }
 
 TEST(LostReplies, SpendAsMuchAsTheSameStepsWithoutTheLosses) {
@@ -24,6 +28,25 @@ TEST(LostReplies, SpendAsMuchAsTheSameStepsWithoutTheLosses) {
   const auto lossless = purseAfter(join(kept, "\n"));
   EXPECT_EQ(purseAfter(script), lossless);
   EXPECT_NE(lossless, purseAfter("home")) << "the steps spend";
+}
+
+using Driver = BareClient;
+
+TEST_F(Driver, RefusesToLoseWhatNoCommandSendsAndToJudgeAgreementUnderAnAlert) {
+  const auto failure = [&](const std::string& script) -> std::string {
+    try {
+      tools::play(client, script);
+    } catch (const tools::ScriptFailure& failed) {
+      return failed.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(failure("lose gacha.php 10\nlose dbio.php\nlose dbiosql.php"), "");
+  EXPECT_THAT(failure("lose gatcha.php 10"), testing::HasSubstr("no command of the game goes to gatcha.php"));
+
+  app.alert({.title = "ネットワークエラー", .message = "通信に失敗しました", .buttons = {"OK"}});
+  EXPECT_THAT(failure("agrees"),
+              testing::HasSubstr("an alert is open: ネットワークエラー / 通信に失敗しました / OK"));
 }
 
 }  // namespace

@@ -99,6 +99,48 @@ TEST_F(Spending, ANewHeroIsPresentedAndLeavingGivesBackTheHeader) {
   EXPECT_FALSE(musicIsMuted());
 }
 
+/// Where that text is shown; (0, 0) when it is not.
+Point placeOf(const Client& client, const std::string& text) {
+  const auto found = tools::find(client.platform.stage, true, text);
+  return found ? found->center : Point{};
+}
+
+TEST_F(Spending, EachGachaColumnShowsItsOwnPrice) {
+  Switchboard board(sandbox);
+  board.answer("gacha.php t@check", R"({
+      "bronze": {"free":"wait","waittime":500,"freeMax":5,"freeCnt":1,"priceOne":1101,"priceTen":9990},
+      "gold": {"free":"wait","waittime":500,"priceOne":202,"priceTen":7770},
+      "pdata": {"gold":99999,"goldchance":1}})");
+  play("open mode_gacha\nwait idle\nexpect \"無料回数 4/5\"");
+  // Shut, a panel shows the price of one roll; open, one roll on the left and ten on the right.
+  EXPECT_EQ(placeOf(client, "1101"), (Point{232, 156}));
+  EXPECT_EQ(placeOf(client, "202"), (Point{232, 346}));
+  play("tap 220 190\nwait 40\ntap 220 380\nwait 40");
+  const std::pair<const char*, Point> prices[]{
+      {"1101", {128, 156}}, {"9990", {238, 156}}, {"202", {128, 346}}, {"7770", {238, 346}}};
+  for (const auto& [price, place] : prices) EXPECT_EQ(placeOf(client, price), place) << price;
+}
+
+TEST_F(Spending, EveryShopShowsItsGoodsInOrderAtTheirPricesInTheirCurrency) {
+  Switchboard board(sandbox);
+  const std::string goods = R"({"next":0,"refreshGem":50,"refreshCoin":50,"arenaCoin":9,"endTime":900,"list":[
+      {"no":20001,"qty":1,"flag":1,"price":1111,"gem":0,"coin":33},
+      {"no":40001,"qty":1,"flag":1,"price":2222,"gem":44,"coin":55}]})";
+  struct Case {
+    const char *type, *endpoint, *first, *second;
+  };
+  // The higher number comes first; a coin shop asks for coins, the others for diamonds where a price in them is set.
+  for (const auto& [type, endpoint, first, second] : {Case{"normal", "shop.php t@check", "44", "1111"},
+                                                      Case{"rare", "rareshop.php t@check", "44", "1111"},
+                                                      Case{"arena", "arena.php t@shop", "55", "33"}}) {
+    SCOPED_TRACE(type);
+    board.answer(endpoint, goods);
+    enterShop(type);
+    EXPECT_EQ(placeOf(client, first), (Point{103.5, 196}));
+    EXPECT_EQ(placeOf(client, second), (Point{236.5, 196}));
+  }
+}
+
 TEST_F(Spending, TheMerchantLeavesWhenHisTimeIsUp) {
   Switchboard board(sandbox);
   board.answer("rareshop.php", R"({"list": [{"no": 40001, "qty": 1, "flag": 1, "price": 5, "gem": 0}],

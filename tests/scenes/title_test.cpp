@@ -79,6 +79,30 @@ TEST_F(Title, AnUpdateAlertRepeatsOrLeadsToTheStore) {
   EXPECT_EQ(server.count("loadfiles"), 0);
 }
 
+TEST_F(Title, OnlyANewerVersionOrAnOpenOfZeroStopsTheTap) {
+  const struct {
+    const char *field, *value, *told;  ///< "" where the game goes on
+  } cases[] = {{"verGoogle", "1.0", ""},          {"verGoogle", "0.9", ""},
+               {"verGoogle", "abc", ""},          {"verGoogle", "1.01", "新しいバージョン"},
+               {"verGoogle", "2", "新しいバージョン"}, {"openGoogle", "1", ""},
+               {"openGoogle", "", ""},            {"openGoogle", "0", "メンテナンス中"},
+               {"openGoogle", "0.0", "メンテナンス中"}};
+  play("home");
+  for (const auto& [field, value, told] : cases) {
+    SCOPED_TRACE(std::string(field) + "=" + value);
+    sandbox.server().setAppField("verGoogle", "1.0");
+    sandbox.server().setAppField("openGoogle", "1");
+    sandbox.server().setAppField(field, value);
+    play("open mode_title\nwait \"TOUCH TO START\"\ntap 160 300\nwait 10");
+    const bool stopped = !std::string(told).empty();
+    EXPECT_TRUE(!stopped || shows(client, told));
+    EXPECT_EQ(app.ALERT(), stopped);
+    if (stopped) play("tap \"OK\"");
+    play("wait idle");
+    EXPECT_EQ(app.gm.currentName() == "mode_home", !stopped);
+  }
+}
+
 TEST_F(Title, AServerThatWasDownIsFoundAgainThroughTheWatchdog) {
   server.drop("");
   play("wait scene mode_title_message\ntap 160 400\nwait \"ネットワークエラー\"\ntap \"OK\"\nwait \"通信の遅延\"");

@@ -71,6 +71,20 @@ TEST_F(Transfer, FailuresLoseNeitherAccountAndTheRightPasswordStillMovesIt) {
   expectSameAsServer(*newPhone);
 }
 
+TEST_F(Transfer, OnlyTheWordUpdateTakesTheAccountOrShowsAPassword) {
+  for (const char* answer : {"INSERT", "NOT UPDATE", "UPDATED", ""}) {
+    SCOPED_TRACE(answer);
+    interceptQueries(sandbox, "findCase@save", {Interception::Answer, 200, answer});
+    submit(password, "ネットワークエラー");
+    EXPECT_EQ(accountAfterAlert(), ownAccount);
+    EXPECT_TRUE(oldPhoneOwnsItsAccount());
+  }
+  interceptQueries(sandbox, "findCase@save", {Interception::Answer, 200, "INSERT"});
+  tools::play(*newPhone, "tap 295 60\ntap \"引継ぎ設定\"\ntap \"パスワードを設定\"\nwait \"ネットワークエラー\"");
+  EXPECT_FALSE(shows(*newPhone, "上記文字列で設定しました"));
+  sandbox.server().intercept({});
+}
+
 TEST_F(Transfer, ALostReplyIsMadeUpForByALookUp) {
   interceptQueries(sandbox, "findCase@save", {Interception::DropAfter});
   submit(password, "データ引継ぎが完了しました");

@@ -21,33 +21,27 @@ using Accept = std::function<bool(const Reply&)>;
 constexpr Changes kSettled =
     Change::Records | Change::Header | Change::Team | Change::Items | Change::Heroes | Change::Souls;
 
-/// Every try of one report goes with the same request id, so that the server settles the battle once. Before the
-/// player hears of a failure, what the battle changed is fetched; a later try then brings the first reply, whose
-/// additions the device already holds, so that is fetched once more after it has been stored.
-void reportTry(Session& session, const Query& query, const Accept& accept, int resultCount = 0,
-               const std::string& requestId = Server::requestIdFor(kSettled)) {
+/// A report is a command of the request layer: every try goes with the same request id, so that the server settles
+/// the battle once, and a try whose every attempt went unanswered is sent once more after what the battle changed has
+/// been fetched again. Only then does the player hear of a failure, and a try from the prompt still keeps the id.
+void reportTry(Session& session, const Query& query, const Accept& accept, int resultCount = 0) {
   App& app = session.app;
-  const auto answered = [&session, &app, visit = session.scene.visit(), query, accept, resultCount,
-                         requestId](const Reply& reply) {
+  const auto use = [&app, visit = session.scene.visit(), accept](const Reply& reply) {
+    if (reply.failed() || reply.response == "MISS" || reply.response == "null" || !accept(reply)) return false;
     if (visit) app.gm.loading.stopFunc();
-    const bool refused = reply.failed() || reply.response == "MISS" || reply.response == "null";
-    if (!refused && accept(reply)) {
-      if (resultCount > 0) app.server.fetchAgain(kSettled, [] {});
-      return;
-    }
-    const bool again = resultCount + 1 < resultCountMax;
-    const auto tell = [&session, &app, visit, again, query, accept, resultCount, requestId] {
-      if (!visit) return;
-      showMessage(app, again ? "ネットワークエラー" : "ネットワークエラー\n一度タイトルに戻ります",
-                  visit->ifLive([&session, &app, again, query, accept, resultCount, requestId] {
-                    app.gm.loading.playFunc();
-                    again ? reportTry(session, query, accept, resultCount + 1, requestId)
-                          : void(app.gm.setView("mode_title"));
-                  }));
-    };
-    app.server.fetchAgain(kSettled, tell);
+    return true;
   };
-  app.server.getDBdata(app.server.address(session.kind.phpFile), query.text(), answered, requestId);
+  const auto failed = [&session, &app, visit = session.scene.visit(), query, accept, resultCount](const Reply&) {
+    if (!visit) return;
+    app.gm.loading.stopFunc();
+    const bool again = resultCount + 1 < resultCountMax;
+    showMessage(app, again ? "ネットワークエラー" : "ネットワークエラー\n一度タイトルに戻ります",
+                visit->ifLive([&session, &app, again, query, accept, resultCount] {
+                  app.gm.loading.playFunc();
+                  again ? reportTry(session, query, accept, resultCount + 1) : void(app.gm.setView("mode_title"));
+                }));
+  };
+  app.server.command(app.server.address(session.kind.phpFile), query.text(), kSettled, use, failed);
 }
 
 void addUnitStates(Query& query, const battle::Fight& fight, std::string_view key, battle::Side side,
@@ -172,8 +166,9 @@ void uploadReplay(Session& session) {
   Query query = server.query("t", "set").add("id", session.briefing.arenaReplayID);
   query.add("data", escape(battle::replayUnits(session.fight->lineup()).dump())).add("type", grand ? 1 : 0);
   if (grand) query.add("wave", session.post.wave);
-  server.getDBdata(
-      server.address("arena_replay.php"), query.text(), [](const Reply&) {}, Server::requestIdFor(Change::Records));
+  server.command(
+      server.address("arena_replay.php"), query.text(), Change::Records,
+      [](const Reply& reply) { return !reply.failed(); }, [](const Reply&) {});
 }
 
 }  // namespace tulvex::battle_scene

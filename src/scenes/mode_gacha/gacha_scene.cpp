@@ -87,6 +87,8 @@ class GachaScene : public Scene {
       if (result.is("money")) makeNoticeWindow(app.ui, "ゴールドが不足しています");
       if (result.is("moneycharge")) makeGoldChargeView(app);
       if (result.is("gem")) makeGemChargeView(app);
+      // The header already shows what the server took; rolling again is safe, as it goes with the same request id.
+      if (result.failed()) showNetworkToast(app);
     });
   }
 

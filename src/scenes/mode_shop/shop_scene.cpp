@@ -133,6 +133,7 @@ class ShopScene : public Scene {
       app.gm.loading.stopFunc();
       if (bought) store(app, bought->reward);
       if (!visit) return;
+      if (bought.failed()) return showWhatTheServerHas();
       if (!bought) return refuse(bought.word);
       app.sound.play("sound/sell.wav");
       announceOpenedStages(app, bought->heroQuest, ifLive([this] {
@@ -157,11 +158,18 @@ class ShopScene : public Scene {
       app.gm.loading.stopFunc();
       if (goods) store(app, {.gem = goods->gem});
       if (!visit) return;
-      if (goods.failed()) return showNetworkToast(app);
+      if (goods.failed()) return showWhatTheServerHas();
       if (!goods) return refuse(goods.is("error") && shop_.takesCoins() ? "spcoin" : "gem");
       makeList(*goods);
       makeNoticeWindow(app.ui, "商品一覧を更新しました");
     });
+  }
+
+  /// After a command whose outcome is unknown: the server may have acted, so the list is loaded again. The question
+  /// that sent it may be asked again, since the command would go with the same request id.
+  void showWhatTheServerHas() {
+    showNetworkToast(app);
+    load();
   }
 
   void sell() {

@@ -1,0 +1,418 @@
+// The development server's own rules for what the screens ask of it: what things cost, who may do what, and how
+// often.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/json.h"
+#include "devserver/campaign.h"
+#include "devserver/dev_server.h"
+#include "devserver/guilds.h"
+#include "devserver/world.h"
+#include "tests/support/game.h"
+
+namespace tulvex::tests {
+namespace {
+
+using dev::Account;
+using dev::AccountId;
+using dev::World;
+
+/// What a command is paid with.
+struct Purse {
+  const char* name;
+  std::function<int64_t(const Account&)> held;
+  std::function<void(Account&, int64_t)> set;
+  int64_t plenty = 1'000'000'000;
+};
+
+const Purse kGold{"gold", [](const Account& a) { return a.gold; }, [](Account& a, int64_t n) { a.gold = n; }};
+const Purse kGems{"gems", [](const Account& a) { return a.gems; }, [](Account& a, int64_t n) { a.gems = n; }};
+const Purse kStamina{"stamina", [](const Account& a) { return int64_t{a.stamina}; },
+                     [](Account& a, int64_t n) { a.stamina = static_cast<int>(n); }, 10'000};
+Purse coins(const char* coin) {
+  return {coin, [coin](const Account& a) { return a.coins.contains(coin) ? a.coins.at(coin) : 0; },
+          [coin](Account& a, int64_t n) { a.coins[coin] = n; }};
+}
+Purse items(int no) {
+  return {"items", [no](const Account& a) { return int64_t{a.itemCount(no)}; },
+          [no](Account& a, int64_t n) { a.items[no] = static_cast<int>(n); }, 1'000};
+}
+
+struct Rules : testing::Test {
+  Sandbox sandbox{{.veteran = true}};
+  dev::DevServer& server = sandbox.server();
+  int players = 0;
+
+  struct Player {
+    AccountId id;
+    std::string device;
+  };
+
+  Player newPlayer(const std::function<void(World&, Account&)>& setup = {}) {
+    const std::string device = fmt::format("PLAYER-{}", ++players);
+    const AccountId id = server.addPlayer(device);
+    if (setup) server.edit([&](World& world) { setup(world, world.account(id)); });
+    return {id, device};
+  }
+
+  /// The reply to `command`, with the player's id put in after its first pair.
+  std::string ask(const Player& player, const std::string& endpoint, const std::string& command) {
+    const size_t split = command.find('&');
+    const std::string mid = "mid@" + std::to_string(player.id);
+    const std::string query = split == std::string::npos ? command + "&" + mid
+                                                         : command.substr(0, split) + "&" + mid + command.substr(split);
+    return server.ask(endpoint, query, player.device);
+  }
+  Json askJson(const Player& player, const std::string& endpoint, const std::string& command) {
+    return Json::parse(ask(player, endpoint, command));
+  }
+
+  template <typename T>
+  T fromWorld(const std::function<T(World&)>& read) {
+    T value{};
+    server.edit([&](World& world) { value = read(world); });
+    return value;
+  }
+};
+
+/// A command that costs something: `order` readies the player and tells the command, and what the screen is told it
+/// costs.
+struct Order {
+  std::string endpoint, command;
+  int64_t offered = 0;
+  bool paidLater = false;  ///< only checked now, and paid when the battle is reported
+};
+struct Price {
+  const char* name;
+  Purse purse;
+  std::function<Order(Rules&, const Rules::Player&)> order;
+  std::string refusal = "error";
+  std::function<void(World&, Account&)> setup = {};
+};
+
+/// The first of a shop's goods that is paid in that way.
+Json firstWare(Rules& rules, const Rules::Player& player, const std::string& endpoint, const std::string& command,
+               const char* paidIn) {
+  for (const Json& ware : rules.askJson(player, endpoint, command)["list"].items()) {
+    const bool gems = ware["gem"].toInt(0) > 0;
+    if (std::string(paidIn) == "coin" || gems == (std::string(paidIn) == "gem")) return ware;
+  }
+  ADD_FAILURE() << "nothing paid in " << paidIn << " at " << endpoint;
+  return {};
+}
+
+Order buyFirstWare(Rules& rules, const Rules::Player& player, const char* endpoint, const char* list,
+                   const char* paidIn) {
+  const Json ware = firstWare(rules, player, endpoint, list, paidIn);
+  return {endpoint, fmt::format("t@buy&no@{}&q@{}", ware["no"].toInt(), ware["qty"].toInt()),
+          ware[std::string(paidIn) == "gold" ? "price" : paidIn].toInt64()};
+}
+
+Price coinShopWare(const char* name, const char* coin, const char* endpoint) {
+  return {name, coins(coin),
+          [endpoint](Rules& rules, const Rules::Player& player) {
+            return buyFirstWare(rules, player, endpoint, "t@shop", "coin");
+          },
+          "spcoin"};
+}
+
+constexpr int kHero = 10001;
+constexpr int kStage = 5;
+
+int hardStage(World& world, const Account& player) {
+  for (const auto& [no, stage] : world.masters().stages()) {
+    if (stage.type == dev::kHardStage && player.cleared(no)) return no;
+  }
+  return 0;
+}
+
+const Price kPrices[]{
+    {"ten gold rolls", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       return Order{"gacha.php", "t@roll&g@gold&c@10",
+                    rules.askJson(player, "gacha.php", "t@check")["gold"]["priceTen"].toInt64()};
+     },
+     "gem"},
+    {"one gold roll, once the free one is used", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       rules.ask(player, "gacha.php", "t@roll&g@gold&c@1");
+       return Order{"gacha.php", "t@roll&g@gold&c@1",
+                    rules.askJson(player, "gacha.php", "t@check")["gold"]["priceOne"].toInt64()};
+     },
+     "gem"},
+    {"ten bronze rolls", kGold,
+     [](Rules& rules, const Rules::Player& player) {
+       return Order{"gacha.php", "t@roll&g@bronze&c@10",
+                    rules.askJson(player, "gacha.php", "t@check")["bronze"]["priceTen"].toInt64()};
+     },
+     "moneycharge"},
+    {"a ware of the shop", kGold,
+     [](Rules& rules, const Rules::Player& player) {
+       return buyFirstWare(rules, player, "shop.php", "t@check", "gold");
+     },
+     "moneycharge"},
+    {"a ware of the merchant", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       return buyFirstWare(rules, player, "rareshop.php", "t@check", "gem");
+     },
+     "gem"},
+    coinShopWare("a ware of the arena's shop", "arenaCoin", "arena.php"),
+    coinShopWare("a ware of the grand arena's shop", "grandCoin", "grandArena.php"),
+    coinShopWare("a ware of the crusade's shop", "crusadeCoin", "crusade_more.php"),
+    {"new goods in the shop", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       return Order{"shop.php", "t@refresh", rules.askJson(player, "shop.php", "t@check")["refreshGem"].toInt64()};
+     },
+     "gem"},
+    {"new goods in the guild's shop", coins("guildCoin"),
+     [](Rules& rules, const Rules::Player& player) {
+       return Order{"guild.php", "t@srefresh", rules.askJson(player, "guild.php", "t@shop")["refreshCoin"].toInt64()};
+     }},
+    {"arena battles", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       return Order{"arena.php", "t@cnt&p@buy", rules.askJson(player, "arena.php", "t@cnt&p@check")["useGem"].toInt64()};
+     },
+     "error",
+     [](World& world, Account& player) {
+       player.vip = std::max(player.vip, 1);
+       dev::todaysDocument(world, player, "arenaToday")["matches"] = 5;
+     }},
+    {"grand arena battles", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       return Order{"grandArena.php", "t@cnt&p@buy",
+                    rules.askJson(player, "grandArena.php", "t@cnt&p@check")["useGem"].toInt64()};
+     },
+     "error",
+     [](World& world, Account& player) {
+       player.vip = std::max(player.vip, 1);
+       dev::todaysDocument(world, player, "grandArenaToday")["matches"] = 5;
+     }},
+    {"a guild", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       rules.ask(player, "guild_front.php", "t@withdraw");
+       return Order{"guild_front.php", "t@create&name@a&logo@10031-skill1&manifest@", 500};
+     }},
+    {"a skill's level", kGold,
+     [](Rules& rules, const Rules::Player& player) {
+       const int cost = rules.fromWorld<int>([&](World& world) {
+         return world.masters().skillCost(1, world.account(player.id).heroes.at(kHero).skills[0]);
+       });
+       return Order{"heropage.php", fmt::format("proc@skillup&cno@{}&sno@1", kHero), cost};
+     }},
+    {"skill points", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       rules.ask(player, "heropage.php", fmt::format("proc@skillup&cno@{}&sno@1", kHero));
+       return Order{"skillpoint.php", "t@buy&p@buy",
+                    rules.askJson(player, "skillpoint.php", "t@buy&p@check")["useGem"].toInt64()};
+     },
+     "gem", [](World&, Account& player) { player.vip = std::max(player.vip, 1); }},
+    {"a hard stage's plays", kGems,
+     [](Rules& rules, const Rules::Player& player) {
+       const int stage =
+           rules.fromWorld<int>([&](World& world) { return hardStage(world, world.account(player.id)); });
+       rules.server.edit([&](World& world) {
+         dev::countPlays(world, world.account(player.id), world.masters().stage(stage), dev::kHardPlaysPerDay);
+       });
+       return Order{"vipchance.php", fmt::format("t@elite&p@buy&cid@{}", stage),
+                    rules.askJson(player, "vipchance.php", fmt::format("t@elite&p@check&cid@{}", stage))["useGem"]
+                        .toInt64()};
+     },
+     "error", [](World&, Account& player) { player.vip = std::max(player.vip, 1); }},
+    {"stamina to start a stage", kStamina,
+     [](Rules& rules, const Rules::Player&) {
+       return Order{"campaign_main.php", fmt::format("t@start&cid@{}", kStage),
+                    rules.fromWorld<int>([](World& world) { return world.masters().stage(kStage).stamina; }), true};
+     },
+     "stamina"},
+    {"stamina to skip a stage", kStamina,
+     [](Rules& rules, const Rules::Player&) {
+       return Order{"campaign_raid.php", fmt::format("cid@{}&ctime@1", kStage),
+                    rules.fromWorld<int>([](World& world) { return world.masters().stage(kStage).stamina; })};
+     }},
+    {"a ticket to skip a stage", items(dev::kSkipTicket),
+     [](Rules&, const Rules::Player&) {
+       return Order{"campaign_raid.php", fmt::format("cid@{}&ctime@1", kStage), 1};
+     }},
+    {"improving equipment", kGold,
+     [](Rules& rules, const Rules::Player& player) {
+       const Json choice = rules.askJson(player, "equipimprove.php", fmt::format("t@choice&hid@{}", kHero));
+       const std::string slotColor = choice["slot"]["1"]["color"].toText();
+       const int color = rules.fromWorld<int>([](World& world) { return world.masters().item(100001).color; });
+       const int64_t price = choice["exp"]["gold"][slotColor].toInt64() *
+                             choice["exp"]["color"][std::to_string(color)].toInt64();
+       return Order{"equipimprove.php", fmt::format("t@improve&hid@{}&slot@1&use@100001*1", kHero), price};
+     },
+     "error",
+     [](World& world, Account& player) {
+       dev::Hero& hero = player.heroes.at(kHero);
+       hero.slots[0] = {.no = world.masters().slotItems(kHero, hero.color)[0]};
+       player.items[100001] = 1;
+     }},
+    {"crafting", kGold,
+     [](Rules& rules, const Rules::Player& player) {
+       const auto [no, cost] = rules.fromWorld<std::pair<int, int>>([&](World& world) {
+         for (const auto& [no, item] : world.masters().items()) {
+           if (item.recipe.empty()) continue;
+           for (const auto& [part, qty] : item.recipe) world.account(player.id).items[part] = qty;
+           return std::pair{no, item.craftCost};
+         }
+         return std::pair{0, 0};
+       });
+       return Order{"item.php", fmt::format("proc@composition&cno@{}", no), cost};
+     }},
+};
+
+TEST_F(Rules, EveryPriceIsWhatTheScreenIsToldAndExactlyEnoughPaysIt) {
+  for (const Price& price : kPrices) {
+    SCOPED_TRACE(price.name);
+    const auto attempt = [&](int64_t held) {
+      const Player player = newPlayer(price.setup);
+      const Order order = price.order(*this, player);
+      server.editAccount(player.id, [&](Account& account) { price.purse.set(account, held); });
+      const std::string reply = ask(player, order.endpoint, order.command);
+      return std::tuple{reply, price.purse.held(*server.account(player.id)), order};
+    };
+    const auto [rich, richAfter, order] = attempt(price.purse.plenty);
+    ASSERT_GT(order.offered, 0) << rich;
+    EXPECT_EQ(price.purse.plenty - richAfter, order.paidLater ? 0 : order.offered) << rich;
+
+    const auto [refused, shortAfter, _] = attempt(order.offered - 1);
+    EXPECT_EQ(refused, price.refusal);
+    EXPECT_EQ(shortAfter, order.offered - 1);
+
+    const auto [paid, exactAfter, __] = attempt(order.offered);
+    EXPECT_NE(paid, price.refusal);
+    EXPECT_NE(paid, "error");
+    EXPECT_EQ(exactAfter, order.paidLater ? order.offered : 0) << paid;
+  }
+}
+
+TEST_F(Rules, EveryTenGoldRollsEndInAHero) {
+  const Player player = newPlayer([](World&, Account& account) { account.gems = 1'000'000; });
+  ask(player, "gacha.php", "t@roll&g@gold&c@1");  // the free one, which promises a hero on the first day only
+  for (int roll = 1; roll <= 3; ++roll) {
+    const std::vector<Json> prizes = askJson(player, "gacha.php", "t@roll&g@gold&c@10")["list"].items();
+    ASSERT_EQ(prizes.size(), 10u);
+    EXPECT_TRUE(prizes.back()["Hero"].present()) << "roll " << roll;
+  }
+}
+
+TEST_F(Rules, AGuildIsRunByItsClassesAndHoldsThirty) {
+  const auto outside = [](World&, Account& account) { account.guildId = 0; };
+  const Player master = newPlayer(outside), officer = newPlayer(outside), deputy = newPlayer(outside),
+               member = newPlayer(outside);
+  ASSERT_THAT(ask(master, "guild_front.php", "t@create&name@a&logo@10031-skill1&manifest@"), testing::HasSubstr("gem"));
+  const std::string guild = std::to_string(server.account(master.id)->guildId);
+  const auto editGuild = [&](const std::function<void(World&, dev::Json&)>& change) {
+    server.edit([&](World& world) { change(world, dev::allGuilds(world).at(guild)); });
+  };
+  editGuild([&](World& world, dev::Json& it) {
+    it["viewflag"] = dev::kApprovalGuild;
+    dev::joinGuild(it, world.account(officer.id), dev::kOfficer);
+    dev::joinGuild(it, world.account(deputy.id), dev::kOfficer);
+    dev::joinGuild(it, world.account(member.id), dev::kPlainMember);
+  });
+
+  const Player applicant = newPlayer(outside);
+  EXPECT_THAT(ask(applicant, "guild_front.php", "t@request&id@" + guild), testing::HasSubstr("request"));
+  const std::string request = askJson(master, "guild_front.php", "t@reqCheck")["list"]["1"]["id"].toText();
+  const std::string approve = "t@reqResponse&id@" + request + "&f@1";
+  EXPECT_EQ(ask(member, "guild_front.php", approve), "error") << "a plain member may not approve";
+  EXPECT_THAT(ask(officer, "guild_front.php", approve), testing::HasSubstr("ok"));
+  EXPECT_EQ(std::to_string(server.account(applicant.id)->guildId), guild);
+
+  const auto exile = [&](const Player& who) { return "t@exile&eid@" + std::to_string(who.id); };
+  EXPECT_EQ(ask(officer, "guild_control.php", exile(master)), "error") << "only those of a lower class";
+  EXPECT_EQ(ask(member, "guild_control.php", exile(applicant)), "error") << "not by a plain member";
+  EXPECT_EQ(ask(deputy, "guild_control.php", exile(officer)), "error") << "not by an equal";
+  EXPECT_THAT(ask(officer, "guild_control.php", exile(applicant)), testing::HasSubstr("ok"));
+  EXPECT_EQ(ask(officer, "guild_control.php", "t@disband"), "error") << "only the master disbands";
+
+  // Open to all at the master's level: the thirtieth member gets in, and a player one level short or a thirty-first
+  // does not.
+  const int level = server.account(master.id)->level;
+  editGuild([&](World&, dev::Json& it) { it.update({{"viewflag", dev::kOpenGuild}, {"requestlv", level}}); });
+  const auto join = [&](int levelOfJoiner) {
+    const Player joiner = newPlayer([&](World&, Account& account) {
+      account.guildId = 0;
+      account.level = levelOfJoiner;
+    });
+    return ask(joiner, "guild_front.php", "t@request&id@" + guild);
+  };
+  EXPECT_EQ(join(level - 1), "error");
+  while (askJson(master, "guild.php", "t@check")["list"].items().size() < dev::kMostMembers - 1) {
+    ASSERT_THAT(join(level), testing::HasSubstr("join"));
+  }
+  EXPECT_THAT(join(level), testing::HasSubstr("join"));
+  EXPECT_EQ(join(level), "over");
+  EXPECT_THAT(ask(master, "guild_control.php", "t@disband"), testing::HasSubstr("ok"));
+}
+
+/// Something allowed `cap` times: `use` marks it as used that often, and `command` asks for it once more.
+struct Cap {
+  const char* name;
+  int cap;
+  std::function<void(World&, Account&, int used)> use;
+  std::function<std::pair<std::string, std::string>(Rules&, const Rules::Player&)> command;
+  std::string refusal = "error";
+};
+
+const Cap kCaps[]{
+    {"arena battles a day", 5,
+     [](World& world, Account& player, int used) {
+       dev::todaysDocument(world, player, "arenaToday")["matches"] = used;
+       player.parties["arena"] = {{kHero}, {}};
+     },
+     [](Rules& rules, const Rules::Player& player) {
+       const std::string opponent = rules.askJson(player, "arena.php", "t@check")["list"]["1"]["mid"].toText();
+       return std::pair{std::string("arena.php"), "t@start&eid@" + opponent};
+     }},
+    {"plays of a hard stage a day", dev::kHardPlaysPerDay,
+     [](World& world, Account& player, int used) {
+       dev::countPlays(world, player, world.masters().stage(hardStage(world, player)), used);
+     },
+     [](Rules& rules, const Rules::Player& player) {
+       const int stage =
+           rules.fromWorld<int>([&](World& world) { return hardStage(world, world.account(player.id)); });
+       return std::pair{std::string("campaign_main.php"), fmt::format("t@start&cid@{}", stage)};
+     }},
+    {"restarts of the crusade a day", 2,
+     [](World& world, Account& player, int used) {
+       dev::todaysDocument(world, player, "crusadeRestarts")["made"] = used;
+     },
+     [](Rules&, const Rules::Player&) { return std::pair{std::string("crusade.php"), std::string("t@reset")}; },
+     R"({"result":"ng"})"},
+    {"mercenaries out at once", 2,
+     [](World&, Account& player, int used) {
+       player.vip = 0;
+       for (auto& [no, hero] : player.heroes) hero.merGuild = no < kHero + used ? player.guildId : 0;
+       player.heroes.at(dev::kOwnHero).merGuild = 0;
+     },
+     [](Rules&, const Rules::Player& player) {
+       return std::pair{std::string("guild.php"),
+                        fmt::format("t@mercenary&m@start&id@{}", player.id * 100'000 + dev::kOwnHero)};
+     },
+     "countover"},
+};
+
+TEST_F(Rules, WhatIsAllowedSoManyTimesIsAllowedTheLastTimeAndNoMore) {
+  for (const Cap& cap : kCaps) {
+    for (const int used : {cap.cap - 1, cap.cap}) {
+      SCOPED_TRACE(fmt::format("{}, {} used", cap.name, used));
+      const Player player = newPlayer([&](World& world, Account& account) { cap.use(world, account, used); });
+      const auto [endpoint, command] = cap.command(*this, player);
+      const std::string reply = ask(player, endpoint, command);
+      if (used < cap.cap) {
+        EXPECT_NE(reply, cap.refusal);
+        EXPECT_NE(reply, "error");
+      } else {
+        EXPECT_EQ(reply, cap.refusal);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tulvex::tests
