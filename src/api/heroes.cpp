@@ -69,7 +69,7 @@ void equip(Server& server, const HeroRow& hero, int slot, Done<Equipped> done) {
              read, std::move(done));
 }
 
-void craft(Server& server, int item, Then<Crafted> then) {
+void craft(Server& server, int item, Then<Crafted> then, std::function<void()> onFailure) {
   const auto read = [](const Json& reply) {
     const Json made = reply["composition"];
     return Crafted{readItemRow(made), made["money"].toInt64(), reply["material"].container().list(readItemRow)};
@@ -77,10 +77,10 @@ void craft(Server& server, int item, Then<Crafted> then) {
   server.fetch({.endpoint = "item.php",
                 .query = server.query("proc", "composition").add("cno", item),
                 .changes = Change::Header | Change::Items},
-               read, std::move(then));
+               read, std::move(then), std::move(onFailure));
 }
 
-void upgrade(Server& server, int hero, Then<Promotion> then) {
+void upgrade(Server& server, int hero, Then<Promotion> then, std::function<void()> onFailure) {
   const auto read = [](const Json& reply) {
     // Each field may be missing, but a record with none of them tells of no promotion.
     const Promotion promotion{reply["power"].maybeInt(), reply["skill2lv"].maybeInt(), reply["skill3lv"].maybeInt(),
@@ -94,7 +94,7 @@ void upgrade(Server& server, int hero, Then<Promotion> then) {
   server.fetch({.endpoint = kHeroPage,
                 .query = server.query("proc", "upgrade").add("cno", hero),
                 .changes = Change::Header | Change::Items | Change::Heroes},
-               read, std::move(then));
+               read, std::move(then), std::move(onFailure));
 }
 
 void infoSources(Server& server, int hero, Done<InfoSources> done) {

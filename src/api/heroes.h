@@ -35,7 +35,7 @@ struct Crafted {
   std::vector<ItemRow> material;
 };
 
-void craft(Server& server, int item, Then<Crafted> then);
+void craft(Server& server, int item, Then<Crafted> then, std::function<void()> onFailure = {});
 
 /// What a rise in grade brought.
 struct Promotion {
@@ -44,7 +44,7 @@ struct Promotion {
   StatGains upparam;
 };
 
-void upgrade(Server& server, int hero, Then<Promotion> then);
+void upgrade(Server& server, int hero, Then<Promotion> then, std::function<void()> onFailure = {});
 
 /// Where a hero's information is found, a row each. A stage is given by its `no`; the arena's row is empty.
 using InfoSources = std::vector<std::optional<StagePlace>>;

@@ -17,17 +17,17 @@ PotionUse readPotionUse(const Json& reply) {
 
 }  // namespace
 
-void sellItem(Server& server, ItemRow item, Then<Sale> then) {
+void sellItem(Server& server, ItemRow item, Then<Sale> then, std::function<void()> onFailure) {
   server.fetch({.endpoint = "shop.php",
                 .query = server.query("t", "sell").add("no", item.no).add("q", item.qty),
                 .changes = Change::Header | Change::Items},
-               readSale, std::move(then));
+               readSale, std::move(then), std::move(onFailure));
 }
 
-void usePotion(Server& server, int heroNo, ItemRow potion, Then<PotionUse> then) {
+void usePotion(Server& server, int heroNo, ItemRow potion, Then<PotionUse> then, std::function<void()> onFailure) {
   const Query query = server.query("proc", "potion").add("cno", heroNo).add("ino", potion.no).add("qty", potion.qty);
   server.fetch({.endpoint = "item.php", .query = query, .changes = Change::Items | Change::Heroes}, readPotionUse,
-               std::move(then));
+               std::move(then), std::move(onFailure));
 }
 
 }  // namespace tulvex::api

@@ -18,7 +18,7 @@ struct PotionUse {
   ItemRow item;
 };
 
-void sellItem(Server& server, ItemRow item, Then<Sale> then);
-void usePotion(Server& server, int heroNo, ItemRow potion, Then<PotionUse> then);
+void sellItem(Server& server, ItemRow item, Then<Sale> then, std::function<void()> onFailure = {});
+void usePotion(Server& server, int heroNo, ItemRow potion, Then<PotionUse> then, std::function<void()> onFailure = {});
 
 }  // namespace tulvex::api

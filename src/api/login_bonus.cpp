@@ -34,11 +34,11 @@ void loginCalendar(Server& server, Then<Calendar> then) {
   server.fetch({"loginbonus.php", server.query("t", "check")}, readCalendar, std::move(then));
 }
 
-void claimLoginBonus(Server& server, Then<BonusClaim> then) {
+void claimLoginBonus(Server& server, Then<BonusClaim> then, std::function<void()> onFailure) {
   server.fetch({.endpoint = "loginbonus.php",
                 .query = server.query("t", "get"),
                 .changes = Change::Records | Change::Header | Change::Items | Change::Souls},
-               readClaim, std::move(then));
+               readClaim, std::move(then), std::move(onFailure));
 }
 
 }  // namespace tulvex::api

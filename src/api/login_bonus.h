@@ -37,6 +37,6 @@ struct BonusClaim {
 };
 
 void loginCalendar(Server& server, Then<Calendar> then);
-void claimLoginBonus(Server& server, Then<BonusClaim> then);
+void claimLoginBonus(Server& server, Then<BonusClaim> then, std::function<void()> onFailure = {});
 
 }  // namespace tulvex::api

@@ -45,16 +45,16 @@ void mailList(Server& server, Then<std::vector<MailSummary>> then) {
       std::move(then));
 }
 
-void openMail(Server& server, int64_t id, Then<MailDetail> then) {
+void openMail(Server& server, int64_t id, Then<MailDetail> then, std::function<void()> onFailure) {
   server.fetch({.endpoint = kEndpoint, .query = server.query("t", "open").add("id", id), .changes = Change::Records},
-               readDetail, std::move(then));
+               readDetail, std::move(then), std::move(onFailure));
 }
 
-void receiveGift(Server& server, int64_t id, Then<MailReceipt> then) {
+void receiveGift(Server& server, int64_t id, Then<MailReceipt> then, std::function<void()> onFailure) {
   server.fetch({.endpoint = kEndpoint,
                 .query = server.query("t", "gift").add("id", id),
                 .changes = Change::Records | Change::Header | Change::Items | Change::Heroes | Change::Souls},
-               readReceipt, std::move(then));
+               readReceipt, std::move(then), std::move(onFailure));
 }
 
 }  // namespace tulvex::api

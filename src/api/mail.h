@@ -32,7 +32,7 @@ struct MailReceipt {
 };
 
 void mailList(Server& server, Then<std::vector<MailSummary>> then);
-void openMail(Server& server, int64_t id, Then<MailDetail> then);
-void receiveGift(Server& server, int64_t id, Then<MailReceipt> then);
+void openMail(Server& server, int64_t id, Then<MailDetail> then, std::function<void()> onFailure = {});
+void receiveGift(Server& server, int64_t id, Then<MailReceipt> then, std::function<void()> onFailure = {});
 
 }  // namespace tulvex::api

@@ -52,12 +52,13 @@ void missions(Server& server, MissionKind kind, Then<std::vector<MissionEntry>> 
   server.fetch({endpointOf(kind), server.query("t", "check")}, read, std::move(then));
 }
 
-void claimMission(Server& server, MissionKind kind, const std::string& key, Then<MissionClaim> then) {
+void claimMission(Server& server, MissionKind kind, const std::string& key, Then<MissionClaim> then,
+                  std::function<void()> onFailure) {
   server.fetch(
       {.endpoint = endpointOf(kind),
        .query = server.query("t", "get").add(kind == MissionKind::Quest ? "no" : "p", key),
        .changes = Change::Records | Change::Header | Change::Team | Change::Items | Change::Heroes | Change::Souls},
-      [kind](const Json& reply) { return readClaim(reply, kind); }, std::move(then));
+      [kind](const Json& reply) { return readClaim(reply, kind); }, std::move(then), std::move(onFailure));
 }
 
 }  // namespace tulvex::api

@@ -33,6 +33,7 @@ struct MissionClaim {
 };
 
 void missions(Server& server, MissionKind kind, Then<std::vector<MissionEntry>> then);
-void claimMission(Server& server, MissionKind kind, const std::string& key, Then<MissionClaim> then);
+void claimMission(Server& server, MissionKind kind, const std::string& key, Then<MissionClaim> then,
+                  std::function<void()> onFailure = {});
 
 }  // namespace tulvex::api

@@ -96,11 +96,11 @@ void buyPlaysBack(Server& server, int stage, Done<int64_t> done) {
       call, [](const Json& reply) { return reply["gem"].toInt64(); }, std::move(done));
 }
 
-void skipStage(Server& server, int stage, int times, Then<SkipReply> then) {
+void skipStage(Server& server, int stage, int times, Then<SkipReply> then, std::function<void()> onFailure) {
   server.fetch({.endpoint = "campaign_raid.php",
                 .query = Query("mid", server.accountId()).add("cid", stage).add("ctime", times),
                 .changes = Change::Records | Change::Header | Change::Team | Change::Items | Change::Heroes},
-               readSkips, std::move(then));
+               readSkips, std::move(then), std::move(onFailure));
 }
 
 }  // namespace tulvex::api

@@ -84,6 +84,6 @@ struct SkipReply {
   std::optional<LevelUp> levelup;
   bool rareShop = false;
 };
-void skipStage(Server& server, int stage, int times, Then<SkipReply> then);
+void skipStage(Server& server, int stage, int times, Then<SkipReply> then, std::function<void()> onFailure = {});
 
 }  // namespace tulvex::api

@@ -29,4 +29,15 @@ Done<T> awaitReply(App& app, const Ref<Node>& asker, Then<T> use) {
   };
 }
 
+/// The same for a command. One that fails may have been carried out all the same: the failure is told, and while
+/// `asker` is live `reread` draws its view again from what the server holds.
+template <class T>
+Done<T> awaitCommand(App& app, const Ref<Node>& asker, Then<T> use, Action reread) {
+  const Done<T> awaited = awaitReply<T>(app, asker, std::move(use));
+  return [asker, awaited, reread = std::move(reread)](const Answer<T>& answer) {
+    awaited(answer);
+    if (asker && answer.failed() && reread) reread();
+  };
+}
+
 }  // namespace tulvex

@@ -1,6 +1,8 @@
 // Plays each script again and again, each time spoiling the replies to one of its commands.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -9,6 +11,7 @@
 #include "devserver/text.h"
 #include "tests/endurance/endurance.h"
 #include "tests/support/signed_in.h"
+#include "tools/sight.h"
 
 namespace tulvex::tests {
 namespace {
@@ -28,6 +31,28 @@ std::string commandOf(const HttpRequest& request) {
     if (kNamingKeys.contains(split(pair, "@").front())) command += " " + pair;
   }
   return command;
+}
+
+/// Words of a toast or an alert that say a command was not carried out: a cancellation, a failed purchase, a refusal
+/// for want of something. Told of a command that the server carried out, they invite the player to pay again.
+constexpr std::array kNothingDone{"中止", "購入に失敗", "足りません", "出来ません", "できません"};
+
+std::string requestIdOf(const HttpRequest& request) {
+  constexpr std::string_view kHeader = "Idempotency-Key: ";
+  for (const std::string& header : request.headers) {
+    if (header.starts_with(kHeader)) return header.substr(kHeader.size());
+  }
+  return "";
+}
+
+/// The texts on the screen that say a command was not carried out.
+std::vector<std::string> nothingDoneTexts(const Client& client) {
+  std::vector<std::string> found;
+  for (const tools::Sight& sight : tools::look(client.platform.stage)) {
+    const auto says = [&](const char* words) { return contains(sight.name, words); };
+    if (sight.isText && std::ranges::any_of(kNothingDone, says)) found.push_back(sight.name);
+  }
+  return found;
 }
 
 /// The same fields, with a list where a number or text stood.
@@ -65,6 +90,8 @@ struct Outcome {
   bool met = false;  ///< The script got as far as the command.
   testing::AssertionResult agrees = testing::AssertionSuccess();
   std::vector<std::string> actedOnTwice;  ///< Request ids whose command the server carried out more than once.
+  /// What the screen said after the server had carried out the spoilt command, if it said it was not.
+  std::set<std::string> deniedTexts;
 };
 
 class BadReplies : public testing::TestWithParam<std::string> {
@@ -105,10 +132,12 @@ class BadReplies : public testing::TestWithParam<std::string> {
     Sandbox sandbox({.veteran = true, .home = home()});
     Client client(sandbox);
     bool struck = false;
+    std::set<std::string> spoiltIds;
     client.tamper = [&](const HttpRequest& request, HttpResponse& reply) {
       if (commandOf(request) != command) return;
       if (!struck) client.holdReplies = fault == Fault::Late;
       struck = true;
+      spoiltIds.insert(requestIdOf(request));
       reply = spoilt(reply, fault);
     };
     client.afterFrame = [&] {
@@ -120,11 +149,21 @@ class BadReplies : public testing::TestWithParam<std::string> {
 
     // Until the title has loaded them there are no belongings to compare.
     const bool inGame = !client.app.gm.currentName().starts_with("mode_title");
+    // The screen is watched from the fault on, as the toasts fade.
+    std::set<std::string> denials;
+    client.afterFrame = [&] {
+      for (std::string& text : nothingDoneTexts(client)) denials.insert(std::move(text));
+    };
     if (fault == Fault::Late) leaveScene(client, inGame);
     client.step(120);
+    client.afterFrame = nullptr;
     Outcome outcome{.met = inGame};
+    const std::map<std::string, int> actions = sandbox.server().actions();
+    const bool actedOn = std::ranges::any_of(spoiltIds, [&](const std::string& id) { return actions.contains(id); });
+    // A late reply is the server's own word, which may well be a refusal.
+    if (actedOn && fault != Fault::Late) outcome.deniedTexts = std::move(denials);
     if (inGame) outcome.agrees = agreesWithServer(client);
-    for (const auto& [id, times] : sandbox.server().actions()) {
+    for (const auto& [id, times] : actions) {
       if (times > 1) outcome.actedOnTwice.push_back(id);
     }
 
@@ -198,6 +237,7 @@ TEST_P(BadReplies, NeitherCrashNorCountAsSuccess) {
         EXPECT_TRUE(outcome.agrees);
       }
       EXPECT_THAT(outcome.actedOnTwice, testing::IsEmpty());
+      EXPECT_THAT(outcome.deniedTexts, testing::IsEmpty()) << "told of a command that the server carried out";
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }

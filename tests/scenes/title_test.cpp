@@ -171,13 +171,23 @@ TEST_F(NewPlayer, AnAcceptedNameReachesTheHeroAndLeadsToTheFirstBattle) {
               "error");
 }
 
+TEST_F(NewPlayer, ANameTakenWhoseEveryAnswerIsLostLeadsOnAsIfAnswered) {
+  openForm();
+  play("tap 160 176\ntype \" terror \"\nlose init.php 20\ntap \"OK\"\nwait scene mode_battle");
+  EXPECT_EQ(app.player.NAME, "terror");
+  EXPECT_EQ(app.masters.heroName(kPlayerHeroNo), "terror");
+  EXPECT_TRUE(battle->opening);
+}
+
 TEST_F(NewPlayer, ARefusedNameKeepsTheForm) {
   openForm();
   const std::pair<const char*, const char*> cases[] = {{"none", "名前を入力してください"},
                                                        {"name", "同じ名前に変更出来ません"},
                                                        {"too long", "名前は全角７文字以内です"},
-                                                       {"error", "問題が発生し中止されました"},
-                                                       {R"({"afterNa)", "問題が発生し中止されました"}};
+                                                       // Without a usable reply the name may have been taken, and
+                                                       // nothing is said to have been called off.
+                                                       {"error", "通信エラーが発生しました"},
+                                                       {R"({"afterNa)", "通信エラーが発生しました"}};
   for (const auto& [reply, toast] : cases) {
     server.answer("changeName", reply);
     play("wait 130\ntap \"OK\"");

@@ -99,11 +99,19 @@ void BattleCount::buy(Goods goods, int price) {
   api::arenaBuy(app_.server, options_.league, goods,
                 [this, self = Ref(this), goods](const Answer<api::ArenaPurchase>& purchase) {
                   app_.gm.loading.stopFunc();
-                  if (!purchase) return showRequestFailed(app_);
+                  if (!purchase) return failedToBuy(self);
                   app_.player.GEM = purchase->gem;
                   drawTopValue(app_, {TopValue::Gem});
                   if (self) takeIn(goods, *purchase);
                 });
+}
+
+void BattleCount::failedToBuy(const Ref<BattleCount>& self) {
+  // The server may have sold it all the same: the header has been fetched again, and the counts are read anew.
+  showRequestFailed(app_);
+  if (!self) return;
+  options_.cooldownGroup->clear();
+  if (const Action reread = options_.reread) reread();
 }
 
 void BattleCount::takeIn(Goods goods, const api::ArenaPurchase& purchase) {

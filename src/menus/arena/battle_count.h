@@ -16,6 +16,8 @@ class BattleCount : public Group {
     Ref<Group> cooldownGroup;       ///< Takes the purchase dialogs.
     Action onBought;
     Action onCooledDown;
+    /// Draws the arena again from the server, after a purchase whose outcome is unknown.
+    Action reread;
   };
 
   BattleCount(Group& parent, App& app, api::Allowance allowance, Options options);
@@ -32,6 +34,7 @@ class BattleCount : public Group {
   void askFor(api::ArenaGoods goods);
   void showDialog(api::ArenaGoods goods, const api::PurchaseOffer& offer);
   void buy(api::ArenaGoods goods, int price);
+  void failedToBuy(const Ref<BattleCount>& self);
   void takeIn(api::ArenaGoods goods, const api::ArenaPurchase& purchase);
 
   App& app_;

@@ -128,16 +128,22 @@ class MissionsScene : public Scene {
 
   void claim(const std::string& key) {
     app.sound.play("sound/ok.wav");
-    api::claimMission(app.server, kind_, key, [this, visit = visit()](const api::MissionClaim& claim) {
-      Reward reward{.heroPrizes = claim.knownHeroes, .joinedHeroes = claim.newHeroes};
-      for (const api::MissionReward& part : claim.reward) {
-        if (part.isItem()) reward.items.push_back({part.no, part.qty});
-      }
-      const RewardNews news = storeReward(app, reward);
-      if (claim.levelup) applyLevelUp(app, *claim.levelup);
-      setTopValue(app);
-      if (visit) makeReceiveView(app, popupLayer_, kind_, claim, news.newHeroes, [this] { check(); });
-    });
+    api::claimMission(
+        app.server, kind_, key,
+        [this, visit = visit()](const api::MissionClaim& claim) {
+          Reward reward{.heroPrizes = claim.knownHeroes, .joinedHeroes = claim.newHeroes};
+          for (const api::MissionReward& part : claim.reward) {
+            if (part.isItem()) reward.items.push_back({part.no, part.qty});
+          }
+          const RewardNews news = storeReward(app, reward);
+          if (claim.levelup) applyLevelUp(app, *claim.levelup);
+          setTopValue(app);
+          if (visit) makeReceiveView(app, popupLayer_, kind_, claim, news.newHeroes, [this] { check(); });
+        },
+        [this, visit = visit()] {
+          // The reward may have been given all the same: the list shows whether it is still to be claimed.
+          if (visit) check();
+        });
   }
 
   MissionKind kind_;

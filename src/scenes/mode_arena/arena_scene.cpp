@@ -69,7 +69,8 @@ class ArenaScene : public Scene {
                                                                 .refill = {68, 272},
                                                                 .cooldown = {68, 312},
                                                                 .cooldownGroup = cooldownGroup,
-                                                                .onCooledDown = [this] { load(); }});
+                                                                .onCooledDown = [this] { load(); },
+                                                                .reread = [this] { load(); }});
     makeEnemyList(status.list);
   }
 

@@ -14,6 +14,8 @@ void tellNoneLeft(App& app, const api::VipHint& more) {
 }
 
 void buy(Parent popupGroup, App& app, const api::StageCard& card, int price, const Action& onBought) {
+  // The server's refusal for want of diamonds is a bare "error", which tells nothing once a reply can be lost.
+  if (app.player.GEM < price) return offerDiamonds(app);
   app.gm.loading.playFunc();
   api::buyPlaysBack(app.server, card.stageno, [=, &app, more = card.moreResets](const Answer<int64_t>& gems) {
     app.gm.loading.stopFunc();
@@ -23,7 +25,8 @@ void buy(Parent popupGroup, App& app, const api::StageCard& card, int price, con
     }
     if (!popupGroup) return;
     if (gems.is("short")) return tellNoneLeft(app, more);
-    if (!gems) return app.player.GEM < price ? offerDiamonds(app) : showRequestFailed(app);
+    // The plays may have been bought all the same: the header has been fetched again, and the card is read anew.
+    if (!gems) showRequestFailed(app);
     popupGroup->clear();
     onBought();
   });

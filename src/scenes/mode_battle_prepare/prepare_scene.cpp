@@ -123,14 +123,19 @@ class PrepareScene : public Scene {
   }
 
   void raidFunc(int times) {
-    api::skipStage(app.server, post_.stage, times,
-                   [this, &app = app, visit = visit(), times](const api::SkipReply& reply) {
-                     const RewardNews news = storeSkips(app, reply, times);
-                     if (!visit) return;
-                     announceInTurn(app, news.soulAnnouncements);
-                     requestCard();
-                     makeSkipResultView(resultGroup, app, reply);
-                   });
+    api::skipStage(
+        app.server, post_.stage, times,
+        [this, &app = app, visit = visit(), times](const api::SkipReply& reply) {
+          const RewardNews news = storeSkips(app, reply, times);
+          if (!visit) return;
+          announceInTurn(app, news.soulAnnouncements);
+          requestCard();
+          makeSkipResultView(resultGroup, app, reply);
+        },
+        // The plays may have been made all the same: the card shows those left.
+        [this, visit = visit()] {
+          if (visit) requestCard();
+        });
   }
 
   PreparePost post_;

@@ -68,9 +68,11 @@ class CrusadeScene : public Scene {
 
   void takeTreasure(const api::CrusadePoint& point) {
     if (point.state == "end") return;
-    const auto show = awaitReply<api::CrusadeTreasure>(app, this, [this](const api::CrusadeTreasure& treasure) {
+    const auto shown = [this](const api::CrusadeTreasure& treasure) {
       makeCrusadeTreasureView(popupGroup, app, treasure, [this] { reloadCrusade(); });
-    });
+    };
+    // The chest may have been opened all the same: the map shows whether it still stands.
+    const auto show = awaitCommand<api::CrusadeTreasure>(app, this, shown, [this] { reloadCrusade(); });
     api::crusadeTreasure(app.server, [&app = app, show](const Answer<api::CrusadeTreasure>& treasure) {
       if (treasure) {
         storeReward(app, {.moneyGain = treasure->gold, .items = treasure->item});
@@ -85,9 +87,10 @@ class CrusadeScene : public Scene {
   void makeCrusadeRestartView(int restarts) {
     const std::string question = fmt::format("討伐の旅を始めからやり直しますか？\n(あと {} 回可能)", restarts);
     makeQuestionPopup(app.ui, popupGroup, {240, 130}, question, 12.5, [this] {
-      api::crusadeRestart(app.server, awaitReply<bool>(app, this, [this](bool restarted) {
-                            if (restarted) reloadCrusade();
-                          }));
+      const auto restarted = [this](bool agreed) {
+        if (agreed) reloadCrusade();
+      };
+      api::crusadeRestart(app.server, awaitCommand<bool>(app, this, restarted, [this] { reloadCrusade(); }));
     });
   }
 

@@ -89,7 +89,8 @@ class GrandArenaScene : public Scene {
                                                                       .cooldown = {158, 315},
                                                                       .cooldownGroup = cooldownGroup,
                                                                       .onBought = reload,
-                                                                      .onCooledDown = reload});
+                                                                      .onCooledDown = reload,
+                                                                      .reread = reload});
     if (!count->hasBattles()) return;
     const auto look =
         makeGeneralButton(bgGroup, "image/ui/general/button_178x80.png", 264, 329, "相手を見る", {13, 0.5});
@@ -117,7 +118,11 @@ class GrandArenaScene : public Scene {
     api::collectGrandCoins(app.server, [this, visit = visit()](const Answer<int64_t>& coins) {
       app.gm.loading.stopFunc();
       if (!visit) return;
-      if (coins.failed()) return showRequestFailed(app);
+      if (coins.failed()) {
+        // The coins may have been collected all the same.
+        showRequestFailed(app);
+        return reloadGrandArena();
+      }
       if (!coins) return makeNoticeWindow(app.ui, "受け取り可能な報酬がありません");
       app.sound.play("sound/sell.wav");
       coinNum->setText("0");

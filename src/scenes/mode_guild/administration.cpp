@@ -24,10 +24,15 @@ Ref<Group> drawRow(Parent list, double y, const api::PlayerCard& player, const s
 
 void makeRequestView(GuildScene& scene);
 
-void afterDecision(GuildScene& scene, const char* notice) {
-  scene.notice(notice);
+/// The guild's home and the applicants, as the server has them now.
+void rereadRequests(GuildScene& scene) {
   scene.guildCheck();
   makeRequestView(scene);
+}
+
+void afterDecision(GuildScene& scene, const char* notice) {
+  scene.notice(notice);
+  rereadRequests(scene);
 }
 
 void drawRequest(GuildScene& scene, Parent list, const api::JoinRequest& request, double y) {
@@ -35,13 +40,16 @@ void drawRequest(GuildScene& scene, Parent list, const api::JoinRequest& request
   const auto row =
       drawRow(list, y, request, fmt::format("申請時間  {} {}時{}分", sent.monthAndDay(), sent.hour, sent.minute));
   addButton(scene.app.ui, row, "123x55", {100, -15}, "承認", {12, 0.5}, [&scene, id = request.id] {
-    api::approveRequest(scene.app.server, id, scene.await<bool>([&scene](bool joined) {
+    const auto decided = [&scene](bool joined) {
       afterDecision(scene, joined ? "参加申請を承認しました" : "他のギルドに参加しています");
-    }));
+    };
+    api::approveRequest(scene.app.server, id,
+                        scene.awaitCommand<bool>(decided, {}, [&scene] { rereadRequests(scene); }));
   });
   addButton(scene.app.ui, row, "123x55_b", {100, 15}, "拒否", {12, 0.5}, [&scene, id = request.id] {
+    const auto decided = [&scene](Accepted) { afterDecision(scene, "参加申請を拒否しました"); };
     api::rejectRequest(scene.app.server, id,
-                       scene.await<Accepted>([&scene](Accepted) { afterDecision(scene, "参加申請を拒否しました"); }));
+                       scene.awaitCommand<Accepted>(decided, {}, [&scene] { rereadRequests(scene); }));
   });
 }
 
@@ -61,11 +69,17 @@ void askToExpel(GuildScene& scene, const api::GuildMember& member) {
   const auto question = fmt::format("「{}」をギルドから除名しますか？", member.name);
   confirm(scene.app.ui, scene.popupGroup, question, "除名", [&scene, mid = member.mid] {
     scene.popupGroup->clear();
-    api::expelMember(scene.app.server, mid, scene.await<Accepted>([&scene](Accepted) {
+    const Action reread = [&scene] {
       scene.guildCheck();
       makeMemberView(scene);
-      scene.notice("除名しました");
-    }));
+    };
+    api::expelMember(scene.app.server, mid,
+                     scene.awaitCommand<Accepted>(
+                         [reread, &scene](Accepted) {
+                           reread();
+                           scene.notice("除名しました");
+                         },
+                         {}, reread));
   });
 }
 

@@ -33,6 +33,11 @@ class Board : public Group {
     api::boardPosts(app_.server, scene_.await<Posts>(ifLive([this](const Posts& posts) { show(posts); })));
   }
 
+  /// The posts as the server has them, after a command whose outcome is unknown.
+  Action reread() {
+    return ifLive([this] { load(); });
+  }
+
   void show(const Posts& posts) {
     constexpr double kLastVisibleLine = 400;
     const auto rows = posts_->addGroup();
@@ -65,9 +70,10 @@ class Board : public Group {
       field_->setText("");
       load();
     });
-    api::writePost(app_.server, field_->text(),
-                   scene_.await<bool>(
-                       sent, {{"long", "最大文字数は半角140文字以内です"}, {"ng", "不適切な言葉が使用されています"}}));
+    api::writePost(
+        app_.server, field_->text(),
+        scene_.awaitCommand<bool>(
+            sent, {{"long", "最大文字数は半角140文字以内です"}, {"ng", "不適切な言葉が使用されています"}}, reread()));
   }
 
   void askToDelete(int64_t id) {
@@ -83,7 +89,8 @@ class Board : public Group {
     });
     api::deletePost(
         app_.server, id,
-        scene_.await<bool>(deleted, {{"no data", "データがありません"}, {"other user", "他のユーザーの書き込みです"}}));
+        scene_.awaitCommand<bool>(
+            deleted, {{"no data", "データがありません"}, {"other user", "他のユーザーの書き込みです"}}, reread()));
   }
 
   GuildScene& scene_;

@@ -57,8 +57,9 @@ void offerStart(GuildScene& scene, bool isMaster) {
       scene.notice("防衛戦を開始しました");
       makeDefenseView(scene);
     };
-    api::beginDefense(scene.app.server, scene.await<Accepted>(begun, {{"no master", "ギルドマスターしか開戦できません"},
-                                                                      {"time", "現在開戦中です"}}));
+    const std::vector<Refusal> refusals{{"no master", "ギルドマスターしか開戦できません"}, {"time", "現在開戦中です"}};
+    api::beginDefense(scene.app.server,
+                      scene.awaitCommand<Accepted>(begun, refusals, [&scene] { makeDefenseView(scene); }));
   });
 }
 

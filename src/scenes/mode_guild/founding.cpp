@@ -21,7 +21,9 @@ void found(GuildScene& scene, const api::GuildCharter& charter) {
     app.player.GEM = gemsLeft;
     drawTopValue(app, {TopValue::Gem});
   };
-  api::foundGuild(app.server, charter, scene.await<int64_t>([&scene](int64_t) { scene.reloadGuild(); }, {}, pay));
+  api::foundGuild(app.server, charter,
+                  scene.awaitCommand<int64_t>([&scene](int64_t) { scene.reloadGuild(); }, {},
+                                              [&scene] { scene.enterIfJoined(); }, pay));
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ void askToJoin(GuildScene& scene, const GuildSummary& guild) {
   confirm(scene.app.ui, scene.popupGroup, question, applies ? "申請" : "参加", [&scene, id = guild.id] {
     scene.popupGroup->clear();
     api::joinGuild(scene.app.server, id,
-                   scene.await<api::Joining>([&scene](api::Joining joining) { showJoining(scene, joining); },
-                                             {{"over", "既に満員です"}, {"already", "既に参加申請中です"}}));
+                   scene.awaitCommand<api::Joining>([&scene](api::Joining joining) { showJoining(scene, joining); },
+                                                    {{"over", "既に満員です"}, {"already", "既に参加申請中です"}},
+                                                    [&scene] { scene.enterIfJoined(); }));
   });
 }
 

@@ -74,12 +74,17 @@ void GuildScene::guildCheck() {
   });
 }
 
+void GuildScene::enterIfJoined() {
+  if (app.player.GUILDID != 0) reloadGuild();
+}
+
 Done<Accepted> GuildScene::awaitParting(const std::string& farewell, std::vector<Refusal> refusals) {
   const auto show = [this, farewell](Accepted) {
     notice(farewell);
     reloadGuild();
   };
-  return await<Accepted>(show, std::move(refusals), [this](Accepted) { setGuild(app.player, 0, ""); });
+  return awaitCommand<Accepted>(
+      show, std::move(refusals), [this] { reloadGuild(); }, [this](Accepted) { setGuild(app.player, 0, ""); });
 }
 
 void GuildScene::notice(std::string_view text) const {

@@ -23,6 +23,9 @@ class GuildScene : public Scene {
   void reloadGuild();
   /// Shows the home of the player's guild, or else the front.
   void guildCheck();
+  /// After a command that may have put the player into a guild: its home, if the team's figures, fetched again after
+  /// the failure, name one. Else what is open stays, for another try.
+  void enterIfJoined();
 
   /// Shows the loading overlay until this request and all that follow from it are answered, and gives the request's
   /// callback. `keep` is given the value even when the scene has been left, `show` only when it has not.
@@ -33,6 +36,17 @@ class GuildScene : public Scene {
       if (answer && keep) keep(*answer);
       if (visit) answer ? show(*answer) : tellRefusal(answer.word, refusals);
       endRequest();
+    };
+  }
+
+  /// The same for a command. One that fails without a refusal may have been carried out all the same: the failure is
+  /// told, and `reread` draws the open view again from what the server holds.
+  template <class T>
+  Done<T> awaitCommand(Then<T> show, std::vector<Refusal> refusals, Action reread, Then<T> keep = {}) {
+    const Done<T> awaited = await<T>(std::move(show), std::move(refusals), std::move(keep));
+    return [visit = visit(), awaited, reread = std::move(reread)](const Answer<T>& answer) {
+      awaited(answer);
+      if (visit && answer.failed() && reread) reread();
     };
   }
 

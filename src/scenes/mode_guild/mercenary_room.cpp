@@ -46,7 +46,9 @@ void recall(GuildScene& scene, const api::MercenarySlot& slot) {
     app.player.MONEY = recall.money;
     drawTopValue(app, {TopValue::Money});
   };
-  api::recallMercenary(scene.app.server, slot.id, scene.await<api::Recall>(show, {}, collect));
+  api::recallMercenary(scene.app.server, slot.id,
+                       scene.awaitCommand<api::Recall>(
+                           show, {}, [&scene] { makeMercenaryView(scene); }, collect));
 }
 
 void dispatch(GuildScene& scene, int64_t id) {
@@ -56,7 +58,8 @@ void dispatch(GuildScene& scene, int64_t id) {
     scene.notice("傭兵に出ました");
   };
   api::dispatchMercenary(scene.app.server, id,
-                         scene.await<bool>(show, {{"countover", "傭兵に派遣できる人数を超えています"}}));
+                         scene.awaitCommand<bool>(show, {{"countover", "傭兵に派遣できる人数を超えています"}},
+                                                  [&scene] { makeMercenaryView(scene); }));
 }
 
 /// The player's slots for mercenaries, and all that the guild has out.

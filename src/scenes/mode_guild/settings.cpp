@@ -20,10 +20,11 @@ constexpr std::array<JoinChoice, 3> kJoinChoices{
     {{JoinMethod::Open, "オープン"}, {JoinMethod::Approval, "承認制"}, {JoinMethod::Private, "非公開"}}};
 
 Done<Accepted> awaitSaving(GuildScene& scene, const char* notice) {
-  return scene.await<Accepted>([&scene, notice](Accepted) {
+  const auto saved = [&scene, notice](Accepted) {
     scene.notice(notice);
     scene.reloadGuild();
-  });
+  };
+  return scene.awaitCommand<Accepted>(saved, {}, [&scene] { scene.reloadGuild(); });
 }
 
 /// A number from 1 to `last` between two arrows, which wrap around.

@@ -15,7 +15,18 @@ void equip(HeroScene& scene, const HeroRow& hero, size_t slot, int item) {
   app.gm.loading.playFunc();
   const auto onReply = [&app, visit = Ref(&scene), no = hero.no, slot, item](const Answer<api::Equipped>& reply) {
     app.gm.loading.stopFunc();
-    if (reply.failed()) return showRequestFailed(app);
+    if (reply.failed()) {
+      // The server may have equipped it all the same: the hero and the items have been fetched again, and the
+      // window is drawn anew from them. An empty slot's card opens again, since tapping again asks the same, which
+      // the server does once.
+      showRequestFailed(app);
+      const std::optional<HeroRow> fetched = app.local.hero(no);
+      if (!visit || !fetched) return;
+      visit->roster->refresh();
+      visit->setTopView(HeroTab::Equip, no);
+      if (fetched->slots[slot].no == 0) itemPopup(*visit, heroSheetOf(app, *fetched), slot);
+      return;
+    }
     if (!reply) return makeNoticeWindow(app.ui, "装備レベルに達していません");
     app.local.updateHero(no, [&](HeroRow& row) {
       row.power = reply->power.value_or(row.power);

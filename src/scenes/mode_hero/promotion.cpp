@@ -125,14 +125,22 @@ void present(HeroScene& scene, const std::vector<Ref<Node>>& slots, const Action
 }  // namespace
 
 void promote(HeroScene& scene, const HeroRow& hero, const std::vector<Ref<Node>>& slots) {
-  api::upgrade(scene.app.server, hero.no, [&scene, visit = scene.visit(), hero, slots](const api::Promotion& reply) {
-    store(scene.app, hero, reply);
-    if (!visit) return;
-    scene.tuto->dismiss();
-    scene.app.sound.play("sound/common/draso.wav");
-    scene.floatGains(reply.upparam);
-    present(scene, slots, [&scene, hero, reply] { rankupResultView(scene, hero, reply); });
-  });
+  api::upgrade(
+      scene.app.server, hero.no,
+      [&scene, visit = scene.visit(), hero, slots](const api::Promotion& reply) {
+        store(scene.app, hero, reply);
+        if (!visit) return;
+        scene.tuto->dismiss();
+        scene.app.sound.play("sound/common/draso.wav");
+        scene.floatGains(reply.upparam);
+        present(scene, slots, [&scene, hero, reply] { rankupResultView(scene, hero, reply); });
+      },
+      [&scene, visit = scene.visit(), no = hero.no] {
+        // The hero may have been promoted all the same: it and the items have been fetched again.
+        if (!visit) return;
+        scene.roster->refresh();
+        scene.setTopView(HeroTab::Equip, no);
+      });
 }
 
 }  // namespace tulvex::heroes

@@ -89,14 +89,22 @@ bool RecipePanel::drawMaterial(const ItemMaster& material, int needed) {
 }
 
 void RecipePanel::craft(int item) {
-  api::craft(app_.server, item, [this, self = Ref(this), visit = Ref(&scene_)](const api::Crafted& crafted) {
-    Reward reward{.money = crafted.money, .items = {crafted.composition}};
-    for (const ItemRow& used : crafted.material) reward.items.push_back({used.no, -used.qty});
-    storeReward(app_, reward);
-    drawTopValue(app_, {TopValue::Money});
-    if (visit) visit->roster->refresh();
-    if (self) showCrafting(crafted);
-  });
+  api::craft(
+      app_.server, item,
+      [this, self = Ref(this), visit = Ref(&scene_)](const api::Crafted& crafted) {
+        Reward reward{.money = crafted.money, .items = {crafted.composition}};
+        for (const ItemRow& used : crafted.material) reward.items.push_back({used.no, -used.qty});
+        storeReward(app_, reward);
+        drawTopValue(app_, {TopValue::Money});
+        if (visit) visit->roster->refresh();
+        if (self) showCrafting(crafted);
+      },
+      [this, self = Ref(this), visit = Ref(&scene_)] {
+        // The piece may have been made all the same: the items and the header have been fetched again, and the card,
+        // drawn anew, shows them.
+        if (visit) visit->roster->refresh();
+        if (self) onCrafted_();
+      });
 }
 
 void RecipePanel::showCrafting(const api::Crafted& crafted) {

@@ -47,7 +47,12 @@ void recruit(HeroScene& scene, int heroNo) {
   app.gm.loading.playFunc();
   api::getHero(app.server, heroNo, [&app, visit = Ref(&scene)](const Answer<api::Encounter>& encounter) {
     app.gm.loading.stopFunc();
-    if (!encounter) return showRequestFailed(app);
+    if (!encounter) {
+      // The hero may have joined all the same: the heroes and the items have been fetched again.
+      showRequestFailed(app);
+      if (visit) visit->roster->refresh();
+      return;
+    }
     Reward reward{.joinedHeroes = encounter->Hero};
     for (const HeroRow& hero : encounter->Hero) {
       if (const ItemMaster* info = app.masters.getITEMMASTER(infoItemOf(hero.no)))

@@ -72,7 +72,14 @@ void SkillPointCounter::buyRefill() {
   app_.gm.loading.playFunc();
   api::buySkillPoints(app_.server, [this, self = Ref(this)](const Answer<int64_t>& gem) {
     app_.gm.loading.stopFunc();
-    if (gem.failed()) return showRequestFailed(app_);
+    if (gem.failed()) {
+      // The points may have been bought all the same: the header has been fetched again, and the points and the
+      // question's count of today's refills are asked for again.
+      showRequestFailed(app_);
+      if (!self) return;
+      scene_.popupGroup->clear();
+      return check();
+    }
     if (gem) {
       app_.player.GEM = *gem;
       drawTopValue(app_, {TopValue::Gem});

@@ -47,11 +47,24 @@ class SkillControls : public Group {
     app_.gm.loading.playFunc();
     api::skillUp(app_.server, hero_.no, number(), [this, self = Ref(this)](const Answer<api::SkillRaised>& reply) {
       app_.gm.loading.stopFunc();
-      if (!reply) return showRequestFailed(app_);
+      if (!reply) {
+        showRequestFailed(app_);
+        if (self) rereadAfterFailure();
+        return;
+      }
       if (reply->locked) return makeNoticeWindow(app_.ui, "チームレベル7で開放されます");
       store(*reply);
       if (self) showRise(reply->aLv);
     });
+  }
+
+  /// The server may have raised the skill all the same: the hero and the header have been fetched again, and the
+  /// points are asked for again. The view is drawn anew, which removes this row.
+  void rereadAfterFailure() {
+    if (!scene_.windowIsOpen()) return;
+    scene_.roster->refresh();
+    scene_.skillptGroup->check();
+    scene_.setTopView(HeroTab::Skill, hero_.no);
   }
 
   void store(const api::SkillRaised& reply) {

@@ -45,8 +45,8 @@ void choose(HomeScene& scene, int no) {
   api::saveAvatar(app.server, no, [&app, no, visit = scene.visit()](const Answer<Accepted>& saved) {
     app.gm.loading.stopFunc();
     makeNoticeWindow(app.ui, saved ? "アバターを変更しました" : "通信エラーが発生しました");
-    if (!saved) return;
-    app.player.AVATAR = no;
+    // Without an answer the team's avatar has been fetched again, and the home shows the one the server has.
+    if (saved) app.player.AVATAR = no;
     if (visit) app.gm.setView("mode_home");
   });
 }

@@ -100,14 +100,20 @@ void credit(App& app, const api::BonusClaim& claim) {
 }
 
 void claim(HomeScene& scene) {
-  api::claimLoginBonus(scene.app.server, [&scene, visit = scene.visit()](const api::BonusClaim& claim) {
-    credit(scene.app, claim);
-    if (!visit) return;
-    scene.app.sound.play("sound/ok.wav");
-    del(scene.loginmark);
-    for (const HeroPrize& prize : claim.Hero) makeRareShopView(scene.app, prize.announcement());
-    rewardView(scene, claim);
-  });
+  api::claimLoginBonus(
+      scene.app.server,
+      [&scene, visit = scene.visit()](const api::BonusClaim& claim) {
+        credit(scene.app, claim);
+        if (!visit) return;
+        scene.app.sound.play("sound/ok.wav");
+        del(scene.loginmark);
+        for (const HeroPrize& prize : claim.Hero) makeRareShopView(scene.app, prize.announcement());
+        rewardView(scene, claim);
+      },
+      [&scene, visit = scene.visit()] {
+        // The bonus may have been given all the same: the calendar shows whether it is still to be claimed.
+        if (visit) openLoginBonus(scene);
+      });
 }
 
 void drawCell(HomeScene& scene, Parent grid, const api::Calendar& calendar, int day) {

@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "menus/currency_windows.h"
 #include "menus/menu.h"
+#include "menus/popups.h"
 #include "platform/text_field.h"
 #include "scenes/mode_home/home_scene.h"
 #include "scenes/mode_home/windows.h"
@@ -33,6 +34,12 @@ void changeName(HomeScene& scene, const std::string& name) {
     App& app = scene.app;
     finish(scene);
     if (renamed.is("gem")) return offerDiamonds(app);
+    if (renamed.failed()) {
+      // The server may have renamed the team all the same: its name and the diamonds have been fetched again.
+      showRequestFailed(app);
+      if (visit) app.gm.setView("mode_home");
+      return;
+    }
     if (!renamed) return makeNoticeWindow(app.ui, nameRefusal(renamed));
     app.player.NAME = renamed->afterName;
     app.player.GEM = renamed->afterGem;

@@ -79,6 +79,13 @@ void InventoryScene::spend(int no, int count) {
   viewList();
 }
 
+void InventoryScene::reread() {
+  detailGroup->clear();
+  itemTable = heldItems(app);
+  sortItem(view_type);
+  viewList();
+}
+
 void InventoryScene::makeSortButtons() {
   constexpr std::pair<Category, const char*> kLabels[] = {
       {Category::All, "全部"}, {Category::Equip, "装備品"}, {Category::Item, "消耗品"}, {Category::Info, "情報"}};

@@ -32,6 +32,9 @@ class InventoryScene : public Scene {
   const InventoryItem* held(int no) const;
   /// Lowers a count, and redraws the grid and the panel.
   void spend(int no, int count);
+  /// Draws the grid again from the local tables, after a command whose outcome is unknown: what it could have changed
+  /// has been fetched again. The open window stays, since asking the same again is safe.
+  void reread();
 
   // Each holds one window at most; a later one lies over the earlier ones.
   Ref<Group> sellGroup, infoGroup, herolistGroup, lvupGroup;

@@ -72,7 +72,9 @@ class PotionView : public CountWindow {
       scene->spend(potionNo, used.item.qty);
       makeCharaList(*scene, potionNo, gain);
     };
-    api::usePotion(app_.server, hero_.no, {item_.no, count_}, onUsed);
+    api::usePotion(app_.server, hero_.no, {item_.no, count_}, onUsed, [scene = Ref(&scene_)] {
+      if (scene) scene->reread();
+    });
   }
 
   const HeroRow hero_;

@@ -29,15 +29,20 @@ class SellView : public CountWindow {
 
   void sell() {
     const ItemRow offer{item_.no, count_};
-    api::sellItem(app_.server, offer, [&app = app_, scene = Ref(&scene_), offer](const api::Sale& sale) {
-      app.gm.loading.stopFunc();
-      storeReward(app, {.money = sale.money, .items = {{offer.no, -sale.qty}}});
-      drawTopValue(app, {TopValue::Money});
-      if (!scene) return;
-      scene->sellGroup->clear();
-      scene->spend(offer.no, sale.qty);
-      app.sound.play("sound/sell.wav");
-    });
+    api::sellItem(
+        app_.server, offer,
+        [&app = app_, scene = Ref(&scene_), offer](const api::Sale& sale) {
+          app.gm.loading.stopFunc();
+          storeReward(app, {.money = sale.money, .items = {{offer.no, -sale.qty}}});
+          drawTopValue(app, {TopValue::Money});
+          if (!scene) return;
+          scene->sellGroup->clear();
+          scene->spend(offer.no, sale.qty);
+          app.sound.play("sound/sell.wav");
+        },
+        [scene = Ref(&scene_)] {
+          if (scene) scene->reread();
+        });
   }
 };
 

@@ -97,21 +97,31 @@ class MailboxScene : public Scene {
   }
 
   void open(int64_t id) {
+    // A mail that may have been opened all the same shows as read once the list is read again.
     api::openMail(app.server, id, ifLive([this](const api::MailDetail& mail) {
                     makeDetailView(app, popupGroup, mail, [this, id = mail.id] { receive(id); });
-                  }));
+                  }),
+                  ifLive([this] { refreshList(); }));
   }
 
   void receive(int64_t id) {
     app.sound.play("sound/sell.wav");
-    api::receiveGift(app.server, id, [this, visit = visit()](const api::MailReceipt& receipt) {
-      store(app, receipt);
-      if (!visit) return;
-      announce(app, receipt);
-      popupGroup->clear();
-      refreshList();
-      makeNoticeWindow(app.ui, "ギフトを受け取りました");
-    });
+    api::receiveGift(
+        app.server, id,
+        [this, visit = visit()](const api::MailReceipt& receipt) {
+          store(app, receipt);
+          if (!visit) return;
+          announce(app, receipt);
+          popupGroup->clear();
+          refreshList();
+          makeNoticeWindow(app.ui, "ギフトを受け取りました");
+        },
+        [this, visit = visit()] {
+          // The gift may have been taken all the same: the list shows whether it is still there.
+          if (!visit) return;
+          popupGroup->clear();
+          refreshList();
+        });
   }
 
   Ref<Group> listGroup, popupGroup;

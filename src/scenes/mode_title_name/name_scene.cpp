@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "app/posts/battle_post.h"
 #include "menus/menu.h"
+#include "menus/popups.h"
 #include "menus/stories.h"
 #include "platform/text_field.h"
 #include "ui/toolkit.h"
@@ -55,8 +56,11 @@ class NameScene : public Scene {
     api::chooseName(app.server, field_->text(), [this, visit = visit()](const Answer<std::string>& name) {
       app.gm.loading.stopFunc();
       stage().keyboard.hide();
-      if (!name) return makeNoticeWindow(app.ui, complaintAbout(name));
-      app.player.NAME = *name;
+      // Without an answer the team's figures have been fetched again: a name among them is the one the server took,
+      // since a new team has none.
+      if (name.failed() && app.player.NAME.empty()) return showRequestFailed(app);
+      if (!name && !name.failed()) return makeNoticeWindow(app.ui, complaintAbout(name));
+      if (name) app.player.NAME = *name;
       app.masters.renamePlayerHero();
       if (visit) setOut();
     });
