@@ -151,7 +151,7 @@ class RollView : public Group {
 
   void addButtons() {
     const auto again = addButton("もう一回", 90, onAgain_);
-    drawPrice(this, "ber4", {90, 380}, roll_.type, roll_.price);
+    drawPrice(this, "ber4", {90, 380}, roll_.type, roll_.price, 40);
     if (roll_.type == GachaKind::bronze && roll_.goldchance == 0) {
       again->fill = {150, 150, 150};
       again->clearListeners();
