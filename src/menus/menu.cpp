@@ -69,7 +69,8 @@ void openTab(App& app, const std::string& key) {
 
 void drawFooter(App& app) {
   Parent layer = app.gm.front_ui;
-  setImage(layer, "image/ui/bottom_menu/footer.png", 160, kFooterY)->blockInput();
+  setImage(layer, "image/ui/bottom_menu/footer.png", 160, kFooterY);
+  if (!app.gm.BUTTONCASE) app.gm.BUTTONCASE = "home";
   double x = 38;
   for (const Tab& tab : kTabs) {
     const std::string key(tab.key);
@@ -97,8 +98,6 @@ void hintAtFirstEquipment(App& app) {
   const Ref<Spotlight> tuto = menuSpotlight(app);
   tuto->toFront();
   tuto->after(1000, [&app, tuto] {
-    // By now the player may have found the tab unaided.
-    if (app.gm.BUTTONCASE == "hero") return;
     const Ref<Image> tab = app.gm.BOTTOM_BUTTON["hero"];
     tuto->set({.text = "敵に倒されないように\n装備を整えましょう。",
                .hole = {tab->x, tab->y},
@@ -112,21 +111,29 @@ void emptyLayers(SceneManager& gm) {
   for (Parent layer : {gm.front_ui, gm.button_ui, gm.back_ui}) layer->clear();
 }
 
+/// Whatever lies in the chrome's layer keeps its touches from the scene below, the header and footer bars among it.
+void swallowTouchesOnChrome(SceneManager& gm) {
+  gm.front_ui->clearListeners();
+  gm.front_ui->blockInput();
+}
+
 void buildMenu(App& app) {
   emptyLayers(app.gm);
   app.state<MenuState>().tuto = tutoInit(app.gm.front_ui);
-  headerPicture(app, "top_menu/header", 160)->blockInput();
+  headerPicture(app, "top_menu/header", 160);
   drawGold(app);
   drawDiamonds(app);
   drawStamina(app);
   drawTopValue(app);
   drawFooter(app);
+  swallowTouchesOnChrome(app.gm);
   askForBadge(app, MissionTab::Daily, "dailyevent.php");
   askForBadge(app, MissionTab::Quest, "quest.php");
   equipCheckFunc(app);
   setTopValue(app, Redraw::Still);
   hintAtFirstEquipment(app);
 }
+
 
 }  // namespace
 

@@ -83,6 +83,35 @@ TEST_F(Menu, TheEquipmentHintLetsOnlyTheHeroTabThrough) {
   EXPECT_TRUE(app.local.isTutorialArmed(1));
 }
 
+TEST_F(Menu, TheEquipmentHintShowsOnTheHeroTabToo) {
+  app.local.setTutorialFlag(1, 0);
+  app.gm.BUTTONCASE = "hero";
+  makeMenu(app, MenuCase::Set);
+  play("wait \"装備を整えましょう\"");
+}
+
+TEST_F(Menu, AnUnsetTabIsHomeAndAClearedOneStaysCleared) {
+  for (const auto& [before, after] : {std::pair<std::optional<std::string>, std::string>{std::nullopt, "home"},
+                                      {"", ""},
+                                      {"hero", "hero"}}) {
+    app.gm.BUTTONCASE = before;
+    makeMenu(app, MenuCase::Set);
+    EXPECT_EQ(app.gm.BUTTONCASE, after);
+  }
+}
+
+TEST_F(Menu, NothingInTheChromesLayerLetsATapThroughToTheScene) {
+  int reached = 0;
+  newRect(app.gm.nowView, 0, 0, 320, 480, kInvisible)->onTap([&] { ++reached; });
+  makeMenu(app, MenuCase::Set);
+  // Neither header nor footer: a picture that the chrome's layer holds in the middle of the screen.
+  setImage(app.gm.front_ui, "image/ui/general/notice.png", 160, 240);
+  play("tap 160 240\ntap 127.5 17.5\ntap 8 470");
+  EXPECT_EQ(reached, 0);
+  play("tap 160 300");
+  EXPECT_EQ(reached, 1);
+}
+
 TEST_F(Menu, ALevelUpCountsAtOnceAndClosesAfterASecond) {
   makeLevelUpView(app, {60, 61, 5, 25, 119, 120, 60, 62});
   EXPECT_EQ(app.player.UNITLV, 62);
