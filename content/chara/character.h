@@ -181,6 +181,9 @@ struct Character {
   std::string lines;
   Action attack, skill1, skill2, special;
   Victory victory;
+  /// The effect timeline stored under "idle", which nothing starts; empty for all but one, that an editor left a
+  /// removal in.
+  Show idleEffect;
   /// The motions for which its effect module holds no timeline at all.
   std::string lacksTimelines;
   /// The occasions that its voice list has no key for.
