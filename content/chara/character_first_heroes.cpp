@@ -275,6 +275,7 @@ std::vector<Character> firstHeroes() {
                 .weapon = RingStaff,
                 .size = 1.08},
        .parts = 15,
+       .names = {{"Lhand", "{:02}_weapon"}},  // the ring staff is held in two pieces
        .rig = {.onBase = 10, .depth = 3, .behindParent = 0},
        .stems = "rockA rockB charge shield heal soilshield quake rockC quakeB",
        .icons = "quakeB soilshield rockC",
@@ -539,6 +540,7 @@ std::vector<Character> firstHeroes() {
                 .lower = 0x8a6040,
                 .weapon = WateringCan},
        .parts = 15,
+       .names = {{"hat", "{:02}_plant"}, {"weapon", "{:02}_plant"}},  // a sprout on the hat and one in the can
        .rig = {.onBase = 8, .depth = 3, .behindParent = 0},
        .idleKeys = {1, 16, 32, 48, 56, 58, 60, 62, 64},
        .stems = "plant charge hit seed shower plantB seedB pheromone ivy",
@@ -616,7 +618,7 @@ std::vector<Character> firstHeroes() {
                 .weapon = Sword,
                 .shield = true},
        .parts = 21,
-       .names = {{"cape", "01_"}, {"backhair", "02_"}},
+       .names = {{"cape", "01_"}, {"backhair", "02_"}, {"Rhand", "00_Rhand"}},
        .rig = {.onBase = 13, .depth = 3, .behindParent = 1, .turned = {{"Rarm", -16}}},
        .idleKeys = {1, 7, 13, 19, 26, 33, 39, 45, 52},
        .stems = "Frozen.H_a.skill ice_charge ice",
