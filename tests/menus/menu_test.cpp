@@ -2,6 +2,7 @@
 
 #include "menus/announcements.h"
 #include "menus/home_state.h"
+#include "menus/menu_state.h"
 #include "menus/reminders.h"
 #include "tests/support/start_up.h"
 
@@ -110,6 +111,31 @@ TEST_F(Menu, NothingInTheChromesLayerLetsATapThroughToTheScene) {
   EXPECT_EQ(reached, 0);
   play("tap 160 300");
   EXPECT_EQ(reached, 1);
+}
+
+TEST_F(Menu, LongHeaderValuesKeepClearOfTheirPlusButtons) {
+  app.player.MONEY = 1'234'567;
+  app.player.GEM = 12'345'678;
+  app.player.STAMINA = 239;
+  app.player.STAMINA_MAX = 119;
+  drawTopValue(app, {TopValue::Money});
+  play("wait 70");  // through a pulse
+  const MenuState& menu = app.state<MenuState>();
+  std::vector<double> plusRightEdges;
+  for (const Node* node : app.gm.front_ui->children()) {
+    const auto* picture = dynamic_cast<const Image*>(node);
+    if (picture && picture->picture && picture->picture->name().ends_with("button_plus.png")) {
+      plusRightEdges.push_back(node->bounds().right());
+    }
+  }
+  ASSERT_EQ(plusRightEdges.size(), 3);
+  const Ref<Text> values[] = {menu.myMoney, menu.myGem, menu.myStamina};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(values[i]->text());
+    EXPECT_GT(values[i]->bounds().x, plusRightEdges[i]);
+    EXPECT_EQ(values[i]->yScale, 1);
+  }
+  EXPECT_EQ(menu.myStamina->text(), "239/119");
 }
 
 TEST_F(Menu, ALevelUpCountsAtOnceAndClosesAfterASecond) {
