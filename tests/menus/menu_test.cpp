@@ -114,9 +114,9 @@ TEST_F(Menu, NothingInTheChromesLayerLetsATapThroughToTheScene) {
 }
 
 TEST_F(Menu, LongHeaderValuesKeepClearOfTheirPlusButtons) {
-  app.player.MONEY = 1'234'567;
+  app.player.MONEY = 123'456'789;
   app.player.GEM = 12'345'678;
-  app.player.STAMINA = 239;
+  app.player.STAMINA = 1239;
   app.player.STAMINA_MAX = 119;
   drawTopValue(app, {TopValue::Money});
   play("wait 70");  // through a pulse
@@ -135,7 +135,7 @@ TEST_F(Menu, LongHeaderValuesKeepClearOfTheirPlusButtons) {
     EXPECT_GT(values[i]->bounds().x, plusRightEdges[i]);
     EXPECT_EQ(values[i]->yScale, 1);
   }
-  EXPECT_EQ(menu.myStamina->text(), "239/119");
+  EXPECT_EQ(menu.myStamina->text(), "1239/119");
 }
 
 TEST_F(Menu, ALevelUpCountsAtOnceAndClosesAfterASecond) {
