@@ -67,6 +67,15 @@ TEST_F(Campaign, AnUnlockIsToldBeforeAClearButNotBeforeAStage) {
   }
 }
 
+TEST_F(Campaign, TheHardModeHintComesWithoutWaitingForTheOpeningProduction) {
+  app.local.setTutorialFlag(101, 0);
+  SQLite::Database(app.files.documentPath("localdb/advChecks"), SQLite::OPEN_READWRITE)
+      .exec("DELETE FROM advChecks WHERE no = 1041");
+  produce(R"({"1": {"adv": 1041}})");
+  play("wait adv/skip.png\nwait \"ハードモードが開放されました\"");
+  EXPECT_TRUE(tools::find(app.stage, false, "adv/skip.png")) << "the story still plays";
+}
+
 TEST_F(Campaign, AWalkerComesToTheFront) {
   produce(R"({"1": {"move": {"s": 1, "e": 2}}})");
   play("wait \"章選択\"\nwait idle");
