@@ -140,6 +140,8 @@ struct RigShape {
   std::map<std::string, double> turned;
   /// The pieces folded into their parents, where not those that the ranks give.
   std::vector<std::string> folds;
+  /// Its editor kept fractions of a unit in joints and offsets; other rigs hold whole numbers only.
+  bool fractions = false;
 };
 
 /// How the idle motion's first and last keys are written, and what it hides.

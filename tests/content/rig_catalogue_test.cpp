@@ -375,6 +375,20 @@ TEST_F(Catalogue, NamesAreNumberedAndLabelledAsTheCatalogueCounts) {
   }
 }
 
+TEST_F(Catalogue, TwentyThreeRigsUseWholeNumbersOnly) {
+  size_t whole = 0;
+  for (const RigRow& row : kRigs) {
+    bool fractions = false;
+    for (const chara::PartData& part : data(row.id).rig.layer) {
+      for (const double value : {part.joint.x, part.joint.y, part.centre.x, part.centre.y}) {
+        fractions |= value != std::round(value);
+      }
+    }
+    whole += fractions ? 0 : 1;
+  }
+  EXPECT_EQ(whole, 23);
+}
+
 TEST_F(Catalogue, TheDancersTorsoCarriesTheUpperBodyBehindHerLegsAndHip) {
   const chara::RigData& rig = data(10017).rig;
   const auto rootOf = [&](size_t number) {
