@@ -140,6 +140,8 @@ struct RigShape {
   std::map<std::string, double> turned;
   /// The pieces folded into their parents, where not those that the ranks give.
   std::vector<std::string> folds;
+  /// Its editor kept fractions of a unit in joints and offsets; other rigs hold whole numbers only.
+  bool fractions = false;
 };
 
 /// How the idle motion's first and last keys are written, and what it hides.
@@ -181,6 +183,9 @@ struct Character {
   std::string lines;
   Action attack, skill1, skill2, special;
   Victory victory;
+  /// The effect timeline stored under "idle", which nothing starts; empty for all but one, that an editor left a
+  /// removal in.
+  Show idleEffect;
   /// The motions for which its effect module holds no timeline at all.
   std::string lacksTimelines;
   /// The occasions that its voice list has no key for.

@@ -268,6 +268,12 @@ Cutting::Cutting(const Character& character) : puppet(character.puppet()), stanc
     }
     parts.push_back(std::move(part));
   }
+  if (shape.fractions) return;
+  for (RigPart& part : parts) {
+    const Point whole{std::round(part.joint.x), std::round(part.joint.y)};
+    part.settled = whole - part.joint;
+    part.joint = whole;
+  }
 }
 
 double Cutting::turnOf(const RigPart& part, const Pose& pose) const {
@@ -290,7 +296,7 @@ Point turnedBy(Point point, double degrees) {
 
 /// Where the part's joint lies on the base: carried by the part that holds its piece's parent, as the pictures are.
 Point Cutting::jointIn(const RigPart& part, const Pose& pose) const {
-  if (part.anchor == 0) return puppet.jointOf(puppet.pieces[part.piece], pose) * puppet.size;
+  if (part.anchor == 0) return puppet.jointOf(puppet.pieces[part.piece], pose) * puppet.size + part.settled;
   const RigPart& anchor = parts[part.anchor - 1];
   return jointIn(anchor, pose) + turnedBy(part.joint - anchor.joint, turnOf(anchor, pose));
 }

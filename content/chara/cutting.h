@@ -11,6 +11,7 @@ struct RigPart {
   std::vector<size_t> painted;  ///< from back to front
   size_t parent = 0;            ///< a part's number from 1, or 0 for the base
   Point joint;                  ///< in the stance, at the figure's size
+  Point settled;                ///< how far the joint was moved onto whole numbers
   int pictures = 1;
   bool expressive = false;
   double turn = 0;    ///< of its pictures in the rig

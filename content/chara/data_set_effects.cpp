@@ -186,7 +186,7 @@ void makeEffects(art::Studio& studio, const Character& character) {
   const std::vector<std::string> lacking = wordsOf(character.lacksTimelines);
   const auto stored = [&](const std::string& name) { return std::ranges::find(lacking, name) == lacking.end(); };
   for (const char* name : {"idle", "walk", "damage", "die", "victory"}) {
-    if (stored(name)) timelines[name] = timelineOf(character, {});
+    if (stored(name)) timelines[name] = timelineOf(character, name == std::string("idle") ? character.idleEffect : Show{});
   }
   for (const auto& [name, action] : character.actions()) {
     if (stored(name)) timelines[name] = timelineOf(character, action->show);

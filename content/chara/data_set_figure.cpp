@@ -21,7 +21,7 @@ json layerEntry(art::Studio& studio, const Character& character, const Cutting& 
     rotation = std::round(cutting.puppet.angleOf(piece, cutting.stance) + *piece.spriteTurn);
   } else {
     const PartPictures painted = paintPart(cutting, part);
-    centre = painted.centre;
+    centre = character.rig.fractions ? painted.centre : Point{std::round(painted.centre.x), std::round(painted.centre.y)};
     for (size_t number = 0; number < painted.pictures.size(); ++number) {
       studio.file(pictureFile(character, part.name, number), art::indexedPng(painted.pictures[number]));
     }

@@ -102,7 +102,8 @@ void requireRested(Call& call, const Json& guild) {
 Reply request(Call& call) {
   Account& player = call.player();
   Json& guild = allGuilds(call.world).at(call.query.text("id"));
-  require(player.guildId == 0 && guild.at("viewflag") != kPrivateGuild && guild.at("requestlv") <= player.level);
+  require(player.guildId == 0 && guild.at("requestlv") <= player.level);
+  require(guild.at("viewflag") != kPrivateGuild, "private");
   require(membersOf(call.world, guild).size() < kMostMembers, "over");
   requireRested(call, guild);
   if (guild.at("viewflag") == kOpenGuild) {

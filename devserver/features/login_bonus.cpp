@@ -1,4 +1,5 @@
 // The monthly calendar of login rewards.
+#include <array>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,9 @@ namespace {
 
 constexpr int kJapanOffsetSeconds = 9 * 3600;
 constexpr int kMonthsHero = 10005;
+/// The heroes of the four weekly cells, none of whom the story brings: the month's hero first, whose information the
+/// fifth day gives.
+constexpr std::array kWeeksHeroes{kMonthsHero, 10007, 10008, 10009};
 constexpr int kVipPartWaits = 100, kVipPartOutOfReach = 50;
 
 struct Cell {
@@ -27,7 +31,7 @@ Cell cellOf(int day) {
     case 3: return {{"item", kSkipTicket, 5 * week}};
     case 4: return {{"info", kMonthsHero + kInfoItemOffset, 2 * week}, 2 * week + 1};
     case 5: return {{"item", 100001, 5 * week}};
-    default: return {{"hero", kMonthsHero + week, 1}};
+    default: return {{"hero", kWeeksHeroes.at(static_cast<size_t>(week - 1)), 1}};
   }
 }
 

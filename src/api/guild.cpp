@@ -66,7 +66,7 @@ void searchGuild(Server& server, const std::string& id, Done<GuildSummary> done)
 void joinGuild(Server& server, int64_t id, Done<Joining> done) {
   server.ask({.endpoint = kFront,
               .query = server.query("t", "request").add("id", id),
-              .exactWords = {"over", "already"},
+              .exactWords = {"over", "already", "private"},
               .changes = Change::Records | Change::Team},
              readJoining, std::move(done));
 }

@@ -133,7 +133,7 @@ void App::onKeyEvent() {
     });
   } else if (gm.BUTTONCASE == "home") {
     confirm("タイトル画面へ戻りますか？", [this] {
-      gm.BUTTONCASE.clear();
+      gm.BUTTONCASE = "";
       gm.front_message->clear();
       gm.setView("mode_title");
     });

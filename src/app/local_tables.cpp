@@ -217,11 +217,16 @@ std::string LocalTables::partyText(const std::string& column) const {
 void LocalTables::savePartyTexts(const std::string& kind, const std::string& heroes, const std::string& souls) {
   if (!isPartyKind(kind)) return;
   parties_.together([&] {
-    for (const std::string& column : {kind, kind + "DS"}) {
-      if (!parties_.hasColumn(column)) parties_.run(fmt::format("ALTER TABLE parties ADD {} TEXT;", column));
-    }
+    addPartyColumns(kind);
     parties_.run(fmt::format("UPDATE parties SET {0} = ?, {0}DS = ? WHERE id = 1", kind), {heroes, souls});
   });
+}
+
+void LocalTables::addPartyColumns(const std::string& kind) {
+  if (!isPartyKind(kind)) return;
+  for (const std::string& column : {kind, kind + "DS"}) {
+    if (!parties_.hasColumn(column)) parties_.run(fmt::format("ALTER TABLE parties ADD {} TEXT;", column));
+  }
 }
 
 SavedParty LocalTables::party(const std::string& kind) const {

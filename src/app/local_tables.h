@@ -51,6 +51,8 @@ class LocalTables {
   /// A kind is "campaign", "arena", "arenaDefense", "crusade", "trial1" to "trial3", "timeRift1", "timeRift2" or
   /// "guildDefense". Any other has no party and cannot be saved.
   SavedParty party(const std::string& kind) const;
+  /// Gives the table the kind's column and its souls' column where it lacks them, both empty.
+  void addPartyColumns(const std::string& kind);
   void saveParty(const std::string& kind, const SavedParty& party);
   /// Always three.
   std::vector<SavedParty> grandArenaTeams() const;

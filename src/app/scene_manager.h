@@ -36,7 +36,8 @@ class SceneManager {
   View NOWVIEDATA;  ///< The last accepted request.
   /// The scenes to go back through, the current one first; unset on a screen without a return button.
   std::optional<std::vector<View>> BACKMODEDATA;
-  std::string BUTTONCASE;                           ///< The tab or screen that the menu treats as current.
+  /// The tab or screen that the menu treats as current: "" on none, unset until something first names one.
+  std::optional<std::string> BUTTONCASE;
   std::map<std::string, Ref<Image>> BOTTOM_BUTTON;  ///< The tabs' pictures; the current one is tinted at each swap.
   bool TOUCH_EFF = true;
   bool BACKKEYFLAG = false;

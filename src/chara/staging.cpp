@@ -118,6 +118,19 @@ class HeroCard : public Group {
   bool ready_ = false;
 };
 
+/// A node that tells when the scene that holds it goes, before the next one is built.
+class SceneWatch : public Group {
+ public:
+  SceneWatch(Group& scene, Action onLeaving) : Group(scene), onLeaving_(std::move(onLeaving)) {}
+
+ private:
+  void removed() override {
+    if (const Action leaving = std::exchange(onLeaving_, {})) leaving();
+  }
+
+  Action onLeaving_;
+};
+
 /// The shade under the cards. It has the jingle in place of the music until the first tap. It belongs to the scene
 /// that asked for it: the back key waits until it has ended, and if the scene goes all the same, it goes too.
 class Presentation : public Group {
@@ -133,16 +146,16 @@ class Presentation : public Group {
     newRect(this, 0, 0, kScreenWidth, kScreenHeight, {10, 10, 10, 150})->blockInput();
     setMusicVolume(0);
     sound_ = app.sound.play("sound/newhero.wav");
-    if (scene_) {
-      eachFrame([this] {
-        if (!scene_) endUnseen();
-      });
-    }
+    // The next scene then finds the back key as this one had it.
+    if (scene_) watch_ = scene_->add<SceneWatch>([this, self = Ref(this)] {
+      if (self) close();
+    });
     reptition(0);
   }
 
   void close() {
     app_.gm.BACKKEYFLAG = backKey_;
+    del(watch_);
     endUnseen();
   }
 
@@ -158,7 +171,6 @@ class Presentation : public Group {
     if (onEnd) onEnd();
   }
 
-  /// What the scene that comes next sets of the back key is its own.
   void endUnseen() {
     setMusicVolume(musicVolume_);
     app_.sound.fadeOut(sound_);
@@ -178,6 +190,7 @@ class Presentation : public Group {
   Action onEnd_;
   double musicVolume_;
   Ref<Scene> scene_;
+  Ref<SceneWatch> watch_;
   bool backKey_;
   Channel sound_ = 0;
 };

@@ -165,7 +165,7 @@ void makeLevelUpView(App& app, const api::LevelUp& levelup, bool noHeader) {
   drawLevelTable(popup, levelup);
 }
 
-void makeRareShopView(App& app, const std::string& key, Action onClose) {
+Ref<Node> makeRareShopView(App& app, const std::string& key, Action onClose) {
   auto popup = app.gm.front_message->add<Popup>(app, 150, 1500, std::move(onClose));
   popup->after(kIntroMs, [popup, news = newsOf(app.masters, key)] {
     bounce(setImage(popup->window, news.picture, 0, -40, 0.1), [popup, text = news.text] {
@@ -173,6 +173,7 @@ void makeRareShopView(App& app, const std::string& key, Action onClose) {
       popup->closeButton->alpha = 1;
     });
   });
+  return popup;
 }
 
 void announceOpenedStages(App& app, const std::vector<int>& stages, Action onDone) {

@@ -37,7 +37,7 @@ void setupBackKey(App& app, const std::string& defaultScene, Post defaultPost) {
 void setupBackKeyToTitle(App& app) {
   placeReturnButton(app, [&app] {
     askYesNo(app, "タイトル画面へ戻りますか？", [&app] {
-      app.gm.BUTTONCASE.clear();
+      app.gm.BUTTONCASE = "";
       app.gm.BACKMODEDATA.reset();
       app.gm.setView("mode_title");
     });

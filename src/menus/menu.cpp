@@ -32,19 +32,26 @@ Ref<Text> headerValue(App& app, double right) {
   return drawText(app.gm.front_ui, "", {.size = 10, .outline = Outline::None}).rightAt(right, kHeaderY);
 }
 
+/// A value's room, between the right edge of its "+" button and its own, less a small gap.
+double roomLeftOf(double right, const Ref<Image>& plus) { return right - plus->bounds().right() - 2; }
+
 void drawGold(App& app) {
   const Action open = [&app] { makeGoldChargeView(app); };
   onClick(app.ui, headerPicture(app, "top_menu/frame_gold", 90), open);
-  Push(app.ui, headerPicture(app, "top_menu/button_plus", 53, 0.45), open);
+  const auto plus = headerPicture(app, "top_menu/button_plus", 53, 0.45);
+  Push(app.ui, plus, open);
   app.state<MenuState>().myMoney = headerValue(app, 117.5);
+  app.state<MenuState>().moneyRoom = roomLeftOf(117.5, plus);
   headerPicture(app, "general/icon_gold", 127.5, kIconScale);
 }
 
 void drawDiamonds(App& app) {
   const Action open = [&app] { makeGemChargeView(app); };
   onClick(app.ui, headerPicture(app, "top_menu/frame_gem", 185), open);
-  Push(app.ui, headerPicture(app, "top_menu/button_plus", 150, 0.45), open);
+  const auto plus = headerPicture(app, "top_menu/button_plus", 150, 0.45);
+  Push(app.ui, plus, open);
   app.state<MenuState>().myGem = headerValue(app, 208);
+  app.state<MenuState>().gemRoom = roomLeftOf(208, plus);
   auto diamond = newAnim(app.gm.front_ui, numberedPictures("image/ui/general/anim/diamond_", 1, 10));
   diamond.at(218, kHeaderY).scaled(kIconScale);
   diamond->fps = 4;
@@ -55,9 +62,11 @@ void drawDiamonds(App& app) {
 void drawStamina(App& app) {
   headerPicture(app, "top_menu/frame_stamina", 273.5).scaled(0.54, 0.5);
   const Action open = [&app] { makeStaminaChargeView(app); };
-  Push(app.ui, headerPicture(app, "top_menu/button_plus", 242, 0.45), open);
+  const auto plus = headerPicture(app, "top_menu/button_plus", 242, 0.45);
+  Push(app.ui, plus, open);
   Push(app.ui, newRect(app.gm.front_ui, 230, 5.5, 32, 28, kInvisible), open);  // a larger target than the plus
   app.state<MenuState>().myStamina = headerValue(app, 298);
+  app.state<MenuState>().staminaRoom = roomLeftOf(298, plus);
   headerPicture(app, "general/icon_stamina", 306, kIconScale);
 }
 
@@ -69,7 +78,8 @@ void openTab(App& app, const std::string& key) {
 
 void drawFooter(App& app) {
   Parent layer = app.gm.front_ui;
-  setImage(layer, "image/ui/bottom_menu/footer.png", 160, kFooterY)->blockInput();
+  setImage(layer, "image/ui/bottom_menu/footer.png", 160, kFooterY);
+  if (!app.gm.BUTTONCASE) app.gm.BUTTONCASE = "home";
   double x = 38;
   for (const Tab& tab : kTabs) {
     const std::string key(tab.key);
@@ -97,8 +107,6 @@ void hintAtFirstEquipment(App& app) {
   const Ref<Spotlight> tuto = menuSpotlight(app);
   tuto->toFront();
   tuto->after(1000, [&app, tuto] {
-    // By now the player may have found the tab unaided.
-    if (app.gm.BUTTONCASE == "hero") return;
     const Ref<Image> tab = app.gm.BOTTOM_BUTTON["hero"];
     tuto->set({.text = "敵に倒されないように\n装備を整えましょう。",
                .hole = {tab->x, tab->y},
@@ -112,21 +120,29 @@ void emptyLayers(SceneManager& gm) {
   for (Parent layer : {gm.front_ui, gm.button_ui, gm.back_ui}) layer->clear();
 }
 
+/// Whatever lies in the chrome's layer keeps its touches from the scene below, the header and footer bars among it.
+void swallowTouchesOnChrome(SceneManager& gm) {
+  gm.front_ui->clearListeners();
+  gm.front_ui->blockInput();
+}
+
 void buildMenu(App& app) {
   emptyLayers(app.gm);
   app.state<MenuState>().tuto = tutoInit(app.gm.front_ui);
-  headerPicture(app, "top_menu/header", 160)->blockInput();
+  headerPicture(app, "top_menu/header", 160);
   drawGold(app);
   drawDiamonds(app);
   drawStamina(app);
   drawTopValue(app);
   drawFooter(app);
+  swallowTouchesOnChrome(app.gm);
   askForBadge(app, MissionTab::Daily, "dailyevent.php");
   askForBadge(app, MissionTab::Quest, "quest.php");
   equipCheckFunc(app);
   setTopValue(app, Redraw::Still);
   hintAtFirstEquipment(app);
 }
+
 
 }  // namespace
 

@@ -24,7 +24,8 @@ class MessageDialog : public Group {
   MessageDialog(Group& layer, App& app, std::vector<MessagePage> pages, MessageOptions options)
       : Group(layer), app_(app), pages_(std::move(pages)), options_(std::move(options)) {
     dim_ = makeShade(this, {0, 0, 0, 130});
-    window_ = makeGeneralWindow(this, 0, 0, kWidth, windowHeight(pages_[0].souce)).at(pages_[0].position);
+    const WindowStyle look{.fill = options_.solid ? Color{20, 20, 28, 255} : WindowStyle{}.fill};
+    window_ = makeGeneralWindow(this, 0, 0, kWidth, windowHeight(pages_[0].souce), look).at(pages_[0].position);
     window_->from({.time = 150, .scale = 0.1, .alpha = 0});
     dim_->from({.time = 200, .alpha = 0.01, .onComplete = [this] { drawPage(); }});
     dim_->onTouch([this](const Touch& touch) {

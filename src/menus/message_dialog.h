@@ -29,6 +29,7 @@ struct MessageOptions {
   std::string onceKey;  ///< With a key the dialog shows only until it has been closed once.
   Action onClose;       ///< When it has faded out.
   double textWidth = 0;
+  bool solid = false;  ///< An opaque window, for what the player must copy down without the screen behind showing.
 };
 
 /// The modal dialog: a touch turns the page, and past the last one it closes and empties `front_message`. It is

@@ -12,11 +12,20 @@ constexpr int kStaminaStepSeconds = 360;
 /// A little under a second, so that the countdown never skips one.
 constexpr double kTickMs = 990;
 
+/// Swells the value and lets it shrink back to its fitted width.
 void pulsate(const Ref<Text>& text) {
-  text->cancelTweens();
-  text->to({.time = 500, .scale = 1.3, .ease = Ease::OutCubic, .onComplete = [text] {
-              text->to({.time = 500, .scale = 1, .ease = Ease::OutCubic});
+  const double fitted = text->xScale;
+  text->to({.time = 500, .xScale = 1.3 * fitted, .yScale = 1.3, .ease = Ease::OutCubic, .onComplete = [text, fitted] {
+              text->to({.time = 500, .xScale = fitted, .yScale = 1, .ease = Ease::OutCubic});
             }});
+}
+
+/// Squeezes a long value sideways so that it keeps clear of its "+" button.
+void showValue(const Ref<Text>& text, const std::string& value, double room) {
+  text->cancelTweens();
+  text->setText(value);
+  text->xScale = text->yScale = 1;
+  fitWidth(text, room);
 }
 
 void askForStamina(App& app) {
@@ -54,9 +63,9 @@ void restartStaminaClock(App& app) {
 void drawTopValue(App& app, const std::vector<TopValue>& pulse) {
   const MenuState& menu = app.state<MenuState>();
   if (!menu.myMoney) return;
-  menu.myMoney->setText(std::to_string(app.player.MONEY));
-  menu.myGem->setText(std::to_string(app.player.GEM));
-  menu.myStamina->setText(fmt::format("{}/{}", app.player.STAMINA, app.player.STAMINA_MAX));
+  showValue(menu.myMoney, std::to_string(app.player.MONEY), menu.moneyRoom);
+  showValue(menu.myGem, std::to_string(app.player.GEM), menu.gemRoom);
+  showValue(menu.myStamina, fmt::format("{}/{}", app.player.STAMINA, app.player.STAMINA_MAX), menu.staminaRoom);
   for (const TopValue value : pulse) {
     pulsate(value == TopValue::Money ? menu.myMoney : value == TopValue::Gem ? menu.myGem : menu.myStamina);
   }

@@ -67,10 +67,10 @@ Ref<Shape> makeShade(Parent parent, Color color) {
   return shade;
 }
 
-void makeNoticeWindow(Ui& ui, std::string_view text, Size size) {
+void makeNoticeWindow(Ui& ui, std::string_view text, Size size, Point at) {
   constexpr double kBytesPerPoint = 0.3;
   del(ui.MNW_POINTA);
-  const auto toast = ui.MNW_POINTA = ui.stage.content->addGroup().at(kScreenCenter);
+  const auto toast = ui.MNW_POINTA = ui.stage.content->addGroup().at(at);
   makeGeneralWindow(toast, 0, 0, size.width, size.height);
   const TextStyle style{.size = 13, .outline = Outline::None, .align = Align::Center};
   fitWidth(flexibleLengthText(toast, text, style, size.width * kBytesPerPoint), size.width - 16);

@@ -28,6 +28,6 @@ Ref<Shape> makeCover(Parent parent, Color color);
 Ref<Shape> makeShade(Parent parent, Color color = kShade);
 
 /// Shows a short notice in the middle of the screen for two seconds, above everything and in place of any other.
-void makeNoticeWindow(Ui& ui, std::string_view text, Size size = {220, 40});
+void makeNoticeWindow(Ui& ui, std::string_view text, Size size = {220, 40}, Point at = kScreenCenter);
 
 }  // namespace tulvex

@@ -93,6 +93,7 @@ TEST(ShowingHeroesOverAScene, HoldsTheBackKeyAndEndsWithItsScene) {
   EXPECT_EQ(app.stage.content->children().size(), layers);
   EXPECT_EQ(app.bgm.volume, 1);
   EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(app.gm.BACKKEYFLAG) << "the next scene finds the back key as the one before had it";
 }
 
 TEST_F(ShowingHeroes, TapsTakeAPreviewThroughItsMotionsAndEffects) {

@@ -102,6 +102,8 @@ const Summary kSummaries[] = {
     {10014, "skill2", 83, 101, 4, 3, 2, "ice ice_charge", "flip moving ramp"},
     {10014, "a.skill", 43, 58, 3, 2, 1, "Frozen.H_a.skill", "flip moving hit"},
     {10015, "a.skill", 14, 135, 7, 5, 1, "charge", "flip moving"},
+    {10015, "idle", 0, 1, 1, 2, 0, "", ""},
+    EMPTY(10014, "idle"),
     {10016, "attack", 22, 30, 6, 3, 1, "afimage", "still swap"},
     {10016, "skill1", 20, 20, 2, 3, 1, "shadowA", "flip lingering"},
     {10016, "skill2", 20, 53, 4, 3, 2, "shadowA shield", "flip ramp lingering"},
@@ -253,6 +255,8 @@ const KeyValue kKeyValues[] = {
     {10001, "a.skill", 122, 1, "", "delFlag", 1},
     {10015, "a.skill", 85, 1, "", "delFlag", 1},
     {10015, "a.skill", 135, 1, "", "delFlag", 1},
+    {10015, "idle", 1, 1, "", "delFlag", 1},
+    {10015, "idle", 1, 1, "", "baseImg", std::nan("")},
     {10002, "a.skill", 53, 0, "tornade", "x", 150},
     {10002, "a.skill", 53, 0, "tornade", "x", 367},
     {10003, "a.skill", 26, 0, "lightning", "AnimSpd", 20},
@@ -518,6 +522,72 @@ TEST(EffectCatalogue, SpecialsChargeFromTheirCataloguedFrame) {
     }
   }
   EXPECT_EQ(fromFiveOrSix, 18);
+}
+
+/// A "charge" track as the catalogue tells it: the key that first shows it, the key that removes it (0 when it is still
+/// shown at the last key) and whether it moves, grows or turns on the way.
+struct ChargeTrack {
+  int id;
+  const char* motion;
+  int from, to;
+  bool moves;
+};
+
+constexpr ChargeTrack kChargeTracks[] = {
+    {10001, "a.skill", 5, 17, false},  {10002, "a.skill", 6, 17, true},   {10004, "a.skill", 6, 26, true},
+    {10005, "a.skill", 7, 20, true},   {10006, "a.skill", 20, 0, true},   {10007, "a.skill", 5, 17, true},
+    {10008, "a.skill", 1, 19, false},  {10008, "skill2", 1, 0, false},    {10010, "a.skill", 6, 28, false},
+    {10011, "a.skill", 5, 22, true},   {10011, "skill1", 1, 29, true},    {10012, "a.skill", 5, 19, true},
+    {10013, "a.skill", 5, 20, false},  {10015, "a.skill", 14, 32, true},  {10016, "a.skill", 6, 19, false},
+    {10017, "a.skill", 5, 40, true},   {10017, "skill1", 1, 104, false},  {10018, "a.skill", 1, 20, false},
+    {10019, "a.skill", 9, 22, false},  {10019, "skill1", 9, 45, true},    {10019, "skill2", 1, 35, true},
+    {10020, "a.skill", 6, 19, true},   {10021, "a.skill", 5, 17, false},  {10022, "a.skill", 1, 28, true},
+    {10023, "a.skill", 5, 17, true},   {10024, "a.skill", 5, 21, false},  {10025, "a.skill", 6, 25, false},
+    {10026, "a.skill", 1, 26, true},   {10026, "skill1", 10, 27, false},  {10026, "skill2", 2, 27, true},
+    {10026, "attack", 5, 31, false},   {10027, "a.skill", 5, 26, false},  {10028, "a.skill", 5, 19, false},
+    {10029, "a.skill", 5, 20, true},   {10030, "a.skill", 11, 28, false}, {10031, "a.skill", 1, 24, true},
+    {10032, "a.skill", 1, 20, true},   {20002, "skill1", 1, 14, false},   {20004, "skill1", 3, 34, true},
+    {20006, "skill1", 19, 62, false},  {20008, "skill1", 1, 20, true},
+};
+
+TEST(EffectCatalogue, EveryChargeTrackShowsRemovesAndMovesAsCatalogued) {
+  std::map<std::pair<int, std::string>, std::vector<std::tuple<int, int, bool>>> expected;
+  for (const ChargeTrack& row : kChargeTracks) expected[{row.id, row.motion}].emplace_back(row.from, row.to, row.moves);
+  for (const auto& [where, tracks] : expected) {
+    SCOPED_TRACE(testing::Message() << where.first << " " << where.second);
+    const json timeline = load(where.first, "1/skill_data")[where.second];
+    ASSERT_TRUE(timeline.is_object());
+    const std::vector<int> keys = timeline["keylist"];
+    // Track id to its first key, its removal and whether it moved.
+    std::map<std::string, std::tuple<int, int, bool>> found;
+    std::map<std::string, json> last;
+    for (const int frame : keys) {
+      const json& states = timeline["Frame"][std::to_string(frame)]["keyObj"];
+      for (auto& [id, track] : found) {
+        auto& [from, to, moves] = track;
+        if (to != 0) continue;
+        if (!states.contains(id)) {
+          to = frame;
+          continue;
+        }
+        // A removal that gives a place is where it moves to on its way out.
+        const json& state = states[id];
+        for (const char* field : {"x", "y", "xScale", "yScale", "rotation"}) {
+          moves |= state.contains(field) && state[field] != last[id].value(field, state[field]);
+        }
+        if (!shows(state)) to = frame;
+        last[id] = state;
+      }
+      for (const auto& [id, state] : states.items()) {
+        if (found.contains(id) || !shows(state) || state["baseImg"] != "charge") continue;
+        found[id] = {frame, 0, false};
+        last[id] = state;
+      }
+    }
+    std::vector<std::tuple<int, int, bool>> read;
+    for (const auto& [id, track] : found) read.push_back(track);
+    EXPECT_THAT(read, testing::UnorderedElementsAreArray(tracks));
+  }
 }
 
 // The catalogue gives no numbers for these, only a way of moving.

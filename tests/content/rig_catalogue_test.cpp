@@ -351,6 +351,44 @@ TEST_F(Catalogue, ThePartsThatTheTextNamesStandWhereItSays) {
   }
 }
 
+/// The label of a name: what follows its number.
+std::string labelOf(const std::string& name) { return name.substr(name.find('_') + 1); }
+
+TEST_F(Catalogue, NamesAreNumberedAndLabelledAsTheCatalogueCounts) {
+  // The labels that the notes give twice.
+  const std::pair<int, const char*> twice[] = {
+      {10005, "weapon"}, {10012, "plant"}, {10030, "weapon"}, {10032, "hand"}, {10032, "weapon"}};
+  for (const auto& [id, label] : twice) {
+    EXPECT_EQ(std::ranges::count(data(id).rig.layer, label, [](const auto& part) { return labelOf(part.name); }), 2)
+        << id << " " << label;
+  }
+  for (const RigRow& row : kRigs) {
+    SCOPED_TRACE(row.id);
+    const chara::RigData& rig = data(row.id).rig;
+    for (const chara::PartData& part : rig.layer) {
+      if (part.name == "9_Lweapon") continue;
+      const std::string number = part.name.substr(0, part.name.find('_'));
+      ASSERT_EQ(number.size(), 2) << part.name;
+      const int value = std::stoi(number);
+      EXPECT_TRUE(value <= 20 || value == 99) << part.name;
+    }
+  }
+}
+
+TEST_F(Catalogue, TwentyThreeRigsUseWholeNumbersOnly) {
+  size_t whole = 0;
+  for (const RigRow& row : kRigs) {
+    bool fractions = false;
+    for (const chara::PartData& part : data(row.id).rig.layer) {
+      for (const double value : {part.joint.x, part.joint.y, part.centre.x, part.centre.y}) {
+        fractions |= value != std::round(value);
+      }
+    }
+    whole += fractions ? 0 : 1;
+  }
+  EXPECT_EQ(whole, 23);
+}
+
 TEST_F(Catalogue, TheDancersTorsoCarriesTheUpperBodyBehindHerLegsAndHip) {
   const chara::RigData& rig = data(10017).rig;
   const auto rootOf = [&](size_t number) {

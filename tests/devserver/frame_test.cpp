@@ -2,6 +2,8 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/text.h"
 #include "devserver/dev_server.h"
@@ -185,6 +187,21 @@ TEST(Trace, MasksSecretsAndKeepsToOneLine) {
       {"/pages/questionnaire/5*A-1", "/pages/questionnaire/5****"},
       {"t@post&text@a\r\nb", "t@post&text@a  b"}};
   for (const auto& [query, line] : cases) EXPECT_EQ(dev::traceText(query), line);
+}
+
+TEST_F(DevServerTest, TheLoginCalendarPromisesNoHeroThatTheStoryGives) {
+  std::set<int> given{dev::kOwnHero, dev::kFirstCompanion};
+  server.edit([&](dev::World& world) {
+    for (const auto& stage : world.masters().rows("campaignMasters")) given.insert(stage.value("joins", 0));
+  });
+  const auto calendar = nlohmann::json::parse(server.ask("loginbonus.php", "t@check&mid@" + ann, "ANN"));
+  int heroes = 0;
+  for (const auto& cell : calendar.at("list")) {
+    if (cell.at("type") != "hero") continue;
+    ++heroes;
+    EXPECT_FALSE(given.contains(cell.at("reward").get<int>())) << "day " << cell.at("day");
+  }
+  EXPECT_EQ(heroes, 4);
 }
 
 }  // namespace

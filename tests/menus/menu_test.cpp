@@ -2,6 +2,7 @@
 
 #include "menus/announcements.h"
 #include "menus/home_state.h"
+#include "menus/menu_state.h"
 #include "menus/reminders.h"
 #include "tests/support/start_up.h"
 
@@ -91,6 +92,60 @@ TEST_F(Menu, TheEquipmentHintLetsOnlyTheHeroTabThrough) {
   EXPECT_EQ(app.gm.NOWVIEDATA.view, "mode_home");
   play("tap bottom_menu/hero.png\nwait scene mode_hero\nexpect no \"装備を整えましょう\"");
   EXPECT_TRUE(app.local.isTutorialArmed(1));
+}
+
+TEST_F(Menu, TheEquipmentHintShowsOnTheHeroTabToo) {
+  app.local.setTutorialFlag(1, 0);
+  app.gm.BUTTONCASE = "hero";
+  makeMenu(app, MenuCase::Set);
+  play("wait \"装備を整えましょう\"");
+}
+
+TEST_F(Menu, AnUnsetTabIsHomeAndAClearedOneStaysCleared) {
+  for (const auto& [before, after] : {std::pair<std::optional<std::string>, std::string>{std::nullopt, "home"},
+                                      {"", ""},
+                                      {"hero", "hero"}}) {
+    app.gm.BUTTONCASE = before;
+    makeMenu(app, MenuCase::Set);
+    EXPECT_EQ(app.gm.BUTTONCASE, after);
+  }
+}
+
+TEST_F(Menu, NothingInTheChromesLayerLetsATapThroughToTheScene) {
+  int reached = 0;
+  newRect(app.gm.nowView, 0, 0, 320, 480, kInvisible)->onTap([&] { ++reached; });
+  makeMenu(app, MenuCase::Set);
+  // Neither header nor footer: a picture that the chrome's layer holds in the middle of the screen.
+  setImage(app.gm.front_ui, "image/ui/general/notice.png", 160, 240);
+  play("tap 160 240\ntap 127.5 17.5\ntap 8 470");
+  EXPECT_EQ(reached, 0);
+  play("tap 160 300");
+  EXPECT_EQ(reached, 1);
+}
+
+TEST_F(Menu, LongHeaderValuesKeepClearOfTheirPlusButtons) {
+  app.player.MONEY = 123'456'789;
+  app.player.GEM = 12'345'678;
+  app.player.STAMINA = 1239;
+  app.player.STAMINA_MAX = 119;
+  drawTopValue(app, {TopValue::Money});
+  play("wait 70");  // through a pulse
+  const MenuState& menu = app.state<MenuState>();
+  std::vector<double> plusRightEdges;
+  for (const Node* node : app.gm.front_ui->children()) {
+    const auto* picture = dynamic_cast<const Image*>(node);
+    if (picture && picture->picture && picture->picture->name().ends_with("button_plus.png")) {
+      plusRightEdges.push_back(node->bounds().right());
+    }
+  }
+  ASSERT_EQ(plusRightEdges.size(), 3);
+  const Ref<Text> values[] = {menu.myMoney, menu.myGem, menu.myStamina};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(values[i]->text());
+    EXPECT_GT(values[i]->bounds().x, plusRightEdges[i]);
+    EXPECT_EQ(values[i]->yScale, 1);
+  }
+  EXPECT_EQ(menu.myStamina->text(), "1239/119");
 }
 
 TEST_F(Menu, ALevelUpCountsAtOnceAndClosesAfterASecond) {

@@ -67,6 +67,29 @@ TEST_F(Campaign, AnUnlockIsToldBeforeAClearButNotBeforeAStage) {
   }
 }
 
+TEST_F(Campaign, TheHardModeHintComesWithoutWaitingForTheOpeningProduction) {
+  app.local.setTutorialFlag(101, 0);
+  SQLite::Database(app.files.documentPath("localdb/advChecks"), SQLite::OPEN_READWRITE)
+      .exec("DELETE FROM advChecks WHERE no = 1041");
+  produce(R"({"1": {"adv": 1041}})");
+  play("wait adv/skip.png\nwait \"ハードモードが開放されました\"");
+  EXPECT_TRUE(tools::find(app.stage, false, "adv/skip.png")) << "the story still plays";
+}
+
+TEST_F(Campaign, TheTargetRingAndFingerLieOverThePoint) {
+  app.gm.setView("mode_map", MapPost{.chapter = 1, .targetStage = 2, .targetPos = Point{205, 250}});
+  play("wait \"章選択\"\nwait idle");
+  const std::vector<tools::Sight> seen = tools::look(app.stage);
+  const auto at = [&](std::string_view picture) {
+    return std::ranges::find_if(seen, [&](const tools::Sight& sight) { return sight.name.ends_with(picture); });
+  };
+  ASSERT_NE(at("map/ring.png"), seen.end());
+  ASSERT_NE(at("map/forest.png"), seen.end());
+  EXPECT_NEAR(at("map/ring.png")->center.x, at("map/forest.png")->center.x, 1);
+  EXPECT_GT(at("map/ring.png"), at("map/forest.png"));
+  EXPECT_GT(at("map/finger.png"), at("map/forest.png"));
+}
+
 TEST_F(Campaign, AWalkerComesToTheFront) {
   produce(R"({"1": {"move": {"s": 1, "e": 2}}})");
   play("wait \"章選択\"\nwait idle");

@@ -76,6 +76,19 @@ TEST_F(Formation, AFailedSaveStopsTheDefenceButNotABattle) {
   play(kStart + std::string("wait scene mode_battle"));
 }
 
+TEST_F(Formation, EntryGivesTheTableTheKindsColumnsAndTheBackButtonTellsTheStage) {
+  enter("mode_set_party", PartyPost{.stage_type = PartyKind::timeRift, .stage_no = 3, .rules = 2});
+  Database parties("parties");
+  ASSERT_TRUE(parties.open(app.files.documentPath("localdb/parties"), Database::Worth::Kept));
+  EXPECT_TRUE(parties.hasColumn("timeRift2") && parties.hasColumn("timeRift2DS"));
+
+  play("tap set_party/backbutton.png\nwait 2");
+  EXPECT_EQ(app.gm.NOWVIEDATA.view, "mode_exgate");
+  const PartyPost left = app.gm.NOWVIEDATA.post.get<PartyPost>();
+  EXPECT_EQ(left.stage_type, PartyKind::timeRift);
+  EXPECT_EQ(left.stage_no, 3);
+}
+
 TEST_F(Formation, TheDeadAndTheMalesAreKeptOut) {
   app.local.saveParty("crusade", {.heroes = {listed(0)}});
   enter("mode_set_party", PartyPost{.stage_type = PartyKind::crusade, .crusade = {{listed(0), {.hp = 0}}}});

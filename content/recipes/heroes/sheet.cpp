@@ -59,7 +59,8 @@ const Recipe kSheet([](Studio& studio) {
   picture("recipe/window3", 360, 228, [](Canvas& c) { plate(c, c.box(), kWood.darker(0.25)); });
   picture("recipe/thumbnail_arrow", 28, 18, [](Canvas& c) { pointer(c, c.box(), kRed, 90); });
   picture("recipe/miniarrow", 30, 26, [](Canvas& c) { arrow(c, c.box()); });
-  picture("rankup/qualityup", 340, 84, [](Canvas& c) { wordArt(c, c.box(), "昇格成功!"); });
+  // The words keep to the left, clear of the sparkles that the window sets at its right end.
+  picture("rankup/qualityup", 340, 84, [](Canvas& c) { wordArt(c, {0, 0, 264, 84}, "昇格成功!"); });
 
   picture("skill/skill_bar", 560, 116, [](Canvas& c) { parchment(c, c.box()); });
   picture("skill/fukidasi_top", 550, 18, [](Canvas& c) { balloonPiece(c, 2, false); });

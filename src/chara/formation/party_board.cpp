@@ -132,7 +132,7 @@ void PartyBoard::drawHeroCell(Parent cell, int no) {
   const auto thumbnail = makeHeroThum(cell, app_, no);
   const std::string refusal = options_.dressCell ? options_.dressCell(cell, *thumbnail, no) : "";
   const auto mark = addMemberMark(cell);
-  mark->isVisible = slotThumbnails_.contains(no);
+  mark->isVisible = setPartyCheck(no) != 0;
   cells_[no] = {cell, mark};
   thumbnail->onTap([this, no, refusal] {
     if (options_.onCellTap) options_.onCellTap();
@@ -144,8 +144,8 @@ void PartyBoard::partyOrder(int no, const std::string& refusal) {
   if (options_.alwaysClicks || (!tapOK && refusal.empty())) app_.sound.click();
   if (tapOK) return;
   if (!refusal.empty()) return makeNoticeWindow(app_.ui, refusal, options_.refusalSize);
-  const bool isMember = slotThumbnails_.contains(no);
-  if (!isMember && nowMember.size() >= kPartySize) return;
+  const bool isMember = setPartyCheck(no) != 0;
+  if (!isMember && nowMember.size() >= kPartySize) return drawPower();
 
   isMember ? leave(no) : join(no);
   if (cells_.contains(no)) cells_.at(no).mark->isVisible = !isMember;
@@ -183,6 +183,11 @@ void PartyBoard::drawPower() {
   int64_t power = 0;
   for (const int no : nowMember) power += candidate(no)->power;
   power_->setText(fmt::format("パワー：{}", power));
+}
+
+size_t PartyBoard::setPartyCheck(int no) const {
+  const auto found = std::ranges::find(nowMember, no);
+  return found == nowMember.end() ? 0 : static_cast<size_t>(found - nowMember.begin()) + 1;
 }
 
 double PartyBoard::slotX(size_t slot) const { return options_.firstSlotX + slot * kSlotPitch; }

@@ -67,7 +67,10 @@ class PartyBoard : public Group {
   std::vector<int> rangeSort(std::vector<int> members) const;
 
   const std::vector<int>& members() const { return nowMember; }
-  size_t candidateCount() const { return heroTable.size(); }
+  /// The player's own heroes and the further list's entries that have come so far.
+  size_t candidateCount() const { return heroTable.size() + (options_.extra ? options_.extra->count() : 0); }
+  /// The hero's slot among the members, counted from 1; 0 when it is none.
+  size_t setPartyCheck(int no) const;
   /// Where the hero's cell shows; nothing when the filter leaves it out.
   std::optional<Point> cellPlace(int no) const;
 

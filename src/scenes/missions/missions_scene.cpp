@@ -46,7 +46,7 @@ class MissionsScene : public Scene {
     check();
   }
 
-  void final() override { app.gm.BUTTONCASE.clear(); }
+  void final() override { app.gm.BUTTONCASE = ""; }
 
  private:
   bool daily() const { return kind_ == MissionKind::Daily; }

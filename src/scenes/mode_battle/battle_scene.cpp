@@ -18,7 +18,7 @@ class BattleScene : public Scene {
     makeMenu(app, MenuCase::Del);
     removeBackKey(app);
     app.gm.BACKKEYFLAG = app.gm.TOUCH_EFF = false;
-    app.gm.BUTTONCASE.clear();
+    app.gm.BUTTONCASE = "";
     app.bgm.stop(0);
     Session& session = session_.emplace(*this, post.get<BattlePost>());
     if (session.post.opening && session.post.cid == 1) openingCover = makeCover(session.layers.resultGroup, kBlack);

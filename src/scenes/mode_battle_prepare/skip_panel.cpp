@@ -16,7 +16,8 @@ struct Choice {
 
 bool checkStamina(App& app, int64_t needed) {
   if (app.player.STAMINA >= needed) return true;
-  makeNoticeWindow(app.ui, "スタミナが足りません");
+  // Below the recovery window, whose buttons it would cover.
+  makeNoticeWindow(app.ui, "スタミナが足りません", {220, 40}, {160, 280});
   makeStaminaChargeView(app);
   return false;
 }

@@ -36,7 +36,7 @@ class SkipResultView : public Group {
       return del(blocker_);
     }
     const api::SkipResult& skip = reply_.list[index];
-    const double range = std::max(0.0, y_ - (skip.drop.size() > kDropsInRow ? 195 : 240));
+    const double range = std::max(0.0, y_ - 240);
     list_->setViewHeight(range);
     list_->setYpos(range, 800);
     drawEarnings(index, skip);

@@ -24,7 +24,7 @@ class CrusadeScene : public Scene {
     reloadCrusade();
   }
 
-  void final() override { app.gm.BUTTONCASE.clear(); }
+  void final() override { app.gm.BUTTONCASE = ""; }
 
  private:
   void reloadCrusade() {

@@ -16,12 +16,13 @@ Ref<Image> art(Parent parent, std::string_view name, double x, double y, double 
   return setImage(parent, fmt::format("image/ui/gacha/{}.png", name), x, y, scale);
 }
 
-void drawPrice(Parent parent, std::string_view box, Point at, GachaKind kind, std::optional<int64_t> price) {
+void drawPrice(Parent parent, std::string_view box, Point at, GachaKind kind, std::optional<int64_t> price,
+               double markLeft) {
   art(parent, box, at.x, at.y);
   drawText(parent, price ? std::to_string(*price) : "無料", {.size = 15}).at(at.x + (price ? 8 : 0), at.y);
   if (price)
     setImage(parent, kind == GachaKind::bronze ? "image/ui/general/icon_gold.png" : "image/ui/general/icon_gem.png",
-             at.x - 35, at.y, 0.4);
+             at.x - markLeft, at.y, 0.4);
 }
 
 Panel::Panel(Group& parent, App& app, GachaKind kind, const api::GachaState& state, Events events)

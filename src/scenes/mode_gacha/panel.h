@@ -6,8 +6,10 @@
 namespace tulvex::gacha {
 
 Ref<Image> art(Parent parent, std::string_view name, double x, double y, double scale = 0.5);
-/// The amount on its box with the mark of the gacha's currency, or "無料" without an amount.
-void drawPrice(Parent parent, std::string_view box, Point at, api::GachaKind kind, std::optional<int64_t> price);
+/// The amount on its box with the mark of the gacha's currency `markLeft` points left of the box's centre, or "無料"
+/// without an amount.
+void drawPrice(Parent parent, std::string_view box, Point at, api::GachaKind kind, std::optional<int64_t> price,
+               double markLeft = 35);
 
 /// One gacha: a page that describes it, and beside that a page with its two rolls.
 class Panel : public Group {

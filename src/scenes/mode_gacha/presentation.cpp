@@ -90,6 +90,8 @@ class RollView : public Group {
   void removed() override {
     app_.gm.front_ui->alpha = 1;
     app_.bgm.volchange(app_.bgm.volume);
+    // The announcements live in the message layer, which outlasts the gacha: they go with it.
+    for (Ref<Node>& announcement : announcements_) del(announcement);
   }
 
   void reveal() {
@@ -111,7 +113,7 @@ class RollView : public Group {
   }
 
   void revealSingle(const api::Prize& prize) {
-    if (prize.hero) makeRareShopView(app_, prize.hero->announcement());
+    if (prize.hero) announcements_.push_back(makeRareShopView(app_, prize.hero->announcement()));
     pictureOf(prize).at(160, 170).rotated(-360)->to({.time = 500,
                                                      .y = 240,
                                                      .scale = 1,
@@ -135,7 +137,8 @@ class RollView : public Group {
                   rollEffect(i + 1);
                 }});
     };
-    roll_.list[i].hero ? makeRareShopView(app_, roll_.list[i].hero->announcement(), ifLive(show)) : show();
+    if (!roll_.list[i].hero) return show();
+    announcements_.push_back(makeRareShopView(app_, roll_.list[i].hero->announcement(), ifLive(show)));
   }
 
   Ref<Image> addButton(std::string_view label, double atX, const Action& action) {
@@ -151,7 +154,7 @@ class RollView : public Group {
 
   void addButtons() {
     const auto again = addButton("もう一回", 90, onAgain_);
-    drawPrice(this, "ber4", {90, 380}, roll_.type, roll_.price);
+    drawPrice(this, "ber4", {90, 380}, roll_.type, roll_.price, 40);
     if (roll_.type == GachaKind::bronze && roll_.goldchance == 0) {
       again->fill = {150, 150, 150};
       again->clearListeners();
@@ -161,6 +164,7 @@ class RollView : public Group {
 
   App& app_;
   api::Roll roll_;
+  std::vector<Ref<Node>> announcements_;
   Action onAgain_, onClose_;
   bool rolling_ = true;
 };

@@ -29,7 +29,9 @@ void askToJoin(GuildScene& scene, const GuildSummary& guild) {
     scene.popupGroup->clear();
     api::joinGuild(scene.app.server, id,
                    scene.awaitCommand<api::Joining>([&scene](api::Joining joining) { showJoining(scene, joining); },
-                                                    {{"over", "既に満員です"}, {"already", "既に参加申請中です"}},
+                                                    {{"over", "既に満員です"},
+                                                     {"already", "既に参加申請中です"},
+                                                     {"private", "非公開のギルドには参加できません"}},
                                                     [&scene] { scene.enterIfJoined(); }));
   });
 }

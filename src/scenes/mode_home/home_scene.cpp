@@ -44,7 +44,7 @@ void HomeScene::init(const Post&) {
 }
 
 void HomeScene::final() {
-  app.gm.BUTTONCASE.clear();
+  app.gm.BUTTONCASE = "";
   app.platform.idleTimer = true;
 }
 

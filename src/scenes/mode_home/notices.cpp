@@ -19,7 +19,7 @@ constexpr int kBannerFiles = 6;
 void offerQuestionnaire(App& app, const std::string& title) {
   app.sound.click();
   askYesNo(app, "ぷちアンケートでダイヤＧＥＴ！\n\nアンケートテーマ\n『" + title + "』\nページを開きますか？", [&app] {
-    app.gm.BUTTONCASE.clear();
+    app.gm.BUTTONCASE = "";
     app.gm.BACKMODEDATA.reset();
     minienqueteFunc(app, app.gm.front_message);
   });

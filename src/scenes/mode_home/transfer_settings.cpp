@@ -24,7 +24,7 @@ class TransferSettings : public Group {
     drawText(this, fmt::format("アカウントID:{}", app.player.AID), {14, kWhite, Outline::None}).at(160, 130);
     makeGeneralButton(this, kButton, 160, 160, "現在のパスワード", {14, 0.5})->onTouch([this](const Touch& touch) {
       if (touch.phase == TouchPhase::Began && ids) {
-        showMessage(app_, "現在のパスワードは\n" + (ids->pass.empty() ? "設定されていません。" : ids->pass));
+        showPassword("現在のパスワードは\n" + (ids->pass.empty() ? "設定されていません。" : ids->pass));
       }
       return true;
     });
@@ -56,11 +56,14 @@ class TransferSettings : public Group {
     load("oudid", app_.player.UDID, [this, password](const api::IdRecord& record) {
       ids = record;
       app_.gm.loading.stopFunc();
-      showMessage(app_, password + "\n\n新しいパスワードを\n上記文字列で設定しました");
+      showPassword(password + "\n\n新しいパスワードを\n上記文字列で設定しました");
     });
   }
 
   void fail() { NetworkErrorMessage(app_); }
+
+  // The notice below must not show through the digits.
+  void showPassword(std::string text) { makeMessage(app_, {{.souce = std::move(text)}}, {.solid = true}); }
 
   App& app_;
   std::optional<api::IdRecord> ids;

@@ -114,7 +114,8 @@ class MailboxScene : public Scene {
           announce(app, receipt);
           popupGroup->clear();
           refreshList();
-          makeNoticeWindow(app.ui, "ギフトを受け取りました");
+          // Below a hero's announcement, whose name it would cover.
+          makeNoticeWindow(app.ui, "ギフトを受け取りました", {220, 40}, {160, receipt.Hero.empty() ? 240.0 : 400.0});
         },
         [this, visit = visit()] {
           // The gift may have been taken all the same: the list shows whether it is still there.

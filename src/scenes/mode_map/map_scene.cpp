@@ -62,8 +62,9 @@ class MapScene : public Scene {
       makeButton(app, mapLayer_, "120x40", {280, 95}, "章選択", {.xScale = 0.5, .yScale = 0.6},
                  [this] { listChapters(); });
     }
-    const auto hint = [this] { hintAtHardMode(); };
-    map_.mapInit ? playProduction(app, coverLayer_, strip_, *map_.mapInit, hint) : hint();
+    // The drawing goes on while the opening production plays.
+    if (map_.mapInit) playProduction(app, coverLayer_, strip_, *map_.mapInit, {});
+    hintAtHardMode();
   }
 
   void pointTapped(const api::MapPoint& point) {

@@ -59,6 +59,7 @@ class PartyScene : public Scene {
     popupGroup = addGroup();
     tuto_ = tutoInit(this);
 
+    app.local.addPartyColumns(kind_.referenceParty);
     SavedParty saved = app.local.party(kind_.referenceParty);
     std::erase_if(saved.heroes, [this](int no) { return isBarred(no) || conditionOf(no).isDown(); });
     board_->showParty(board_->rangeSort(saved.heroes));
@@ -69,7 +70,9 @@ class PartyScene : public Scene {
  private:
   bool is(PartyKind kind) const { return post_.stage_type == kind; }
   int stage() const { return static_cast<int>(post_.stage_no); }
-  View stageCard() const { return {"mode_battle_prepare", PreparePost{.stage = stage()}}; }
+  View stageCard() const {
+    return {"mode_battle_prepare", PreparePost{.kind = BattleKind::campaign, .stage = stage()}};
+  }
 
   bool isBarred(int no) const { return is(PartyKind::campaign) && std::ranges::count(post_.heroNG, no) > 0; }
 
@@ -133,10 +136,15 @@ class PartyScene : public Scene {
                 .onEnd = [this] { app.local.finishTutorial(kSoulStep); }});
   }
 
+  /// The stage's own screens are told which stage the player leaves; the opponents' lists need nothing.
   void goBack() {
-    const View target = is(PartyKind::campaign) ? stageCard() : View{kind_.home};
     const bool toOpponents = is(PartyKind::arena) || is(PartyKind::arenaDefense) || is(PartyKind::guildDefense);
-    app.gm.setView(target.view, target.post, toOpponents ? Transition::Right : Transition::Left);
+    if (toOpponents) return void(app.gm.setView(kind_.home, {}, Transition::Right));
+    const View target =
+        is(PartyKind::campaign)
+            ? stageCard()
+            : View{kind_.home, PartyPost{.stage_type = post_.stage_type, .stage_no = post_.stage_no, .rules = post_.rules}};
+    app.gm.setView(target.view, target.post, Transition::Left);
   }
 
   void start() {

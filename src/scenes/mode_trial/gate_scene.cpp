@@ -87,7 +87,7 @@ class GateScene : public Scene {
                   awaitReply<std::vector<api::GateEntry>>(app, this, [this](const auto& gates) { drawGates(gates); }));
   }
 
-  void final() override { app.gm.BUTTONCASE.clear(); }
+  void final() override { app.gm.BUTTONCASE = ""; }
 
  private:
   void drawGates(const std::vector<api::GateEntry>& gates) {
