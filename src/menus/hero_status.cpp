@@ -36,7 +36,8 @@ struct Page {
       x = drawText(group, text, {.size = 10, .color = color, .outline = outline}).leftAt(x, y)->bounds().right() + 2;
     };
     write(fmt::format("{} : ", label), {139, 0, 0}, Outline::None);
-    write(value, kWhite, Outline::Shadow);
+    // Dark: white, even with a shadow, is lost on the parchment of this window.
+    write(value, kDarkGrey, Outline::None);
     if (bonus > 0) write("+" + numberText(std::floor(bonus)), {0, 140, 0}, Outline::None);
     y += 11.5;
   }
