@@ -393,5 +393,44 @@ TEST_F(Toolkit, ANegativeNumberDrawsFromTheSetThatFitsIt) {
   EXPECT_EQ(dynamic_cast<Image&>(*layer->children().back()).picture->name(), "image/font/damage_+.png");
 }
 
+TEST_F(Toolkit, AListCountsATouchOfTwentyPointsAsATapAndStretchesPastItsEnd) {
+  auto list = layer->add<ScrollView>(ScrollOptions{.control = {0, 100, 320, 200}, .height = 400, .scroll = ScrollBar{}});
+  const std::pair<Point, bool> tapWhenMovedBy[] = {{{0, 0}, true}, {{20, -20}, true}, {{21, 0}, false}, {{0, 21}, false}};
+  for (const auto& [by, tap] : tapWhenMovedBy) {
+    list->setYpos(200, 0);
+    bool called = false;
+    list->activeButton = [&] { called = true; };
+    app.stage.input.press({160, 200});
+    app.stage.input.release({160 + by.x, 200 + by.y});
+    EXPECT_EQ(called, tap) << by.x << " " << by.y;
+    client.step(60);
+  }
+
+  // Past the lower end the content follows four tenths of the finger, and settles back at the end.
+  list->setYpos(400, 0);
+  app.stage.input.press({160, 290});
+  app.stage.input.move({160, 280});
+  app.stage.input.move({160, 190});
+  EXPECT_DOUBLE_EQ(list->getYpos(), 400 + 40);
+  app.stage.input.release({160, 190});
+  client.step(12);  // 200 ms of a 400-ms snap
+  EXPECT_GT(list->getYpos(), 400);
+  client.step(13);
+  EXPECT_DOUBLE_EQ(list->getYpos(), 400);
+}
+
+TEST_F(Toolkit, AListsBarTravelsTheRestOfTheAreaWhileTheContentTravelsItsRange) {
+  auto list = layer->add<ScrollView>(
+      ScrollOptions{.control = {0, 100, 320, 200}, .height = 600, .scroll = ScrollBar{.x = 310}});
+  const auto* bar = list->children()[1];
+  const double length = 200.0 * 200 / 800;
+  EXPECT_DOUBLE_EQ(bar->bounds().height, length);
+  const std::pair<double, double> barTopAt[] = {{0, 100}, {300, 100 + (200 - length) / 2}, {600, 300 - length}};
+  for (const auto& [y, top] : barTopAt) {
+    list->setYpos(y, 0);
+    EXPECT_DOUBLE_EQ(bar->bounds().y, top) << y;
+  }
+}
+
 }  // namespace
 }  // namespace tulvex::tests
