@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "ui/toolkit.h"
 
@@ -430,6 +431,57 @@ TEST_F(Toolkit, AListsBarTravelsTheRestOfTheAreaWhileTheContentTravelsItsRange) 
     list->setYpos(y, 0);
     EXPECT_DOUBLE_EQ(bar->bounds().y, top) << y;
   }
+}
+
+TEST_F(Toolkit, ASpotlightDimsInATenthOfASecondThenFramesItsMessage) {
+  auto tuto = tutoInit(layer);
+  tuto->set({.text = "ここを押してね", .message = {160, 300}, .alpha = 0.8, .nomask = true});
+  const auto childOf = [](const Node* node) { return dynamic_cast<const Group&>(*node).children().at(0); };
+  const Node* shown = tuto->children().at(0);
+  const Node* shade = childOf(childOf(shown));
+  EXPECT_NEAR(shade->alpha, 0.1, 1e-9);
+  client.step(3);
+  EXPECT_NEAR(shade->alpha, 0.45, 0.02);
+  EXPECT_FALSE(shows(client, "ここを押してね"));
+  client.step(3);
+  EXPECT_NEAR(shade->alpha, 0.8, 1e-9);
+  const auto& parts = dynamic_cast<const Group&>(*shown).children();
+  ASSERT_EQ(parts.size(), 3u);
+  const Node* text = parts.back();
+  EXPECT_EQ((Point{text->x, text->y}), (Point{160, 300}));
+  const auto frame = dynamic_cast<const Group&>(*parts[1]).children().at(0)->bounds();
+  EXPECT_NEAR(frame.width, text->bounds().width + 40, 1e-9);
+  EXPECT_NEAR(frame.height, text->height() + 40, 1e-9);
+}
+
+TEST_F(Toolkit, ASpotlightGoesAwayOverItsTimeAndEndsOnce) {
+  const std::pair<std::optional<double>, int> framesToEnd[] = {{{}, 6}, {50, 3}, {0, 0}, {-5, 0}};
+  for (const auto& [ms, frames] : framesToEnd) {
+    SCOPED_TRACE(ms.value_or(-1000));
+    auto tuto = tutoInit(layer);
+    int ends = 0;
+    tuto->set({.text = "a", .nomask = true, .onEnd = [&] { ++ends; }});
+    client.step(10);
+    ms ? tuto->dismiss(*ms) : tuto->dismiss();
+    EXPECT_FALSE(tuto->isUp());
+    if (frames > 0) {
+      client.step(frames - 1);
+      EXPECT_EQ(ends, 0);
+      client.step(1);
+    }
+    EXPECT_EQ(ends, 1);
+  }
+  // Without a hole, a tap anywhere takes it away after the usual tenth of a second.
+  auto tuto = tutoInit(layer);
+  int ends = 0;
+  tuto->set({.nomask = true, .onEnd = [&] { ++ends; }});
+  client.step(10);
+  app.stage.input.press({20, 460});
+  app.stage.input.release({20, 460});
+  client.step(5);
+  EXPECT_EQ(ends, 0);
+  client.step(1);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
