@@ -389,13 +389,13 @@ TEST_F(Toolkit, ANegativeNumberDrawsFromTheSetThatFitsIt) {
     for (const auto& child : layer->children()) drawn.push_back(dynamic_cast<Image&>(*child).picture->name());
     EXPECT_EQ(drawn, c.pictures) << c.value << " " << c.prefix;
   }
-  // A hero's level on a thumbnail: its own pitch and scale, centred.
+  // An item's count on a thumbnail: its own pitch and scale, centred.
   layer->clear();
-  drawNumOld(layer, 123, 0, 0, {.align = DigitAlign::Center, .prefix = "lv", .pitch = 7, .scale = 0.5});
+  drawNumOld(layer, 123, 0, 0, {.align = DigitAlign::Center, .prefix = "lv_", .pitch = 6, .scale = 0.4});
   ASSERT_EQ(layer->children().size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(layer->children()[i]->x, 7 - 7.0 * i);
-    EXPECT_EQ(layer->children()[i]->xScale, 0.5);
+    EXPECT_EQ(layer->children()[i]->x, 6 - 6.0 * i);
+    EXPECT_EQ(layer->children()[i]->xScale, 0.4);
   }
   layer->clear();
   drawNumOld(layer, "+12", 0, 0, {.prefix = "damage_"});
