@@ -1,4 +1,6 @@
+#include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "ui/toolkit.h"
 
@@ -195,6 +197,299 @@ TEST_F(Toolkit, ADialogTurnsItsPagesAndAdmitsNoOtherUntilItCloses) {
 
   askYesNo(app, "sure?", [&] { showMessage(app, "done"); });
   tools::play(client, "tap button_yes.png\nwait \"done\"");
+}
+
+TEST_F(Toolkit, TheCopiesBehindATextFollowItsOutlineAndColour) {
+  struct Case {
+    Outline outline;
+    Color color;
+    size_t copies;
+    double alpha;
+    Color copyColor;
+  };
+  const Color brown{20, 10, 0, 220}, white{255, 255, 255, 220};
+  const Case cases[] = {
+      {Outline::Shadow, {255, 0, 0, 255}, 1, 220, brown},
+      {Outline::Full, {255, 255, 255, 255}, 8, 220, brown},
+      {Outline::Full, {0, 0, 0, 255}, 0, 0, brown},  // solid black gets no edge
+      {Outline::Full, {0, 0, 0, 100}, 8, 100, brown},
+      {Outline::Shadow, {0, 0, 0, 240}, 1, 220, brown},
+      {Outline::FullWhite, {0, 0, 0, 255}, 8, 220, white},
+      {Outline::None, {255, 0, 0, 255}, 0, 0, brown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "outline " << static_cast<int>(c.outline) << " alpha " << c.color.a);
+    auto text = drawText(layer, "あ", {.size = 20, .color = c.color, .outline = c.outline});
+    ASSERT_EQ(text->copyOffsets.size(), c.copies);
+    if (c.copies == 0) continue;
+    EXPECT_EQ(text->copyColor.a, c.alpha);
+    EXPECT_EQ(text->copyColor.r, c.copyColor.r);
+    EXPECT_EQ(text->copyColor.b, c.copyColor.b);
+  }
+  // A shadow lies one twentieth of the size down and right; the outline reaches one and a half times that.
+  EXPECT_EQ(drawText(layer, "a", {.size = 20})->copyOffsets.front(), (Point{1, 1}));
+  const auto full = drawText(layer, "a", {.size = 20, .outline = Outline::Full})->copyOffsets;
+  EXPECT_EQ(full.front(), (Point{0, -1.5}));
+  EXPECT_EQ(full[2], (Point{1.5, 0}));
+  EXPECT_EQ(full.back(), (Point{-1, -1}));
+}
+
+TEST_F(Toolkit, ALongTextIsSqueezedToItsShareOfBytes) {
+  const std::string tenKana = "あいうえおかきくけこ";  // 30 bytes
+  const std::pair<double, double> scaleForLimit[] = {{15, 0.5}, {29, 29.0 / 30}, {30, 1}, {31, 1}, {60, 1}};
+  for (const auto& [limit, scale] : scaleForLimit) {
+    auto text = flexibleLengthText(layer, tenKana, {}, limit);
+    EXPECT_DOUBLE_EQ(text->xScale, scale) << limit;
+    EXPECT_EQ(text->yScale, 1);
+  }
+  EXPECT_EQ(flexibleLengthText(layer, "", {}, 0)->xScale, 1);
+}
+
+TEST_F(Toolkit, AToastFadesForHalfASecondAfterItsTimeAndKeepsItsTextInside) {
+  std::string thirtyKana;
+  for (int i = 0; i < 30; ++i) thirtyKana += "あ";
+  makeNoticeWindow(app.ui, thirtyKana);
+  const auto toast = app.ui.MNW_POINTA;
+  EXPECT_EQ((Point{toast->x, toast->y}), kScreenCenter);
+  const auto* text = dynamic_cast<const Text*>(toast->children().back());
+  ASSERT_TRUE(text);
+  EXPECT_LE(text->xScale, 66.0 / 90);
+  EXPECT_LE(text->width() * text->xScale, 220);
+
+  client.step(89);  // not yet 1500 ms
+  EXPECT_EQ(toast->alpha, 1);
+  client.step(16);
+  EXPECT_NEAR(toast->alpha, 0.5, 0.04);
+  client.step(14);
+  EXPECT_TRUE(toast);
+  client.step(1);
+  EXPECT_FALSE(toast);
+}
+
+TEST_F(Toolkit, AWindowsCornersSitInsideItByTheInsetOfItsStyle) {
+  const std::pair<std::string, double> insetOfStyle[] = {{"1", 13}, {"green", 13}, {"orange", 13}, {"2", 9}};
+  for (const auto& [style, inset] : insetOfStyle) {
+    SCOPED_TRACE(style);
+    auto window = makeGeneralWindow(layer, 160, 240, 290, 175, {.style = style});
+    const auto& parts = window->children();
+    ASSERT_EQ(parts.size(), 9u);
+    const auto at = [&](size_t i) { return Point{parts[i]->x, parts[i]->y}; };
+    EXPECT_EQ(at(5), (Point{15 + inset, 152.5 + inset}));
+    EXPECT_EQ(at(6), (Point{305 - inset, 152.5 + inset}));
+    EXPECT_EQ(at(7), (Point{305 - inset, 327.5 - inset}));
+    EXPECT_EQ(at(8), (Point{15 + inset, 327.5 - inset}));
+    EXPECT_EQ(parts[7]->rotation, 180);
+    // The edges run along the four sides, each as long as its side.
+    EXPECT_EQ(at(1), (Point{160, 152.5}));
+    EXPECT_EQ(parts[1]->xScale, 290);
+    EXPECT_EQ(at(2), (Point{305, 240}));
+    EXPECT_EQ(parts[2]->xScale, 175);
+    EXPECT_EQ(parts[2]->rotation, 90);
+    EXPECT_EQ(at(4), (Point{15, 240}));
+    EXPECT_EQ(parts[4]->rotation, 270);
+  }
+}
+
+TEST_F(Toolkit, ATitleBarIsTwentyFivePointsHighWithMirroredEdges) {
+  auto bar = makeTitleWindow(layer, 160, 50, 200);
+  const auto& parts = bar->children();
+  ASSERT_EQ(parts.size(), 5u);
+  EXPECT_EQ(parts[0]->bounds().height, 25);
+  EXPECT_EQ(parts[1]->y, 37.5);
+  EXPECT_EQ(parts[2]->y, 62.5);
+  EXPECT_EQ(parts[2]->yScale, -0.5);
+  EXPECT_EQ(parts[3]->x, 60);
+  EXPECT_EQ(parts[4]->x, 260);
+  EXPECT_EQ(parts[4]->xScale, -0.5);
+}
+
+TEST_F(Toolkit, AGaugeFillsItsShareFromTheLeftEdgeAndReachesPastItsEnd) {
+  struct Case {
+    double value, max, width;
+    bool shown;
+  };
+  const Case cases[] = {{0, 100, 0, false}, {-5, 100, 0, false}, {1, 100, 0.7, true},
+                        {50, 100, 35, true}, {100, 100, 70, true}, {150, 100, 105, true}};
+  for (const bool picture : {false, true}) {
+    auto gauge = picture ? makeImgGauge(layer, 70, 10) : makeGauge(layer, 70, 10, kBlack, kWhite);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << (picture ? "picture " : "plain ") << c.value << "/" << c.max);
+      gauge->updateGauge(c.value, c.max);
+      EXPECT_EQ(gauge->bar->alpha, c.shown ? 1 : 0);
+      if (!c.shown) continue;
+      EXPECT_NEAR(gauge->bar->bounds().x, -35, 1e-9);
+      EXPECT_NEAR(gauge->bar->bounds().width, c.width, 1e-9);
+    }
+  }
+}
+
+TEST_F(Toolkit, ATapBouncesAButtonToOneAndAFifthOfItsRestAndBack) {
+  auto button = newRect(layer, 0, 0, 100, 100).scaled(0.5);
+  int pushed = 0;
+  Push(app.ui, button, [&] { ++pushed; });
+  app.stage.input.press({50, 50});
+  EXPECT_DOUBLE_EQ(button->xScale, 0.55);
+  app.stage.input.release({50, 50});
+  EXPECT_DOUBLE_EQ(button->xScale, 0.6);
+  EXPECT_DOUBLE_EQ(button->yScale, 0.6);
+  client.step(2);  // the first 40 ms it holds
+  EXPECT_DOUBLE_EQ(button->xScale, 0.6);
+  client.step(3);
+  EXPECT_LT(button->xScale, 0.6);
+  EXPECT_EQ(pushed, 0);
+  client.step(1);
+  EXPECT_DOUBLE_EQ(button->xScale, 0.5);
+  client.step(1);
+  EXPECT_EQ(pushed, 1);
+}
+
+TEST_F(Toolkit, AFlashRisesToHalfAStopInThreeTenthsOfASecondAndFallsAgain) {
+  auto picture = setImage(layer, "image/loading/1.png", 100, 100);
+  flashing(picture);
+  const std::pair<int, double> amountAfterFrames[] = {{9, 0.25}, {18, 0.5}, {27, 0.25}, {36, 0}, {45, 0.25}};
+  int frames = 0;
+  for (const auto& [at, amount] : amountAfterFrames) {
+    client.step(at - frames);
+    frames = at;
+    EXPECT_NEAR(picture->effect.amount, amount, 0.03) << "after " << at << " frames";
+  }
+}
+
+TEST_F(Toolkit, ASpinTurnsEvenlyAndKeepsEverythingElse) {
+  auto ring = setImage(layer, "image/loading/1.png", 100, 100);
+  ring->alpha = 0.8;
+  repeatMotion(ring, {.time = 1500, .rotation = 360});
+  client.step(1 + 45);
+  EXPECT_NEAR(ring->rotation, 180, 3);
+  client.step(45);
+  EXPECT_NEAR(std::fmod(ring->rotation, 360), 0, 3);
+  client.step(45);
+  EXPECT_NEAR(ring->rotation, 180, 3);
+  EXPECT_EQ(ring->x, 100);
+  EXPECT_EQ(ring->xScale, 0.5);
+  EXPECT_EQ(ring->alpha, 0.8);
+}
+
+TEST_F(Toolkit, ANegativeNumberDrawsFromTheSetThatFitsIt) {
+  struct Case {
+    int64_t value;
+    std::string prefix;
+    std::vector<std::string> pictures;  // the last character first
+  };
+  const Case cases[] = {
+      {-7, "", {"image/font/-7.png"}},
+      {-7, "shop_", {"image/font/shop_7.png", "image/font/shop_-.png"}},
+      {-7, "damage_", {"image/font/damage_7.png"}},
+      {12, "lv", {"image/font/lv2.png", "image/font/lv1.png"}},
+  };
+  for (const auto& c : cases) {
+    layer->clear();
+    drawNumOld(layer, c.value, 0, 0, {.prefix = c.prefix});
+    std::vector<std::string> drawn;
+    for (const auto& child : layer->children()) drawn.push_back(dynamic_cast<Image&>(*child).picture->name());
+    EXPECT_EQ(drawn, c.pictures) << c.value << " " << c.prefix;
+  }
+  // An item's count on a thumbnail: its own pitch and scale, centred.
+  layer->clear();
+  drawNumOld(layer, 123, 0, 0, {.align = DigitAlign::Center, .prefix = "lv_", .pitch = 6, .scale = 0.4});
+  ASSERT_EQ(layer->children().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(layer->children()[i]->x, 6 - 6.0 * i);
+    EXPECT_EQ(layer->children()[i]->xScale, 0.4);
+  }
+  layer->clear();
+  drawNumOld(layer, "+12", 0, 0, {.prefix = "damage_"});
+  EXPECT_EQ(dynamic_cast<Image&>(*layer->children().back()).picture->name(), "image/font/damage_+.png");
+}
+
+TEST_F(Toolkit, AListCountsATouchOfTwentyPointsAsATapAndStretchesPastItsEnd) {
+  auto list = layer->add<ScrollView>(ScrollOptions{.control = {0, 100, 320, 200}, .height = 400, .scroll = ScrollBar{}});
+  const std::pair<Point, bool> tapWhenMovedBy[] = {{{0, 0}, true}, {{20, -20}, true}, {{21, 0}, false}, {{0, 21}, false}};
+  for (const auto& [by, tap] : tapWhenMovedBy) {
+    list->setYpos(200, 0);
+    bool called = false;
+    list->activeButton = [&] { called = true; };
+    app.stage.input.press({160, 200});
+    app.stage.input.release({160 + by.x, 200 + by.y});
+    EXPECT_EQ(called, tap) << by.x << " " << by.y;
+    client.step(60);
+  }
+
+  // Past the lower end the content follows four tenths of the finger, and settles back at the end.
+  list->setYpos(400, 0);
+  app.stage.input.press({160, 290});
+  app.stage.input.move({160, 280});
+  app.stage.input.move({160, 190});
+  EXPECT_DOUBLE_EQ(list->getYpos(), 400 + 40);
+  app.stage.input.release({160, 190});
+  client.step(12);  // 200 ms of a 400-ms snap
+  EXPECT_GT(list->getYpos(), 400);
+  client.step(13);
+  EXPECT_DOUBLE_EQ(list->getYpos(), 400);
+}
+
+TEST_F(Toolkit, AListsBarTravelsTheRestOfTheAreaWhileTheContentTravelsItsRange) {
+  auto list = layer->add<ScrollView>(
+      ScrollOptions{.control = {0, 100, 320, 200}, .height = 600, .scroll = ScrollBar{.x = 310}});
+  const auto* bar = list->children()[1];
+  const double length = 200.0 * 200 / 800;
+  EXPECT_DOUBLE_EQ(bar->bounds().height, length);
+  const std::pair<double, double> barTopAt[] = {{0, 100}, {300, 100 + (200 - length) / 2}, {600, 300 - length}};
+  for (const auto& [y, top] : barTopAt) {
+    list->setYpos(y, 0);
+    EXPECT_DOUBLE_EQ(bar->bounds().y, top) << y;
+  }
+}
+
+TEST_F(Toolkit, ASpotlightDimsInATenthOfASecondThenFramesItsMessage) {
+  auto tuto = tutoInit(layer);
+  tuto->set({.text = "ここを押してね", .message = {160, 300}, .alpha = 0.8, .nomask = true});
+  const auto childOf = [](const Node* node) { return dynamic_cast<const Group&>(*node).children().at(0); };
+  const Node* shown = tuto->children().at(0);
+  const Node* shade = childOf(childOf(shown));
+  EXPECT_NEAR(shade->alpha, 0.1, 1e-9);
+  client.step(3);
+  EXPECT_NEAR(shade->alpha, 0.45, 0.02);
+  EXPECT_FALSE(shows(client, "ここを押してね"));
+  client.step(3);
+  EXPECT_NEAR(shade->alpha, 0.8, 1e-9);
+  const auto& parts = dynamic_cast<const Group&>(*shown).children();
+  ASSERT_EQ(parts.size(), 3u);
+  const Node* text = parts.back();
+  EXPECT_EQ((Point{text->x, text->y}), (Point{160, 300}));
+  const auto frame = dynamic_cast<const Group&>(*parts[1]).children().at(0)->bounds();
+  EXPECT_NEAR(frame.width, text->bounds().width + 40, 1e-9);
+  EXPECT_NEAR(frame.height, text->height() + 40, 1e-9);
+}
+
+TEST_F(Toolkit, ASpotlightGoesAwayOverItsTimeAndEndsOnce) {
+  const std::pair<std::optional<double>, int> framesToEnd[] = {{{}, 6}, {50, 3}, {0, 0}, {-5, 0}};
+  for (const auto& [ms, frames] : framesToEnd) {
+    SCOPED_TRACE(ms.value_or(-1000));
+    auto tuto = tutoInit(layer);
+    int ends = 0;
+    tuto->set({.text = "a", .nomask = true, .onEnd = [&] { ++ends; }});
+    client.step(10);
+    ms ? tuto->dismiss(*ms) : tuto->dismiss();
+    EXPECT_FALSE(tuto->isUp());
+    if (frames > 0) {
+      client.step(frames - 1);
+      EXPECT_EQ(ends, 0);
+      client.step(1);
+    }
+    EXPECT_EQ(ends, 1);
+  }
+  // Without a hole, a tap anywhere takes it away after the usual tenth of a second.
+  auto tuto = tutoInit(layer);
+  int ends = 0;
+  tuto->set({.nomask = true, .onEnd = [&] { ++ends; }});
+  client.step(10);
+  app.stage.input.press({20, 460});
+  app.stage.input.release({20, 460});
+  client.step(5);
+  EXPECT_EQ(ends, 0);
+  client.step(1);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
