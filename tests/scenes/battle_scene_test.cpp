@@ -41,6 +41,13 @@ struct BattleScene : Requests, VeteranGame {
   }
 
   static Interception answer(std::string body) { return {Interception::Answer, 200, std::move(body)}; }
+  /// The first stage's gold was paid once, and the device agrees with the server.
+  void expectPaidOnce(int64_t goldBefore) {
+    int64_t stageGold = 0;
+    sandbox.server().edit([&](dev::World& world) { stageGold = world.masters().stage(1).gold; });
+    EXPECT_NEAR(app.player.MONEY - goldBefore, stageGold, 10);
+    EXPECT_TRUE(agreesWithServer(client));
+  }
   void fightOnAuto() { play("wait idle\ntap battle/AUTO.png"); }
   void closeMessage(const std::string& text) { play("wait \"" + text + "\"\ntap 160 240\nwait 20"); }
 };
@@ -57,10 +64,7 @@ TEST_F(BattleScene, AWinWhoseRepliesAreLostIsPaidOnce) {
       "wait result/next.png\nwait 40\ntap \"活躍\"\nwait \"与えたダメージ量\"\ntap 160 460\ntap result/next.png\nwait "
       "scene mode_home");
   EXPECT_EQ(queries.size(), 41u);
-  int64_t stageGold = 0;
-  sandbox.server().edit([&](dev::World& world) { stageGold = world.masters().stage(1).gold; });
-  EXPECT_NEAR(app.player.MONEY - gold, stageGold, 10);
-  EXPECT_TRUE(agreesWithServer(client));
+  expectPaidOnce(gold);
 }
 
 // A report whose every attempt went unanswered is sent once more after fetching again, before the player hears of it.
@@ -72,10 +76,7 @@ TEST_F(BattleScene, AWinWhoseFirstRoundIsLostIsSentAgainWithoutAPrompt) {
   play("wait result/next.png");
   EXPECT_FALSE(tools::find(client.platform.stage, true, "ネットワークエラー"));
   EXPECT_EQ(queries.size(), 11u);
-  int64_t stageGold = 0;
-  sandbox.server().edit([&](dev::World& world) { stageGold = world.masters().stage(1).gold; });
-  EXPECT_NEAR(app.player.MONEY - gold, stageGold, 10);
-  EXPECT_TRUE(agreesWithServer(client));
+  expectPaidOnce(gold);
 }
 
 TEST_F(BattleScene, FiveUnusableAnswersToAWinStoreNothingAndLeadToTheTitle) {
