@@ -45,12 +45,14 @@ std::string requestIdOf(const HttpRequest& request) {
   return "";
 }
 
-/// The texts on the screen that say a command was not carried out.
+/// The texts on the screen that say a command was not carried out. That a purchase could not be confirmed is the
+/// honest word for an outcome that is unknown, and no denial.
 std::vector<std::string> nothingDoneTexts(const Client& client) {
   std::vector<std::string> found;
   for (const tools::Sight& sight : tools::look(client.platform.stage)) {
     const auto says = [&](const char* words) { return contains(sight.name, words); };
-    if (sight.isText && std::ranges::any_of(kNothingDone, says)) found.push_back(sight.name);
+    if (sight.isText && std::ranges::any_of(kNothingDone, says) && !contains(sight.name, "確認できません"))
+      found.push_back(sight.name);
   }
   return found;
 }
@@ -133,8 +135,11 @@ class BadReplies : public testing::TestWithParam<std::string> {
     Client client(sandbox);
     bool struck = false;
     std::set<std::string> spoiltIds;
+    // What showed before the command was answered, such as a warning on its own dialog, says nothing of its outcome.
+    std::vector<std::string> shownBefore;
     client.tamper = [&](const HttpRequest& request, HttpResponse& reply) {
       if (commandOf(request) != command) return;
+      if (!struck) shownBefore = nothingDoneTexts(client);
       if (!struck) client.holdReplies = fault == Fault::Late;
       struck = true;
       spoiltIds.insert(requestIdOf(request));
@@ -152,7 +157,9 @@ class BadReplies : public testing::TestWithParam<std::string> {
     // The screen is watched from the fault on, as the toasts fade.
     std::set<std::string> denials;
     client.afterFrame = [&] {
-      for (std::string& text : nothingDoneTexts(client)) denials.insert(std::move(text));
+      for (std::string& text : nothingDoneTexts(client)) {
+        if (std::ranges::find(shownBefore, text) == shownBefore.end()) denials.insert(std::move(text));
+      }
     };
     if (fault == Fault::Late) leaveScene(client, inGame);
     client.step(120);
