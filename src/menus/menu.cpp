@@ -28,30 +28,28 @@ Ref<Image> headerPicture(App& app, const std::string& name, double x, double sca
   return setImage(app.gm.front_ui, "image/ui/" + name + ".png", x, kHeaderY, scale);
 }
 
-Ref<Text> headerValue(App& app, double right) {
-  return drawText(app.gm.front_ui, "", {.size = 10, .outline = Outline::None}).rightAt(right, kHeaderY);
+/// A currency's "+" button, which opens `open`, and its value, which ends at `right` and has the room between the
+/// button's right edge and its own, less a small gap.
+void drawPlusAndValue(App& app, double plusX, double right, const Action& open, Ref<Text>& value, double& room) {
+  const auto plus = headerPicture(app, "top_menu/button_plus", plusX, 0.45);
+  Push(app.ui, plus, open);
+  value = drawText(app.gm.front_ui, "", {.size = 10, .outline = Outline::None}).rightAt(right, kHeaderY);
+  room = right - plus->bounds().right() - 2;
 }
-
-/// A value's room, between the right edge of its "+" button and its own, less a small gap.
-double roomLeftOf(double right, const Ref<Image>& plus) { return right - plus->bounds().right() - 2; }
 
 void drawGold(App& app) {
   const Action open = [&app] { makeGoldChargeView(app); };
   onClick(app.ui, headerPicture(app, "top_menu/frame_gold", 90), open);
-  const auto plus = headerPicture(app, "top_menu/button_plus", 53, 0.45);
-  Push(app.ui, plus, open);
-  app.state<MenuState>().myMoney = headerValue(app, 117.5);
-  app.state<MenuState>().moneyRoom = roomLeftOf(117.5, plus);
+  MenuState& menu = app.state<MenuState>();
+  drawPlusAndValue(app, 53, 117.5, open, menu.myMoney, menu.moneyRoom);
   headerPicture(app, "general/icon_gold", 127.5, kIconScale);
 }
 
 void drawDiamonds(App& app) {
   const Action open = [&app] { makeGemChargeView(app); };
   onClick(app.ui, headerPicture(app, "top_menu/frame_gem", 185), open);
-  const auto plus = headerPicture(app, "top_menu/button_plus", 150, 0.45);
-  Push(app.ui, plus, open);
-  app.state<MenuState>().myGem = headerValue(app, 208);
-  app.state<MenuState>().gemRoom = roomLeftOf(208, plus);
+  MenuState& menu = app.state<MenuState>();
+  drawPlusAndValue(app, 150, 208, open, menu.myGem, menu.gemRoom);
   auto diamond = newAnim(app.gm.front_ui, numberedPictures("image/ui/general/anim/diamond_", 1, 10));
   diamond.at(218, kHeaderY).scaled(kIconScale);
   diamond->fps = 4;
@@ -62,11 +60,9 @@ void drawDiamonds(App& app) {
 void drawStamina(App& app) {
   headerPicture(app, "top_menu/frame_stamina", 273.5).scaled(0.54, 0.5);
   const Action open = [&app] { makeStaminaChargeView(app); };
-  const auto plus = headerPicture(app, "top_menu/button_plus", 242, 0.45);
-  Push(app.ui, plus, open);
+  MenuState& menu = app.state<MenuState>();
+  drawPlusAndValue(app, 242, 298, open, menu.myStamina, menu.staminaRoom);
   Push(app.ui, newRect(app.gm.front_ui, 230, 5.5, 32, 28, kInvisible), open);  // a larger target than the plus
-  app.state<MenuState>().myStamina = headerValue(app, 298);
-  app.state<MenuState>().staminaRoom = roomLeftOf(298, plus);
   headerPicture(app, "general/icon_stamina", 306, kIconScale);
 }
 
