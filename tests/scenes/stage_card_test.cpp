@@ -3,6 +3,7 @@
 #include "menus/menu.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
+#include "ui/scroll_view.h"
 
 namespace tulvex::tests {
 namespace {
@@ -88,6 +89,33 @@ TEST_F(StageCard, ASkipTellsOfItsSoulsInTurnAndOfTheLevelGainedWhenItsResultsClo
   EXPECT_EQ(app.local.soul(30000)->lv, 1);
   EXPECT_EQ(app.local.soul(30001)->lv, 4);
   play("expect \"スキップ結果\"\nexpect no general/teamLvUp.png\ntap 160 220\nwait general/teamLvUp.png\nwait \"61\"");
+}
+
+const ScrollView* scrollViewIn(const Node& node) {
+  if (const auto* view = dynamic_cast<const ScrollView*>(&node)) return view;
+  if (node.kind() != Node::Kind::Group) return nullptr;
+  for (const Node* child : static_cast<const Group&>(node).children()) {
+    if (const ScrollView* found = scrollViewIn(*child)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(StageCard, ASkipWithASecondRowOfDropsTakesMoreRoomAndTheBarStaysInItsTrack) {
+  // Skip 2 has seven drops, so skip 3 stands 150 points below it, at 400, and the list ends scrolled to 400 - 240.
+  constexpr auto kReply =
+      R"({"list":[{"exp":30,"gold":100,"drop":{"10001":1}},)"
+      R"({"exp":30,"gold":100,"drop":{"10001":1,"10002":1,"10003":1,"10004":1,"10005":1,"10006":1,"10007":1}},)"
+      R"({"exp":30,"gold":100,"drop":{}}]})";
+  enter();
+  interceptQueries(sandbox, "ctime", {Interception::Answer, 200, kReply});
+  play("tap \"1回\"\nwait \"ドロップアイテム無し\"\nwait 120");
+  const ScrollView* list = scrollViewIn(*app.gm.camera);
+  ASSERT_NE(list, nullptr);
+  EXPECT_DOUBLE_EQ(list->getYpos(), 160);
+  // The list's window spans 75 to 365; at the end of its range the bar's foot is at the window's foot.
+  const Box bar = list->children().at(1)->bounds();
+  EXPECT_NEAR(bar.y + bar.height, 365, 0.5);
+  EXPECT_GE(bar.y, 75);
 }
 
 TEST_F(StageCard, ASoulDropShowsTheSoulOfItsElementInThePictureOfItsRank) {

@@ -9,6 +9,10 @@ namespace tulvex::prepare {
 namespace {
 
 constexpr size_t kDropsInRow = 5;
+constexpr double kFirstSkipY = 150;
+
+/// How far the list's cursor moves past a skip: a second row of drops takes more room.
+double skipHeight(const api::SkipResult& skip) { return skip.drop.size() > kDropsInRow ? 150 : 100; }
 
 /// The list of what each skip has earned, which writes itself.
 class SkipResultView : public Group {
@@ -17,9 +21,11 @@ class SkipResultView : public Group {
       : Group(parent), app_(app), reply_(std::move(reply)), blocker_(makeShade(app.gm.front_ui, kInvisible)) {
     makeContentShade(this)->onTap([this] { close(); });
     makeGeneralWindow(this, 160, 220, 270, 300, {.fill = kBlack});
-    const auto lastSkipBottom = 150 + 100.0 * reply_.list.size();
+    // The bar's travel is set once, so it is made for the range of the last skip, where the list ends.
+    double lastSkipY = kFirstSkipY;
+    for (size_t i = 0; i + 1 < reply_.list.size(); ++i) lastSkipY += skipHeight(reply_.list[i]);
     list_ = add<ScrollView>(ScrollOptions{
-        .control = Box::around({160, 220}, {262, 290}), .height = lastSkipBottom - 340, .scroll = ScrollBar{.x = 5}});
+        .control = Box::around({160, 220}, {262, 290}), .height = lastSkipY - 240, .scroll = ScrollBar{.x = 5}});
 
     const auto heading = list_->content->addGroup().at(160, 106);
     setImage(heading, "image/ui/general/base_1.png", 0, 0, 0.42);
@@ -76,7 +82,7 @@ class SkipResultView : public Group {
   }
 
   void goOn(size_t shown) {
-    y_ += reply_.list[shown].drop.size() > kDropsInRow ? 150 : 100;
+    y_ += skipHeight(reply_.list[shown]);
     showSkip(shown + 1);
   }
 
@@ -97,7 +103,7 @@ class SkipResultView : public Group {
   api::SkipReply reply_;
   Ref<Shape> blocker_;
   Ref<ScrollView> list_;
-  double y_ = 150;
+  double y_ = kFirstSkipY;
   bool done_ = false;
 };
 
