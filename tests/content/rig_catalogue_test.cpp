@@ -64,13 +64,14 @@ struct NamedPart {
   size_t index = 0;              ///< 0 where any will do
   const char* parent = nullptr;  ///< "base", another part, or nullptr where any will do
   std::optional<double> turn = {};
+  std::optional<Point> rest = {};  ///< its joint in its parent's frame
 };
 
 const NamedPart kNamedParts[] = {
     {10001, "15_weapon", 4},
     {10001, "08_torso", 11},
     {10001, "02_Larm", 0, nullptr, -57},
-    {10001, "03_Lhand", 0, "02_Larm"},
+    {10001, "03_Lhand", 0, "02_Larm", {}, Point{24.7, 3.8}},
     {10006, "07_Torso"},
     {10018, "08_hipcloth", 8, "09_torso"},
     {10018, "01_Larm", 1, "09_torso"},
@@ -347,6 +348,11 @@ TEST_F(Catalogue, ThePartsThatTheTextNamesStandWhereItSays) {
     }
     if (named.turn) {
       EXPECT_EQ(part.pictureRotation, *named.turn);
+    }
+    if (named.rest) {
+      const Point parent = part.parent == 0 ? Point{} : rig.layer[part.parent - 1].joint;
+      EXPECT_NEAR(part.joint.x - parent.x, named.rest->x, 0.005);
+      EXPECT_NEAR(part.joint.y - parent.y, named.rest->y, 0.005);
     }
   }
 }
