@@ -40,11 +40,24 @@ void addSpare(Puppet& built, const Look& look, const Spare& spare) {
   if (spare.hand) built.pieces.back().parent = "sparehand";
 }
 
+/// Drawn just in front of the weapon, and carried by it.
+void addGlow(Puppet& built, const Look& look, Point at) {
+  const size_t weapon = built.indexOf("weapon");
+  const Point joint = built.pieces[weapon].joint;
+  Piece piece{.label = std::string(kGlowLabel), .parent = "weapon", .joint = joint};
+  piece.draw = [=](Pen& pen, int) {
+    pen.glow(joint.x + at.x, joint.y + at.y, 20, look.magic, 0.75);
+    pen.twinkle(joint.x + at.x, joint.y + at.y, 9);
+  };
+  built.pieces.insert(built.pieces.begin() + static_cast<std::ptrdiff_t>(weapon) + 1, piece);
+}
+
 }  // namespace
 
 Puppet Character::puppet() const {
   Puppet built = buildPuppet(look);
   if (spare) addSpare(built, look, *spare);
+  if (glow) addGlow(built, look, *glow);
   if (!prop) return built;
   const Sprite sprite = spriteOf(prop->stem, look.magic);
   const bool nocked = !prop->at;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cast/cast.h"
@@ -171,6 +172,9 @@ struct Character {
   std::map<std::string, std::string> names;
   std::optional<Prop> prop;
   std::optional<Spare> spare;
+  /// Where a glow shines on its weapon, from the hand with the weapon held upright. It is a part of its own, named as
+  /// an effect, and goes out as the figure falls.
+  std::optional<Point> glow;
   RigShape rig;
   std::vector<int> idleKeys{1, 10, 20, 30, 40};
   IdleShape idle;
@@ -201,6 +205,9 @@ struct Character {
   /// The four actions under their motions' names.
   [[nodiscard]] std::vector<std::pair<std::string, const Action*>> actions() const;
 };
+
+/// The label of the piece that a character's `glow` makes.
+constexpr std::string_view kGlowLabel = "effect";
 
 /// In the order of the cast.
 const std::vector<Character>& characters();

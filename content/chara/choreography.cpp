@@ -279,6 +279,7 @@ Pose stanceOf(const Look& look) {
     case Grip::Bow: pose.arm = {24, -50}, pose.farArm = {-50, -66}; break;
   }
   if (look.shield) pose.farArm = {-40, -70};
+  if (look.guard) pose.arm = *look.guard;
   return pose;
 }
 
@@ -290,7 +291,7 @@ Pose portraitPose(const Look& look) {
   pose.leg = {16, look.feminine ? 50.0 : 12.0};
   pose.farLeg = {-14, -5};
   const Grip grip = gripOf(look.weapon);
-  if (grip == Grip::Blade) pose.arm = {55, 85}, pose.weapon = -16;
+  if (grip == Grip::Blade && !look.guard) pose.arm = {55, 85}, pose.weapon = -16;
   if (grip != Grip::Fist && !look.shield) pose.farArm = {-70, -92};
   return pose;
 }

@@ -62,6 +62,14 @@ Hidden hiddenIn(const Character& character, const Cutting& cutting, bool special
   return hidden;
 }
 
+/// The glow goes out as the figure falls.
+Hidden outInFall(const Cutting& cutting, Hidden hidden) {
+  for (const RigPart& part : cutting.parts) {
+    if (cutting.puppet.pieces[part.piece].label == kGlowLabel) hidden.insert(part.name);
+  }
+  return hidden;
+}
+
 /// What a key leaves out eases toward rest without quite getting there, so it lists whatever is off rest in it or in
 /// the key before.
 json movedProperties(const json& pose, const json& before, const json& rest) {
@@ -169,7 +177,7 @@ json motionSet(const Character& character, const Cutting& cutting) {
   json motions{{"idle", idleMotion(character, cutting)},
                {"walk", motionOf(cutting, walking(character.look, hover), true, hidden)},
                {"damage", motionOf(cutting, flinching(character.look, hover), false, hidden)},
-               {"die", motionOf(cutting, falling(character.look, hover), false, hidden)},
+               {"die", motionOf(cutting, falling(character.look, hover), false, outInFall(cutting, hidden))},
                {"victory", victoryMotion(character, cutting)}};
   for (const auto& [name, action] : character.actions()) {
     const Hidden hiddenHere = hiddenIn(character, cutting, name == "a.skill");

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "chara/head.h"
@@ -14,11 +16,19 @@ constexpr Point kHeadCentre{2, -134};
 constexpr double kShoulderY = -88;
 constexpr double kElbowY = -71;
 constexpr double kHandY = -53;
+/// From the elbow to the wrist.
+constexpr double kForearm = 12;
 constexpr double kKneeY = -28;
 constexpr auto kTrunk = "M-14 -98 Q0 -102 15 -98 Q22 -86 18 -70 L19 -47 Q0 -41 -19 -47 L-17 -70 Q-21 -86 -14 -98Z";
 
 /// The order in which pieces give up their own joints.
 enum Fold { Belt = 1, Collar, SideLock, Fringe, Hat, Shield, Face, FarForearm, Feet, Skirt, Cape, BackHair };
+
+/// Turned clockwise on screen by the degrees.
+Point turned(Point point, double degrees) {
+  const double angle = degrees * kDegree;
+  return {point.x * std::cos(angle) - point.y * std::sin(angle), point.x * std::sin(angle) + point.y * std::cos(angle)};
+}
 
 bool wearsSleeves(const Look& look) { return look.outfit < Outfit::Bare; }
 bool isBony(const Look& look) { return look.outfit == Outfit::Bones; }
@@ -117,20 +127,27 @@ void drawUpperArm(Pen& pen, const Look& look, double x) {
   }
 }
 
-void drawForearm(Pen& pen, const Look& look, double x) {
+/// From the elbow at the origin down to the wrist.
+void drawSleeve(Pen& pen, const Look& look) {
+  if (look.outfit == Outfit::Robe) {
+    pen.path("M-6 0 Q0 -8 6 0 L11 13 Q0 16 -11 13Z").solid(look.cloth, 2);
+    pen.path("M-9 12 Q0 15 9 12").line(look.trim, 2.8);
+    return;
+  }
   const bool armoured = look.outfit == Outfit::Armour;
+  const bool sleeved = look.outfit == Outfit::Coat || look.outfit == Outfit::Tunic;
   const double radius = isBony(look) ? 3.2 : 5.8;
-  pen.at({x, kElbowY}, [&] {
-    if (look.outfit == Outfit::Robe) {
-      pen.path("M-6 0 Q0 -8 6 0 L11 13 Q0 16 -11 13Z").solid(look.cloth, 2);
-      pen.path("M-9 12 Q0 15 9 12").line(look.trim, 2.8);
-    } else {
-      const bool sleeved = look.outfit == Outfit::Coat || look.outfit == Outfit::Tunic;
-      pen.limb({0, 0}, radius, {0, 12}, radius).solid(armoured ? plateOf(look) : sleeved ? look.cloth : look.skin, 2);
-      if (!isBony(look)) pen.path("M-5 10 L5 10").rod(look.trim, 2.8);
-    }
-  });
-  pen.disc(x, kHandY, 6.8).solid(armoured ? look.lower : look.skin, 2);
+  pen.limb({0, 0}, radius, {0, kForearm}, radius).solid(armoured ? plateOf(look) : sleeved ? look.cloth : look.skin, 2);
+  if (!isBony(look)) pen.path("M-5 10 L5 10").rod(look.trim, 2.8);
+}
+
+void drawHand(Pen& pen, const Look& look, Point at) {
+  pen.disc(at.x, at.y, 6.8).solid(look.outfit == Outfit::Armour ? look.lower : look.skin, 2);
+}
+
+void drawForearm(Pen& pen, const Look& look, double x) {
+  pen.at({x, kElbowY}, [&] { drawSleeve(pen, look); });
+  drawHand(pen, look, {x, kHandY});
 }
 
 Rgb legwearOf(const Look& look) {
@@ -229,36 +246,50 @@ class Builder {
   void addArm(const std::string& side, double x, Limb Pose::*limb) {
     const bool far = side == "L";
     const Turn lower = [limb](const Pose& pose) { return (pose.*limb).lower; };
+    // A stiff arm is painted bent as it is held at rest, and its hand hangs on it at the wrist.
+    const std::optional<Limb> stiff = limb == &Pose::arm ? look_.guard : std::nullopt;
+    const double bend = stiff ? stiff->lower - stiff->upper : 0;
+    const Point elbow{x, kElbowY};
+    const Point handJoint = stiff ? elbow + turned({0, kForearm}, bend) : elbow;
+    const Point grip = handJoint + Point{0, kHandY - kElbowY - (stiff ? kForearm : 0)};
     addPlain(
-        side + "arm", "torso", {x, kShoulderY}, [x](Pen& pen, const Look& look) { drawUpperArm(pen, look, x); }, 0,
-        [limb](const Pose& pose) { return (pose.*limb).upper; });
+        side + "arm", "torso", {x, kShoulderY},
+        [x, stiff, elbow, bend](Pen& pen, const Look& look) {
+          drawUpperArm(pen, look, x);
+          if (stiff) pen.at({elbow.x, elbow.y, bend}, [&] { drawSleeve(pen, look); });
+        },
+        0, [limb](const Pose& pose) { return (pose.*limb).upper; });
     const bool armed = (limb == &Pose::arm) != (look_.weapon == Weapon::Bow);
     const bool worn = look_.weapon == Weapon::Fists;
-    if (armed && !worn) addWeapon(side + "hand", x);
+    if (armed && !worn) addWeapon(side + "hand", grip);
     addPlain(
-        side + "hand", side + "arm", {x, kElbowY},
-        [x, far](Pen& pen, const Look& look) {
-          drawForearm(pen, look, x);
-          if (far && look.weapon == Weapon::Fists) pen.at({x, kHandY, 180}, [&] { drawWeapon(pen, look); });
+        side + "hand", side + "arm", handJoint,
+        [x, far, stiff, grip](Pen& pen, const Look& look) {
+          if (stiff) {
+            drawHand(pen, look, grip);
+          } else {
+            drawForearm(pen, look, x);
+          }
+          if (far && look.weapon == Weapon::Fists) pen.at({grip.x, grip.y, 180}, [&] { drawWeapon(pen, look); });
         },
         far ? FarForearm : 0, lower);
-    if (armed && worn) addWeapon(side + "hand", x);
+    if (armed && worn) addWeapon(side + "hand", grip);
     if (far && look_.shield) {
       addPlain(
-          "shield", "Lhand", {x, kHandY},
-          [x](Pen& pen, const Look& look) {
-            pen.at({x + 2, kHandY}, [&] { drawShield(pen, look); });
+          "shield", "Lhand", grip,
+          [grip](Pen& pen, const Look& look) {
+            pen.at({grip.x + 2, grip.y}, [&] { drawShield(pen, look); });
           },
           Shield, [](const Pose& pose) { return pose.lean; });
     }
   }
 
-  void addWeapon(const std::string& hand, double x) {
+  void addWeapon(const std::string& hand, Point grip) {
     Turn turn = [](const Pose& pose) { return pose.weapon; };
     if (gripOf(look_.weapon) == Grip::Fist) turn = [](const Pose& pose) { return pose.arm.lower + 180; };
     if (look_.weapon == Weapon::Bow) turn = [](const Pose& pose) { return pose.farArm.lower + 170; };
-    add("weapon", hand, {x, kHandY}, turn, [x](Pen& pen, const Look& look, int picture) {
-      pen.at({x, kHandY}, [&] {
+    add("weapon", hand, grip, turn, [grip](Pen& pen, const Look& look, int picture) {
+      pen.at({grip.x, grip.y}, [&] {
         drawWeapon(pen, look);
         if (picture > 0) pen.twinkle(-8, -10.0 * picture, 10);
       });

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "chara/pen.h"
+#include "chara/pose.h"
 
 namespace tulvex::figures {
 
@@ -95,6 +98,9 @@ struct Look {
   bool shield = false;
   /// Holds its weapon in the far hand, whose arm then leads.
   bool farGrip = false;
+  /// Holds its weapon arm so at rest, on an elbow that never bends: the forearm goes with the upper arm and the hand
+  /// turns at the wrist.
+  std::optional<Limb> guard;
   Companion companion = Companion::Alone;
   double size = 1;
   /// These two come from the cast table.

@@ -64,13 +64,14 @@ struct NamedPart {
   size_t index = 0;              ///< 0 where any will do
   const char* parent = nullptr;  ///< "base", another part, or nullptr where any will do
   std::optional<double> turn = {};
+  std::optional<Point> rest = {};  ///< its joint in its parent's frame
 };
 
 const NamedPart kNamedParts[] = {
     {10001, "15_weapon", 4},
     {10001, "08_torso", 11},
     {10001, "02_Larm", 0, nullptr, -57},
-    {10001, "03_Lhand", 0, "02_Larm"},
+    {10001, "03_Lhand", 0, "02_Larm", {}, Point{24.7, 3.8}},
     {10006, "07_Torso"},
     {10018, "08_hipcloth", 8, "09_torso"},
     {10018, "01_Larm", 1, "09_torso"},
@@ -188,6 +189,11 @@ const IdleRow kIdles[] = {
     {20006, {1, 20, 40}, Start::Rest, End::Repeated},
     {20008, {1, 10}, Start::Rest, End::Empty},
 };
+
+/// The rigs that have a part labelled effect; those marked have a glow on the weapon, which goes out in the fall.
+constexpr std::pair<int, bool> kEffectRigs[] = {
+    {10002, false}, {10004, true}, {10005, true}, {10007, false}, {10008, true},  {10009, true},  {10013, false},
+    {10017, false}, {10019, true}, {10021, true}, {10026, true},  {10027, true},  {10031, true},  {13, false}};
 
 /// Parts that the catalogue keeps at alpha 0 through the idle.
 constexpr std::pair<int, const char*> kHiddenInIdle[] = {
@@ -348,6 +354,11 @@ TEST_F(Catalogue, ThePartsThatTheTextNamesStandWhereItSays) {
     if (named.turn) {
       EXPECT_EQ(part.pictureRotation, *named.turn);
     }
+    if (named.rest) {
+      const Point parent = part.parent == 0 ? Point{} : rig.layer[part.parent - 1].joint;
+      EXPECT_NEAR(part.joint.x - parent.x, named.rest->x, 0.005);
+      EXPECT_NEAR(part.joint.y - parent.y, named.rest->y, 0.005);
+    }
   }
 }
 
@@ -357,7 +368,7 @@ std::string labelOf(const std::string& name) { return name.substr(name.find('_')
 TEST_F(Catalogue, NamesAreNumberedAndLabelledAsTheCatalogueCounts) {
   // The labels that the notes give twice.
   const std::pair<int, const char*> twice[] = {
-      {10005, "weapon"}, {10012, "plant"}, {10030, "weapon"}, {10032, "hand"}, {10032, "weapon"}};
+      {10005, "weapon"}, {10012, "plant"}, {10022, "hair"}, {10030, "weapon"}, {10032, "hand"}, {10032, "weapon"}};
   for (const auto& [id, label] : twice) {
     EXPECT_EQ(std::ranges::count(data(id).rig.layer, label, [](const auto& part) { return labelOf(part.name); }), 2)
         << id << " " << label;
@@ -371,6 +382,34 @@ TEST_F(Catalogue, NamesAreNumberedAndLabelledAsTheCatalogueCounts) {
       ASSERT_EQ(number.size(), 2) << part.name;
       const int value = std::stoi(number);
       EXPECT_TRUE(value <= 20 || value == 99) << part.name;
+    }
+  }
+}
+
+TEST_F(Catalogue, FourteenRigsHaveAnEffectPart) {
+  std::vector<int> found, wanted;
+  for (const RigRow& row : kRigs) {
+    const auto& layer = data(row.id).rig.layer;
+    if (std::ranges::any_of(layer, [](const auto& part) { return labelOf(part.name) == "effect"; })) {
+      found.push_back(row.id);
+    }
+  }
+  for (const auto& [id, glows] : kEffectRigs) wanted.push_back(id);
+  EXPECT_THAT(found, testing::UnorderedElementsAreArray(wanted));
+}
+
+TEST_F(Catalogue, AGlowShowsAtRestAndGoesOutInTheFall) {
+  for (const auto& [id, glows] : kEffectRigs) {
+    if (!glows) continue;
+    SCOPED_TRACE(id);
+    const chara::CharaData& character = data(id);
+    const auto effect = std::ranges::find(character.rig.layer, std::string("effect"),
+                                          [](const chara::PartData& part) { return labelOf(part.name); });
+    ASSERT_NE(effect, character.rig.layer.end());
+    const size_t part = static_cast<size_t>(effect - character.rig.layer.begin()) + 1;
+    EXPECT_EQ(character.motions.at(Motion::Attack).keyframe.front().parts.at(part)[chara::kAlpha], 1);
+    for (const chara::Key& key : character.motions.at(Motion::Die).keyframe) {
+      EXPECT_EQ(key.parts.at(part)[chara::kAlpha].value_or(1), 0) << "at key " << key.index;
     }
   }
 }
