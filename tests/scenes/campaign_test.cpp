@@ -231,7 +231,8 @@ TEST_F(Campaign, AStageRowLightsAStarForEachEarned) {
   for (int earned = 0; earned <= 3; ++earned) {
     SCOPED_TRACE(earned);
     board.answer("t@info", fmt::format(R"({{"name":"境目の村","list":[{{"no":5,"name":"試しの丘","level":1,"stamina":5,
-        "star":{}}}]}})", earned));
+        "star":{}}}]}})",
+                                       earned));
     play("open mode_home");
     app.gm.setView("mode_map", MapPost{.chapter = 1, .viewStage = 1});
     play("wait 2\nwait \"試しの丘\"");

@@ -306,8 +306,7 @@ TEST_F(Heroes, TheDragonSoulsAreListedHighestLevelFirst) {
   for (const auto& [level, variant] : {std::pair{1, 1}, {2, 2}, {4, 2}, {5, 3}}) {
     given([level](dev::Account& player) { player.souls = {{30000, {level, 0}}}; });
     play("open mode_dragonsoul\nwait idle");
-    EXPECT_TRUE(tools::find(client.platform.stage, false, fmt::format("document/soul/30000_{}.png", variant)))
-        << level;
+    EXPECT_TRUE(tools::find(client.platform.stage, false, fmt::format("document/soul/30000_{}.png", variant))) << level;
   }
 }
 

@@ -141,7 +141,8 @@ TEST_F(Spending, ANormalRollIsGreyedOnlyWhenTheGoldFallsShortWithNoExchangeLeft)
     board.answer("gacha.php t@check", fmt::format(R"({{
         "bronze": {{"free":"wait","waittime":500,"freeMax":5,"freeCnt":1,"priceOne":1000,"priceTen":9000}},
         "gold": {{"free":"wait","waittime":500,"priceOne":200,"priceTen":1800}},
-        "pdata": {{"gold":{},"goldchance":{}}}}})", gold, goldchance));
+        "pdata": {{"gold":{},"goldchance":{}}}}})",
+                                                  gold, goldchance));
     play("open mode_home\nopen mode_gacha\nwait idle");
     std::vector<const Text*> labels;
     collectTexts(*app.stage.root, "まわす", labels);
@@ -212,7 +213,8 @@ TEST_F(Spending, OnlyAnEmptySlotThatTakesAWareMarksIt) {
   const int ware = app.masters.slotItems(hero.no, hero.color)[0];
   Switchboard board(sandbox);
   board.answer("shop.php t@check", fmt::format(R"({{"next":0,"refreshGem":50,"list":[
-      {{"no":{},"qty":1,"flag":1,"price":100,"gem":0}}]}})", ware));
+      {{"no":{},"qty":1,"flag":1,"price":100,"gem":0}}]}})",
+                                               ware));
   for (const bool worn : {true, false}) {
     SCOPED_TRACE(worn ? "worn" : "empty");
     app.local.updateHero(hero.no, [&](HeroRow& row) { row.slots[0] = {.no = worn ? ware : 0}; });

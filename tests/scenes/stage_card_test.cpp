@@ -140,7 +140,8 @@ TEST_F(StageCard, APlayedOutHardStageOffersPlaysBackOnlyWhileItHasPurchasesLeft)
   for (const int eliteReset : {0, 1}) {
     SCOPED_TRACE(eliteReset);
     board.answer("t@prepare", fmt::format(R"({{"stageno":5,"name":"試しの丘","type":1,"level":1,"stamina":1,"star":3,
-        "chance":0,"eliteReset":{}}})", eliteReset));
+        "chance":0,"eliteReset":{}}})",
+                                          eliteReset));
     enter();
     EXPECT_EQ(isGreyed(*app.stage.root, "＋"), eliteReset == 0);
   }
