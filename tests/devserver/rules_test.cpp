@@ -395,6 +395,16 @@ const Cap kCaps[]{
                         fmt::format("t@mercenary&m@start&id@{}", player.id * 100'000 + dev::kOwnHero)};
      },
      "countover"},
+    {"free rolls of the bronze gacha a day", 5,
+     [](World& world, Account& player, int used) {
+       dev::todaysDocument(world, player, "freeRolls")["bronze"] = used;
+       world.document(player, "gacha")["bronze"] = 0;
+       player.gold = player.gems = 0;
+     },
+     [](Rules&, const Rules::Player&) {
+       return std::pair{std::string("gacha.php"), std::string("t@roll&g@bronze&c@1")};
+     },
+     "money"},
 };
 
 TEST_F(Rules, WhatIsAllowedSoManyTimesIsAllowedTheLastTimeAndNoMore) {
@@ -412,6 +422,18 @@ TEST_F(Rules, WhatIsAllowedSoManyTimesIsAllowedTheLastTimeAndNoMore) {
       }
     }
   }
+}
+
+TEST_F(Rules, AMealIsServedUntilTheEndOfItsSecondHour) {
+  const Player player = newPlayer();
+  const auto meal = [&] { return askJson(player, "dailyevent.php", "t@check")["stamina12"]["flag"].toInt(0); };
+  // The game day begins at 5 o'clock: to the next one's 13:30, then to 14:00.
+  const int64_t halfPastOne = fromWorld<int64_t>(
+      [](World& world) { return World::startOfDay(world.today() + 1) + (13 - 5) * 3600 + 1800 - world.now(); });
+  sandbox.advance(1000.0 * static_cast<double>(halfPastOne));
+  EXPECT_EQ(meal(), 1);
+  sandbox.advance(1000.0 * 1800);
+  EXPECT_EQ(meal(), 0);
 }
 
 }  // namespace

@@ -105,6 +105,12 @@ TEST_F(Arena, RefusalsChangeNothingAndTheCoolDownEndsByItself) {
       "expect \"00:03\"\ntap \"クールダウン短縮\"\nwait idle\nexpect no \"OK\"\nwait \"5/5\"\nexpect no "
       "\"クールダウン\"");
 
+  // Two seconds of cool-down end at the second tick, when the status is asked for again.
+  enter(R"("btCnt":1,"cool":2,"coolReset":0)");
+  const int checks = board.count("arena.php t@check");
+  play("wait 90\nexpect \"00:01\"\nwait 40");
+  EXPECT_EQ(board.count("arena.php t@check"), checks + 1);
+
   enter(R"("btCnt":1,"cool":60,"coolReset":1)");
   app.player.GEM = 19;
   play("tap \"クールダウン短縮\"\nwait \"OK\"\ntap \"OK\"\nexpect \"ダイヤが足りません\"");
@@ -136,6 +142,34 @@ TEST_F(Arena, ARankingStandsInItsReplysOrderWithMedalsForTheFirstThree) {
     EXPECT_EQ(heightOf(false, fmt::format("ranking/{}.png", std::array{"1st", "2nd", "3rd"}[i])),
               heightOf(true, names[i]))
         << names[i];
+  }
+}
+
+TEST_F(Arena, RankingRowsStandApartByTheirPlaceAndLongerPlacesAreDrawnSmaller) {
+  play("home");
+  Switchboard board(sandbox);
+  board.answer("ranking.php", R"({"list":[{"mid":1,"name":"一の人","lv":1},{"mid":2,"name":"二の人","lv":1},
+      {"mid":3,"name":"三の人","lv":1},{"mid":4,"name":"四の人","lv":1},{"mid":5,"name":"五の人","lv":1}]})");
+  play("open mode_ranking\nwait idle");
+  const char* names[]{"一の人", "二の人", "三の人", "四の人", "五の人"};
+  const double gaps[]{72.5, 72.5, 67.5, 60};
+  const auto heightOf = [&](const char* name) {
+    const auto found = tools::find(app.stage, true, name);
+    return found ? found->center.y : -1000;
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(heightOf(names[i + 1]) - heightOf(names[i]), gaps[i]) << names[i];
+
+  const std::pair<int, double> pitches[]{{99, 20}, {100, 16}, {999, 16}, {1000, 13}, {9999, 13}, {10000, 11}};
+  for (const auto& [rank, pitch] : pitches) {
+    board.answer("ranking.php", fmt::format(R"({{"mydata":{{"myrank":{},"name":"自分","lv":1}},"list":[]}})", rank));
+    play("open mode_home\nopen mode_ranking\nwait idle");
+    std::vector<double> digits;
+    for (const tools::Sight& sight : tools::look(app.stage)) {
+      if (contains(sight.name, "font/class_") && std::abs(sight.center.y - 114) < 2) digits.push_back(sight.center.x);
+    }
+    std::ranges::sort(digits);
+    ASSERT_EQ(digits.size(), std::to_string(rank).size()) << rank;
+    EXPECT_DOUBLE_EQ(digits[1] - digits[0], pitch) << rank;
   }
 }
 

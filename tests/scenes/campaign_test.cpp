@@ -218,6 +218,35 @@ TEST_F(Campaign, TheClaimableMissionsComeFirstThenTheRestInTheirOrder) {
   EXPECT_LT(heightOf("二番目"), heightOf("三番目"));
 }
 
+TEST_F(Campaign, AMissionForOneStageShowsNoCount) {
+  Switchboard board(sandbox);
+  board.answer("quest.php t@check", R"([
+      {"no":1,"name":"一つ","type":"chapter","flag":0,"now":0,"max":1,"reward":[{"t":"gem","qty":1}]},
+      {"no":2,"name":"二つ","type":"chapter","flag":0,"now":1,"max":2,"reward":[{"t":"gem","qty":1}]}])");
+  play("open mode_quest\nwait idle\nexpect \"一つ\"\nexpect no \"0/1\"\nexpect \"1/2\"");
+}
+
+TEST_F(Campaign, AStageRowLightsAStarForEachEarned) {
+  Switchboard board(sandbox);
+  for (int earned = 0; earned <= 3; ++earned) {
+    SCOPED_TRACE(earned);
+    board.answer("t@info", fmt::format(R"({{"name":"境目の村","list":[{{"no":5,"name":"試しの丘","level":1,"stamina":5,
+        "star":{}}}]}})",
+                                       earned));
+    play("open mode_home");
+    app.gm.setView("mode_map", MapPost{.chapter = 1, .viewStage = 1});
+    play("wait 2\nwait \"試しの丘\"");
+    // Before the earned ones begin to flash.
+    const auto count = [&](const char* path) {
+      return std::ranges::count_if(tools::look(app.stage), [&](const tools::Sight& sight) {
+        return sight.name.ends_with(path) && std::abs(sight.center.x - 44) < 1;
+      });
+    };
+    EXPECT_EQ(count("result/star.png"), earned);
+    EXPECT_EQ(count("result/star_b.png"), 3 - earned);
+  }
+}
+
 TEST_F(Campaign, TheStartingHeroesCanWinTheLastStageOnceTrained) {
   sandbox.server().editAccount(app.player.AID, [](dev::Account& player) {
     player.parties["campaign"] = {{10031, 10032, 10006, 10022, 10017}, {}};

@@ -133,6 +133,28 @@ TEST_F(Guild, OnlyAnOfficerRunsTheGuildAndOnlyTheMasterCannotLeave) {
   }
 }
 
+TEST_F(Guild, RequestsOpenOnlyInAGuildJoinedByApprovalAndNobodyIsOfferedToExpelThemselves) {
+  play("home");
+  Switchboard board(sandbox);
+  auto guild = nlohmann::json::parse(ask(client, "guild.php", "t@check"));
+  guild["myClass"] = 10;
+  for (const int viewflag : {0, 10}) {
+    SCOPED_TRACE(viewflag);
+    guild["viewflag"] = viewflag;
+    board.answer("guild.php t@check", guild.dump());
+    const int asked = board.count("t@reqCheck");
+    play("open mode_guild\nwait idle\ntap \"管理\"\nwait idle\ntap \"申請\"\nwait idle");
+    EXPECT_EQ(board.count("t@reqCheck"), asked + (viewflag == 10 ? 1 : 0));
+  }
+  board.answer("t@member", fmt::format(R"({{"member":2,"memberMax":30,"list":[
+      {{"mid":{},"name":"自分","lv":1,"guildclass":10}},{{"mid":1,"name":"仲間","lv":1,"guildclass":0}}]}})",
+                                       app.player.AID));
+  play("open mode_guild\nwait idle\ntap \"管理\"\nwait idle\ntap \"メンバー\"\nwait idle\nexpect \"仲間\"");
+  EXPECT_EQ(std::ranges::count_if(tools::look(app.stage),
+                                  [](const tools::Sight& sight) { return sight.isText && sight.name == "除名"; }),
+            1);
+}
+
 TEST_F(Guild, TypedTextIsCheckedAndARefusalKeepsIt) {
   startWithoutGuild(client, "団長");
   Switchboard requests(sandbox);

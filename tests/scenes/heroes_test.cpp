@@ -242,6 +242,21 @@ TEST_F(Heroes, PicksStopAtTheTopAndSurviveARefusal) {
   EXPECT_EQ(figuresOf(app), before);
 }
 
+TEST_F(Heroes, AmongEquipmentOfOneColourTheMostHeldComesFirstToImproveWith) {
+  givenEquippedHero(2);
+  given([](dev::Account& player) {
+    player.items[10001] = 1;
+    player.items[10002] = 5;
+  });
+  play("open mode_eqimp\ntap 40 275\nwait idle\ntap 105 70\nwait idle");
+  const auto place = [&](int no) {
+    const auto found = tools::find(client.platform.stage, false, fmt::format("item/{}.png", no));
+    return found ? std::pair{found->center.y, found->center.x} : std::pair{0.0, 0.0};
+  };
+  ASSERT_GT(place(10001).first, 0);
+  EXPECT_LT(place(10002), place(10001));
+}
+
 TEST_F(Heroes, TheRosterListsHeroesByLevelColourAndRankThenTheUnmetByTheirShare) {
   given([](dev::Account& player) {
     std::erase_if(player.heroes, [](const auto& hero) { return hero.first > 10004 && hero.first != dev::kOwnHero; });
@@ -286,6 +301,57 @@ TEST_F(Heroes, TheDragonSoulsAreListedHighestLevelFirst) {
   EXPECT_GT(heightOf(30001), 0);
   EXPECT_LT(heightOf(30001), heightOf(30002));
   EXPECT_LT(heightOf(30002), heightOf(30000));
+
+  // The list's pictures change at levels 2 and 5.
+  for (const auto& [level, variant] : {std::pair{1, 1}, {2, 2}, {4, 2}, {5, 3}}) {
+    given([level](dev::Account& player) { player.souls = {{30000, {level, 0}}}; });
+    play("open mode_dragonsoul\nwait idle");
+    EXPECT_TRUE(tools::find(client.platform.stage, false, fmt::format("document/soul/30000_{}.png", variant))) << level;
+  }
+}
+
+TEST_F(Heroes, AnUnmetHerosNicknameShowsFromHalfItsInformation) {
+  constexpr int kUnmet = 10006;
+  const int needed = app.masters.getITEMMASTER(infoItemOf(kUnmet))->soul;
+  ASSERT_EQ(needed % 2, 0);
+  for (const auto& [held, named] : {std::pair{needed / 2 - 1, false}, {needed / 2, true}}) {
+    SCOPED_TRACE(held);
+    given([&](dev::Account& player) {
+      std::erase_if(player.heroes, [](const auto& hero) { return hero.first != kHero; });
+      std::erase_if(player.items, [](const auto& item) { return isInfoItem(item.first); });
+      player.items[infoItemOf(kUnmet)] = held;
+    });
+    play("open mode_hero\nwait idle");
+    const std::string line = fmt::format("{}/{}", held, needed);
+    ASSERT_TRUE(shows(client, line));
+    EXPECT_EQ(shows(client, app.masters.getHEROMASTER(kUnmet)->nickname), named);
+  }
+}
+
+TEST_F(Heroes, ASkillRisesUpToTheHerosLevelAndOnlyFromGreen) {
+  struct Case {
+    const char* name;
+    int color, skillLevel;
+    const char* refusal;
+  };
+  const Case cases[]{{"below the cap", 2, 29, nullptr},
+                     {"at the cap", 2, 30, "スキルレベル上限です"},
+                     {"a white hero", 1, 1, "スキルLvUPはグリーンで開放されます"}};
+  for (const auto& [name, color, skillLevel, refusal] : cases) {
+    SCOPED_TRACE(name);
+    given([&](dev::Account& player) {
+      for (auto& [no, other] : player.heroes) other.lv = 1;
+      dev::Hero& hero = player.heroes.at(kHero);
+      std::tie(hero.lv, hero.color, hero.skills[0]) = std::tuple(30, color, skillLevel);
+    });
+    Switchboard board(sandbox);
+    app.gm.front_message->clear();
+    play(std::string(kToHero) + "tap \"スキル\"\nwait idle\ntap 260 281\nwait idle");
+    EXPECT_EQ(board.count("proc@skillup"), refusal ? 0 : 1);
+    if (refusal) {
+      EXPECT_TRUE(shows(client, refusal)) << tools::dump(client);
+    }
+  }
 }
 
 TEST(SkillEffectText, FillsInTheGrowthAtTheShiftedLevel) {

@@ -161,6 +161,31 @@ TEST_F(HomeWindows, YesterdaysVipHalfIsLeftAboveVipZeroAndWaitsAtAHundred) {
   }
 }
 
+TEST_F(HomeWindows, TheCalendarCountsTheDaysBeforeTodayAndDoublesForVips) {
+  play("home");
+  Switchboard board(sandbox);
+  std::string cells;
+  for (int day = 1; day <= 7; ++day) {
+    cells += fmt::format(R"({}{{"type":"gem","reward":0,"qty":25,"vipdouble":{},"day":{}}})", day > 1 ? "," : "",
+                         day == 6 ? 2 : 0, day);
+  }
+  board.answer("loginbonus.php t@check", fmt::format(R"({{"month":3,"day":5,"flag":0,"vip":0,"list":[{}]}})", cells));
+  play("open mode_home\ntap home/signin.png\nwait idle");
+  EXPECT_EQ(picturesAt(client, "signin/check.png", {45 + 57.5 * 3 + 10, 190}), 1) << "yesterday is done";
+  EXPECT_EQ(picturesAt(client, "signin/check.png", {45 + 57.5 * 4 + 10, 190}), 0) << "today is not";
+  play("tap 45 237.5\nwait idle\nexpect \"2倍の50個獲得できます\"");
+}
+
+TEST_F(HomeWindows, TheMailboxGivesTheMinuteInTwoDigits) {
+  play("home");
+  Switchboard board(sandbox);
+  board.answer("mail.php t@check", R"([{"id":1,"title":"便り","created":3900}])");
+  play("open mode_mailbox");
+  const auto sent = tools::find(client.platform.stage, true, "送信時間");
+  ASSERT_TRUE(sent);
+  EXPECT_TRUE(sent->name.ends_with(":05")) << sent->name;
+}
+
 TEST_F(HomeWindows, TheTransferWindowShowsNoPasswordThatTheServerDoesNotHold) {
   play("home");
   const std::string before = sandbox.server().account(app.player.AID)->password;

@@ -121,6 +121,36 @@ TEST_F(Spending, EachGachaColumnShowsItsOwnPrice) {
   for (const auto& [price, place] : prices) EXPECT_EQ(placeOf(client, price), place) << price;
 }
 
+/// The texts of the tree under `node` that read so.
+void collectTexts(const Node& node, const std::string& words, std::vector<const Text*>& found) {
+  if (const auto* text = dynamic_cast<const Text*>(&node); text && text->text() == words) found.push_back(text);
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) collectTexts(*child, words, found);
+  }
+}
+
+TEST_F(Spending, ANormalRollIsGreyedOnlyWhenTheGoldFallsShortWithNoExchangeLeft) {
+  Switchboard board(sandbox);
+  struct Case {
+    int gold, goldchance, greyed;
+  };
+  // One roll costs 1000 and ten 9000.
+  for (const auto& [gold, goldchance, greyed] :
+       {Case{999, 0, 2}, Case{1000, 0, 1}, Case{8999, 0, 1}, Case{9000, 0, 0}, Case{0, 1, 0}}) {
+    SCOPED_TRACE(fmt::format("{} gold, {} exchanges", gold, goldchance));
+    board.answer("gacha.php t@check", fmt::format(R"({{
+        "bronze": {{"free":"wait","waittime":500,"freeMax":5,"freeCnt":1,"priceOne":1000,"priceTen":9000}},
+        "gold": {{"free":"wait","waittime":500,"priceOne":200,"priceTen":1800}},
+        "pdata": {{"gold":{},"goldchance":{}}}}})",
+                                                  gold, goldchance));
+    play("open mode_home\nopen mode_gacha\nwait idle");
+    std::vector<const Text*> labels;
+    collectTexts(*app.stage.root, "まわす", labels);
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(std::ranges::count(labels, Color{130, 130, 130}, &Text::fill), greyed);
+  }
+}
+
 TEST_F(Spending, EveryShopShowsItsGoodsInOrderAtTheirPricesInTheirCurrency) {
   Switchboard board(sandbox);
   const std::string goods = R"({"next":0,"refreshGem":50,"refreshCoin":50,"arenaCoin":9,"endTime":900,"list":[
@@ -141,12 +171,74 @@ TEST_F(Spending, EveryShopShowsItsGoodsInOrderAtTheirPricesInTheirCurrency) {
   }
 }
 
+/// Whether a visible text is exactly that.
+bool showsExactly(const Client& client, const std::string& text) {
+  return std::ranges::any_of(tools::look(client.platform.stage),
+                             [&](const tools::Sight& sight) { return sight.isText && sight.name == text; });
+}
+
+TEST_F(Spending, TheTilesAndTheRenewalLineSayWhatTheListSays) {
+  Switchboard board(sandbox);
+  const int64_t now = app.platform.deviceTime();
+  struct Case {
+    const char* name;
+    int64_t next;
+    std::vector<std::string> shown;
+  };
+  // A single piece is named alone; a renewal on another day is tomorrow's, however far off.
+  const Case cases[]{{"later today", now, {"鉄鉱石", "魔獣の骨×3", "本日 "}},
+                     {"two days ahead", now + 2 * 86400, {"明日 "}}};
+  for (const auto& [name, next, shown] : cases) {
+    SCOPED_TRACE(name);
+    board.answer("shop.php t@check", fmt::format(R"({{"next":{},"refreshGem":50,"list":[
+        {{"no":20001,"qty":1,"flag":1,"price":60,"gem":0}},{{"no":20002,"qty":3,"flag":1,"price":480,"gem":0}}]}})",
+                                                 next));
+    enterShop("normal");
+    for (const std::string& text : shown) {
+      EXPECT_TRUE(text.ends_with(" ") ? shows(client, text) : showsExactly(client, text)) << text;
+    }
+    EXPECT_FALSE(shows(client, "鉄鉱石×"));
+  }
+}
+
+TEST_F(Spending, OnlyAnEmptySlotThatTakesAWareMarksIt) {
+  // Every hero wears all that they can, but for the first slot of one.
+  for (const HeroRow& hero : app.local.heroes()) {
+    app.local.updateHero(hero.no, [&](HeroRow& row) {
+      const auto needed = app.masters.slotItems(row.no, row.color);
+      for (size_t slot = 0; slot < needed.size(); ++slot) row.slots[slot].no = needed[slot];
+    });
+  }
+  const HeroRow hero = app.local.hero(10001).value();
+  const int ware = app.masters.slotItems(hero.no, hero.color)[0];
+  Switchboard board(sandbox);
+  board.answer("shop.php t@check", fmt::format(R"({{"next":0,"refreshGem":50,"list":[
+      {{"no":{},"qty":1,"flag":1,"price":100,"gem":0}}]}})",
+                                               ware));
+  for (const bool worn : {true, false}) {
+    SCOPED_TRACE(worn ? "worn" : "empty");
+    app.local.updateHero(hero.no, [&](HeroRow& row) { row.slots[0] = {.no = worn ? ware : 0}; });
+    enterShop("normal");
+    const bool marked = std::ranges::any_of(tools::look(app.stage), [](const tools::Sight& sight) {
+      return sight.name.ends_with("general/notice.png") && sight.center.y > 110 && sight.center.y < 420;
+    });
+    EXPECT_EQ(marked, !worn);
+  }
+}
+
 TEST_F(Spending, TheMerchantLeavesWhenHisTimeIsUp) {
   Switchboard board(sandbox);
   board.answer("rareshop.php", R"({"list": [{"no": 40001, "qty": 1, "flag": 1, "price": 5, "gem": 0}],
                                    "next": 0, "refreshGem": 50, "endTime": 2})");
   enterShop("rare");
   play("expect \"閉店まで\"\nwait \"行商人は帰ってしまいました…\"\nwait scene mode_home");
+
+  // The last second shows 00:00 before he goes.
+  board.answer("rareshop.php", R"({"list": [], "next": 0, "refreshGem": 50, "endTime": 1})");
+  enterShop("rare");
+  play("wait 90\nexpect \"閉店まで 00:00\"");
+  EXPECT_EQ(app.gm.currentName(), "mode_shop");
+  play("wait 60\nwait scene mode_home");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
+#include <fmt/core.h>
+
 #include "app/posts/prepare_post.h"
 #include "devserver/campaign.h"
 #include "menus/menu.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
+#include "tests/support/start_up.h"
+#include "ui/buttons.h"
 #include "ui/scroll_view.h"
 
 namespace tulvex::tests {
@@ -145,6 +149,49 @@ TEST_F(StageCard, AHardStagesPlaysRunOutAndAreBoughtBackAsFarAsTheVipLevelAllows
 
   playOut();
   play("tap \"＋\"\nwait \"VIP3になると\"");
+}
+
+/// Whether the button labelled so somewhere under `node` is greyed; empty when there is none.
+std::optional<bool> isGreyed(const Node& node, const std::string& label) {
+  if (const auto* button = dynamic_cast<const GeneralButton*>(&node); button && button->label->text() == label)
+    return button->picture->effect.kind == Effect::Kind::Grayscale;
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) {
+      if (const auto found = isGreyed(*child, label)) return found;
+    }
+  }
+  return {};
+}
+
+TEST_F(StageCard, APlayedOutHardStageOffersPlaysBackOnlyWhileItHasPurchasesLeft) {
+  Switchboard board(sandbox);
+  for (const int eliteReset : {0, 1}) {
+    SCOPED_TRACE(eliteReset);
+    board.answer("t@prepare", fmt::format(R"({{"stageno":5,"name":"試しの丘","type":1,"level":1,"stamina":1,"star":3,
+        "chance":0,"eliteReset":{}}})",
+                                          eliteReset));
+    enter();
+    EXPECT_EQ(isGreyed(*app.stage.root, "＋"), eliteReset == 0);
+  }
+}
+
+TEST_F(StageCard, SevenDropsStandInARowAndAHardStagesSkipsStopAtItsPlaysLeft) {
+  Switchboard board(sandbox);
+  board.answer("t@prepare", R"({"stageno":5,"name":"試しの丘","type":1,"level":1,"stamina":1,"star":3,"chance":2,
+      "raidcnt":30,"raid":30,"drop":[20001,20002,20003,20004,40001,40002,40003]})");
+  enter();
+  std::vector<Point> drops;
+  for (const tools::Sight& sight : tools::look(app.stage)) {
+    if (sight.name.ends_with(".png") && (contains(sight.name, "item/2000") || contains(sight.name, "item/4000")))
+      drops.push_back(sight.center);
+  }
+  ASSERT_EQ(drops.size(), 7u);
+  std::ranges::sort(drops, {}, &Point::x);
+  for (size_t i = 1; i < drops.size(); ++i) {
+    EXPECT_EQ(drops[i].y, drops[0].y) << i;
+    EXPECT_DOUBLE_EQ(drops[i].x - drops[i - 1].x, 38) << i;
+  }
+  play("tap \"回数指定\"\nwait idle\ntap \"MAX\"\nexpect \"2/2\"");
 }
 
 }  // namespace
