@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -6,6 +7,7 @@
 
 #include "menus/message_dialog.h"
 #include "tests/support/game.h"
+#include "tests/support/heard_audio.h"
 
 namespace tulvex::tests {
 namespace {
@@ -31,6 +33,52 @@ TEST_F(Toolkit, OnlyOneButtonBouncesAndARemovedOneNeverActs) {
   first->remove();
   client.tap({250, 50});
   EXPECT_EQ(pushed, "12");
+}
+
+TEST_F(Toolkit, AButtonClicksOnlyForATapThatItActsOn) {
+  HeardAudio audio;
+  SoundEffects effects{audio, app.files};
+  Ui ui{app.stage, effects};
+  std::string acted;
+  Push(ui, newRect(layer, 0, 0, 100, 100), [&] { acted += 'p'; });
+  onClick(ui, newRect(layer, 200, 0, 100, 100), [&] { acted += 'c'; });
+  makeCloseButton(ui, layer, 160, 300, [&] { acted += 'x'; });
+  const auto clicks = [&] { return std::ranges::count(audio.heard, app.files.documentPath("sound/click.wav")); };
+
+  client.drag({50, 50}, {50, 200});  // a press that wanders off is no tap
+  EXPECT_EQ(clicks(), 0);
+  for (int tap = 0; tap < 2; ++tap) {  // the second comes while the first still bounces
+    app.stage.input.press({50, 50});
+    app.stage.input.release({50, 50});
+    client.step();
+  }
+  client.step(10);
+  client.tap({250, 50});
+  client.tap({160, 300});
+  EXPECT_EQ(acted, "pcx");
+  EXPECT_EQ(clicks(), 3);
+  EXPECT_EQ(audio.heard.size(), 3u);
+}
+
+TEST_F(Toolkit, AGreyedGeneralButtonKeepsItsLabelsColourAndStillHearsTaps) {
+  auto button = makeGeneralButton(layer, "image/ui/general/button_120x40.png", 100, 200, "決定", {.fontSize = 14});
+  EXPECT_EQ((Point{button->x, button->y}), (Point{100, 200}));
+  EXPECT_EQ(button->picture->xScale, 0.55);
+  EXPECT_EQ(button->picture->yScale, 0.55);
+  EXPECT_EQ((Point{button->label->x, button->label->y}), (Point{button->picture->x, button->picture->y}));
+  EXPECT_TRUE(button->label->copyOffsets.empty()) << "no shadow";
+  button->cancelEffect();
+  EXPECT_EQ(button->picture->effect.kind, Effect::Kind::None);
+  int taps = 0;
+  button->onTap([&] { ++taps; });
+  button->changeEffect();
+  EXPECT_EQ(button->picture->effect.kind, Effect::Kind::Grayscale);
+  EXPECT_EQ(button->label->effect.kind, Effect::Kind::None);
+  EXPECT_EQ(button->label->fill.g, 255);
+  client.tap({100, 200});
+  EXPECT_EQ(taps, 1);
+  button->cancelEffect();
+  EXPECT_EQ(button->picture->effect.kind, Effect::Kind::None);
 }
 
 TEST_F(Toolkit, APressFreezesAPulseAndTheTapEndsItAtRest) {
