@@ -140,8 +140,13 @@ TEST_F(MusicTest, TheStoredSwitchesSetTheVolumes) {
     player.loadPlay("a", 0);
     EXPECT_EQ(device.volume(device.last), volumes.first);
     player.loadPlay("b", 4);
-    for (int frame = 0; frame < 5; ++frame) player.step();
-    EXPECT_EQ(device.volume(device.last), volumes.first) << "a fade goes only as far as the volume";
+    for (int frame = 0; frame < 5; ++frame) {
+      player.step();
+      for (const auto& [channel, voice] : device.voices) {
+        EXPECT_LE(voice.playback.volume, volumes.first) << "a fade goes only as far as the volume";
+      }
+    }
+    EXPECT_EQ(device.volume(device.last), volumes.first);
     EXPECT_EQ(device.volume(effects.play("sound/click.wav", 2)), volumes.second);
     EXPECT_EQ(device.voices.at(device.last).playback.loops, 2);
   }
