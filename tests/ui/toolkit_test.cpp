@@ -331,7 +331,8 @@ TEST_F(Toolkit, AToastIsADarkFramedWindowOverEveryLayerThatLetsTapsThrough) {
   const auto& shade = dynamic_cast<const Shape&>(*window[0]);
   EXPECT_EQ((std::array{shade.bounds().center().x, shade.bounds().center().y, shade.size.width, shade.size.height}),
             (std::array<double, 4>{0, 0, 300, 60}));
-  EXPECT_EQ((std::array{shade.fill.r, shade.fill.g, shade.fill.b, shade.fill.a}), (std::array<double, 4>{0, 0, 0, 200}));
+  EXPECT_EQ((std::array{shade.fill.r, shade.fill.g, shade.fill.b, shade.fill.a}),
+            (std::array<double, 4>{0, 0, 0, 200}));
   EXPECT_EQ(dynamic_cast<const Image&>(*window[1]).picture->name(), "image/ui/window/line_1.png");
   const auto& text = dynamic_cast<const Text&>(*parts[1]);
   EXPECT_EQ(text.spec().size, 13);
