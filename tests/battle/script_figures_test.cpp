@@ -4,26 +4,14 @@
 
 #include "battle/scripts/registry.h"
 #include "tests/battle/skirmish.h"
+#include "tests/support/heard_audio.h"
 
 namespace tulvex::battle {
 namespace {
 
-using enum Skill;
+using tests::HeardAudio;
 
-/// Keeps the name of every file that is played.
-struct HeardAudio : Audio {
-  std::vector<std::string> heard;
-  Channel play(const std::string& file, Playback) override {
-    heard.push_back(file);
-    return static_cast<Channel>(heard.size());
-  }
-  void stop(Channel) override {}
-  void fadeOut(Channel, double) override {}
-  void setVolume(Channel, double) override {}
-  double volume(Channel) const override { return 1; }
-  bool isPlaying(Channel) const override { return false; }
-  void update(double) override {}
-};
+using enum Skill;
 
 /// What a skill did to everyone on the field, in the order h1 h2 e1 e2 e3, for instance
 /// "h1 +31 def+12/20000 | h2 | e1 -314 stun/3000 | e2 -314 | e3 -314".

@@ -47,6 +47,111 @@ TEST_F(SharedViews, ThumbnailsFindTheirOwnValues) {
   }
 }
 
+/// Where a thumbnail's parts lie around its centre, and at what size.
+struct ThumbnailParts {
+  const Group& thumbnail;
+  const Node& at(size_t i) const { return *thumbnail.children().at(i); }
+  Point centre(size_t i) const { return at(i).bounds().center(); }
+  std::string picture(size_t i) const { return dynamic_cast<const Image&>(at(i)).picture->name(); }
+  Effect::Kind effect(size_t i) const {
+    const auto* drawn = dynamic_cast<const Drawable*>(&at(i));
+    return drawn ? drawn->effect.kind : Effect::Kind::None;
+  }
+};
+
+TEST_F(SharedViews, AnItemThumbnailsCountEndsAtTheCornerAndItsStarsClimbTheRightSide) {
+  layer.at(kScreenCenter);
+  const auto item = makeItemThum(layer, app, 10101, {.rank = 3, .qty = 5, .stars = 3});
+  const ThumbnailParts parts{*item};
+  ASSERT_EQ(item->children().size(), 7u);
+  EXPECT_NEAR(parts.at(0).bounds().width, 50, 1e-9);
+  EXPECT_EQ(parts.picture(1), "image/ui/frame/item/rank_3.png");
+  EXPECT_EQ(parts.at(1).xScale, 0.21);
+  const Box count = parts.at(2).bounds();
+  EXPECT_NEAR(count.right(), 24, 1e-9);
+  EXPECT_NEAR(count.bottom(), 24, 1e-9);
+  const auto& strip = dynamic_cast<const Shape&>(parts.at(3));
+  EXPECT_EQ(strip.bounds().center(), (Point{17.5, 0}));
+  EXPECT_EQ(strip.bounds().width, 12);
+  EXPECT_EQ(strip.bounds().height, 46.25);
+  EXPECT_EQ(strip.fill.a, 100);
+  for (size_t star = 0; star < 3; ++star) {
+    EXPECT_EQ(parts.picture(4 + star), "image/ui/general/thum_star.png");
+    EXPECT_NEAR(parts.centre(4 + star).x, 17.5, 1e-9);
+    EXPECT_NEAR(parts.centre(4 + star).y, 16 - 8.2 * star, 1e-9) << "star " << star + 1;
+    EXPECT_NEAR(parts.at(4 + star).bounds().width, 11, 1e-9);
+  }
+  // Not owned: everything greys but the count and the stars.
+  item->changeEffect();
+  for (size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(parts.effect(i) == Effect::Kind::Grayscale, i < 2) << i;
+  }
+
+  // A soul's back lies behind its picture, and both its pieces of frame are drawn at twice an item frame's scale.
+  const auto soul = makeItemThum(layer, app, 30002, {.rank = 2});
+  const ThumbnailParts soulParts{*soul};
+  ASSERT_EQ(soul->children().size(), 3u);
+  EXPECT_EQ(soulParts.picture(0), "image/ui/frame/soul/back.png");
+  EXPECT_EQ(soulParts.picture(2), "image/ui/frame/soul/frame.png");
+  for (const size_t i : {0, 2}) EXPECT_EQ(soulParts.at(i).xScale, 0.42) << i;
+  soul->changeEffect();
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(soulParts.effect(i), Effect::Kind::Grayscale) << i;
+}
+
+TEST_F(SharedViews, AHeroThumbnailsStarsRowUpUnderItsCentreAndItsLevelStartsAtTheCorner) {
+  layer.at(kScreenCenter);
+  const auto hero = makeHeroThum(layer, app, 10008, HeroBadge{.lv = 12, .rank = 5, .color = 3, .type = 2});
+  const ThumbnailParts parts{*hero};
+  ASSERT_EQ(hero->children().size(), 9u);
+  EXPECT_NEAR(parts.at(0).bounds().width, 50, 1e-9);
+  EXPECT_EQ(parts.picture(1), "image/ui/frame/hero/rank_3.png");
+  EXPECT_EQ(parts.at(1).xScale, 0.21);
+  const double starX[] = {-16.5, -8.25, 0, 8.25, 16.5};
+  for (size_t star = 0; star < 5; ++star) {
+    EXPECT_NEAR(parts.centre(2 + star).x, starX[star], 1e-9) << "star " << star + 1;
+    EXPECT_NEAR(parts.centre(2 + star).y, 20, 1e-9);
+  }
+  const Box level = parts.at(7).bounds();
+  EXPECT_NEAR(level.x, -25, 1e-9);
+  EXPECT_NEAR(level.y, -25, 1e-9);
+  EXPECT_EQ(parts.picture(8), "image/ui/frame/hero/type_2.png");
+  EXPECT_LT(parts.at(8).xScale, 0) << "mirrored";
+  const Box mark = parts.at(8).bounds();
+  EXPECT_EQ((std::array{mark.x, mark.y, mark.width, mark.height}), (std::array<double, 4>{-25, -25, 50, 50}));
+
+  // Not owned: a dark silhouette in a half-grey frame, and the marks on it as they were.
+  hero->changeEffect();
+  const auto& picture = dynamic_cast<const Drawable&>(parts.at(0)).effect;
+  EXPECT_EQ(picture.kind, Effect::Kind::Duotone);
+  EXPECT_EQ(picture.values[0], (Effect::Rgba{0.05, 0.05, 0.05, 1}));
+  EXPECT_EQ(picture.values[1], (Effect::Rgba{0.2, 0.2, 0.2, 1}));
+  const auto& frame = dynamic_cast<const Drawable&>(parts.at(1)).effect;
+  EXPECT_EQ(frame.kind, Effect::Kind::Desaturate);
+  EXPECT_EQ(frame.amount, 0.5);
+  for (const size_t mark : {2, 6, 8}) EXPECT_EQ(parts.effect(mark), Effect::Kind::None) << mark;
+
+  // A single star sits in the middle, and an empty level draws nothing.
+  const auto recruit = makeHeroThum(layer, app, 10008, HeroBadge{.rank = 1});
+  ASSERT_EQ(recruit->children().size(), 3u);
+  EXPECT_NEAR(ThumbnailParts{*recruit}.centre(2).x, 0, 1e-9);
+}
+
+TEST_F(SharedViews, AThumbnailsLabelShowsOnlyWhileItIsPressed) {
+  layer.at(kScreenCenter);
+  const auto item = makeItemThum(layer, app, 10101, {.rank = 1, .withPopup = true});
+  int beneath = 0;
+  newRect(app.gm.back_ui, 0, 0, 320, 480)->onTouch([&](const Touch&) { return ++beneath, true; });
+  app.stage.input.press(kScreenCenter);
+  ASSERT_TRUE(item->popup);
+  EXPECT_EQ(item->popup->text(), "説明表示する");
+  EXPECT_EQ((Point{item->popup->x, item->popup->y}), (Point{0, -50}));
+  app.stage.input.move({200, 300});
+  EXPECT_TRUE(item->popup) << "a move keeps it";
+  app.stage.input.release({200, 300});
+  EXPECT_FALSE(item->popup);
+  EXPECT_EQ(beneath, 0);
+}
+
 TEST_F(SharedViews, TheHeroTabIsMarkedWhileSomeHeroCanAdvance) {
   app.local.addHero({.no = kPlayerHeroNo, .color = 2});
   const std::array<int, kHeroSlots> slots = app.masters.slotItems(kPlayerHeroNo, 2);

@@ -189,6 +189,16 @@ TEST_F(Guild, TypedTextIsCheckedAndARefusalKeepsIt) {
   EXPECT_TRUE(shows(client, "バカ"));
 }
 
+TEST_F(Guild, ANameTypedIntoTheFormIsFoundedAsTyped) {
+  startWithoutGuild(client, "団長");
+  // Typed in two goes, leaving the box in between as a player may.
+  play("tap \"設立\"\ntap 200 160\ntype \"月影\"\ntap 200 216\ntap 200 160\ntype \"の会\"");
+  ASSERT_NE(app.stage.keyboard.field(), nullptr);
+  EXPECT_EQ(app.stage.keyboard.field()->text(), "月影の会");
+  play("tap 160 375\nwait \"メンバー : 1 / 30\"");
+  EXPECT_EQ(app.player.GUILDNAME, "月影の会");
+}
+
 TEST_F(Guild, AFoundGuildTellsHowItIsJoined) {
   startWithoutGuild(client, "団長");
   Switchboard requests(sandbox);

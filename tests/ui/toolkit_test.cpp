@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -6,6 +7,7 @@
 
 #include "menus/message_dialog.h"
 #include "tests/support/game.h"
+#include "tests/support/heard_audio.h"
 
 namespace tulvex::tests {
 namespace {
@@ -31,6 +33,52 @@ TEST_F(Toolkit, OnlyOneButtonBouncesAndARemovedOneNeverActs) {
   first->remove();
   client.tap({250, 50});
   EXPECT_EQ(pushed, "12");
+}
+
+TEST_F(Toolkit, AButtonClicksOnlyForATapThatItActsOn) {
+  HeardAudio audio;
+  SoundEffects effects{audio, app.files};
+  Ui ui{app.stage, effects};
+  std::string acted;
+  Push(ui, newRect(layer, 0, 0, 100, 100), [&] { acted += 'p'; });
+  onClick(ui, newRect(layer, 200, 0, 100, 100), [&] { acted += 'c'; });
+  makeCloseButton(ui, layer, 160, 300, [&] { acted += 'x'; });
+  const auto clicks = [&] { return std::ranges::count(audio.heard, app.files.documentPath("sound/click.wav")); };
+
+  client.drag({50, 50}, {50, 200});  // a press that wanders off is no tap
+  EXPECT_EQ(clicks(), 0);
+  for (int tap = 0; tap < 2; ++tap) {  // the second comes while the first still bounces
+    app.stage.input.press({50, 50});
+    app.stage.input.release({50, 50});
+    client.step();
+  }
+  client.step(10);
+  client.tap({250, 50});
+  client.tap({160, 300});
+  EXPECT_EQ(acted, "pcx");
+  EXPECT_EQ(clicks(), 3);
+  EXPECT_EQ(audio.heard.size(), 3u);
+}
+
+TEST_F(Toolkit, AGreyedGeneralButtonKeepsItsLabelsColourAndStillHearsTaps) {
+  auto button = makeGeneralButton(layer, "image/ui/general/button_120x40.png", 100, 200, "決定", {.fontSize = 14});
+  EXPECT_EQ((Point{button->x, button->y}), (Point{100, 200}));
+  EXPECT_EQ(button->picture->xScale, 0.55);
+  EXPECT_EQ(button->picture->yScale, 0.55);
+  EXPECT_EQ((Point{button->label->x, button->label->y}), (Point{button->picture->x, button->picture->y}));
+  EXPECT_TRUE(button->label->copyOffsets.empty()) << "no shadow";
+  button->cancelEffect();
+  EXPECT_EQ(button->picture->effect.kind, Effect::Kind::None);
+  int taps = 0;
+  button->onTap([&] { ++taps; });
+  button->changeEffect();
+  EXPECT_EQ(button->picture->effect.kind, Effect::Kind::Grayscale);
+  EXPECT_EQ(button->label->effect.kind, Effect::Kind::None);
+  EXPECT_EQ(button->label->fill.g, 255);
+  client.tap({100, 200});
+  EXPECT_EQ(taps, 1);
+  button->cancelEffect();
+  EXPECT_EQ(button->picture->effect.kind, Effect::Kind::None);
 }
 
 TEST_F(Toolkit, APressFreezesAPulseAndTheTapEndsItAtRest) {
@@ -264,6 +312,69 @@ TEST_F(Toolkit, AToastFadesForHalfASecondAfterItsTimeAndKeepsItsTextInside) {
   EXPECT_TRUE(toast);
   client.step(1);
   EXPECT_FALSE(toast);
+}
+
+TEST_F(Toolkit, AToastIsADarkFramedWindowOverEveryLayerThatLetsTapsThrough) {
+  int taps = 0;
+  newRect(app.gm.front_message, 0, 0, 320, 480)->onTap([&] { ++taps; });
+  // Fifteen kana fit in the window, so nothing squeezes them.
+  makeNoticeWindow(app.ui, "ただいま通信が混み合っています", {300, 60}, {100, 200});
+  const auto toast = app.ui.MNW_POINTA;
+  EXPECT_EQ(toast->parent(), &*app.stage.content);
+  EXPECT_EQ(app.stage.content->children().back(), &*toast) << "above the layers of the scenes";
+  EXPECT_EQ((Point{toast->x, toast->y}), (Point{100, 200}));
+
+  const auto& parts = toast->children();
+  ASSERT_EQ(parts.size(), 2u);
+  const auto& window = dynamic_cast<const Group&>(*parts[0]).children();
+  ASSERT_EQ(window.size(), 9u);
+  const auto& shade = dynamic_cast<const Shape&>(*window[0]);
+  EXPECT_EQ((std::array{shade.bounds().center().x, shade.bounds().center().y, shade.size.width, shade.size.height}),
+            (std::array<double, 4>{0, 0, 300, 60}));
+  EXPECT_EQ((std::array{shade.fill.r, shade.fill.g, shade.fill.b, shade.fill.a}),
+            (std::array<double, 4>{0, 0, 0, 200}));
+  EXPECT_EQ(dynamic_cast<const Image&>(*window[1]).picture->name(), "image/ui/window/line_1.png");
+  const auto& text = dynamic_cast<const Text&>(*parts[1]);
+  EXPECT_EQ(text.spec().size, 13);
+  EXPECT_EQ((std::array{text.fill.r, text.fill.g, text.fill.b, text.fill.a}),
+            (std::array<double, 4>{255, 255, 255, 255}));
+  EXPECT_TRUE(text.copyOffsets.empty()) << "no outline";
+  EXPECT_EQ(text.xScale, 1);
+
+  client.tap({100, 200});
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Toolkit, APictureGaugesCapsHoldItsEndsAndItsLinesRunAlongItsEdges) {
+  for (const std::string skin : {"gauge", "gem_shop"}) {
+    SCOPED_TRACE(skin);
+    layer->clear();
+    auto gauge = makeImgGauge(layer, 70, 10, skin);
+    const auto& parts = gauge->children();
+    ASSERT_EQ(parts.size(), 6u);
+    const auto picture = [&](size_t i) { return dynamic_cast<const Image&>(*parts[i]).picture->name(); };
+    const auto& back = dynamic_cast<const Shape&>(*parts[0]);
+    EXPECT_EQ(back.size.width, 70);
+    EXPECT_EQ(back.fill.r, 20);
+    EXPECT_EQ(&*gauge->bar, parts[1]);
+    EXPECT_EQ(picture(1), "image/ui/" + skin + "/gauge_bar.png");
+    for (const size_t i : {2, 3}) {
+      EXPECT_EQ(picture(i), "image/ui/" + skin + "/gauge_line.png");
+      EXPECT_NEAR(parts[i]->bounds().width, 70, 1e-9);
+      EXPECT_EQ(parts[i]->yScale, 0.5);
+    }
+    EXPECT_EQ(parts[2]->y, -5);
+    EXPECT_EQ(parts[3]->y, 5);
+    // The caps stand seven quarters of the gauge's height tall and overlap its ends by 1.5 points; the right one is
+    // mirrored.
+    for (const auto& [i, side] : {std::pair{size_t{4}, -1.0}, {size_t{5}, 1.0}}) {
+      EXPECT_EQ(picture(i), "image/ui/" + skin + "/edge.png");
+      const Box cap = parts[i]->bounds();
+      EXPECT_NEAR(cap.height, 17.5, 1e-9);
+      EXPECT_NEAR(side < 0 ? cap.right() : cap.x, side * (35 - 1.5), 1e-9);
+      EXPECT_EQ(parts[i]->xScale < 0, side > 0);
+    }
+  }
 }
 
 TEST_F(Toolkit, AWindowsCornersSitInsideItByTheInsetOfItsStyle) {
