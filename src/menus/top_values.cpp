@@ -1,4 +1,6 @@
 // The header's values and the stamina clock.
+#include <algorithm>
+
 #include "api/status.h"
 #include "app/app.h"
 #include "menus/menu.h"
@@ -12,10 +14,12 @@ constexpr int kStaminaStepSeconds = 360;
 /// A little under a second, so that the countdown never skips one.
 constexpr double kTickMs = 990;
 
-/// Swells the value and lets it shrink back to its fitted width.
-void pulsate(const Ref<Text>& text) {
+/// Swells the value and lets it shrink back to its fitted width. It swells no wider than its room, so that a value
+/// near the room's width does not cover its "+" button while it pulses.
+void pulsate(const Ref<Text>& text, double room) {
   const double fitted = text->xScale;
-  text->to({.time = 500, .xScale = 1.3 * fitted, .yScale = 1.3, .ease = Ease::OutCubic, .onComplete = [text, fitted] {
+  const double swollen = std::min(1.3 * fitted, room / text->width());
+  text->to({.time = 500, .xScale = swollen, .yScale = 1.3, .ease = Ease::OutCubic, .onComplete = [text, fitted] {
               text->to({.time = 500, .xScale = fitted, .yScale = 1, .ease = Ease::OutCubic});
             }});
 }
@@ -67,7 +71,9 @@ void drawTopValue(App& app, const std::vector<TopValue>& pulse) {
   showValue(menu.myGem, std::to_string(app.player.GEM), menu.gemRoom);
   showValue(menu.myStamina, fmt::format("{}/{}", app.player.STAMINA, app.player.STAMINA_MAX), menu.staminaRoom);
   for (const TopValue value : pulse) {
-    pulsate(value == TopValue::Money ? menu.myMoney : value == TopValue::Gem ? menu.myGem : menu.myStamina);
+    if (value == TopValue::Money) pulsate(menu.myMoney, menu.moneyRoom);
+    if (value == TopValue::Gem) pulsate(menu.myGem, menu.gemRoom);
+    if (value == TopValue::Stamina) pulsate(menu.myStamina, menu.staminaRoom);
   }
 }
 

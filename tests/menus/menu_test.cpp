@@ -124,28 +124,36 @@ TEST_F(Menu, NothingInTheChromesLayerLetsATapThroughToTheScene) {
 }
 
 TEST_F(Menu, LongHeaderValuesKeepClearOfTheirPlusButtons) {
-  app.player.MONEY = 123'456'789;
-  app.player.GEM = 12'345'678;
-  app.player.STAMINA = 1239;
-  app.player.STAMINA_MAX = 119;
-  drawTopValue(app, {TopValue::Money});
-  play("wait 70");  // through a pulse
-  const MenuState& menu = app.state<MenuState>();
-  std::vector<double> plusRightEdges;
-  for (const Node* node : app.gm.front_ui->children()) {
-    const auto* picture = dynamic_cast<const Image*>(node);
-    if (picture && picture->picture && picture->picture->name().ends_with("button_plus.png")) {
-      plusRightEdges.push_back(node->bounds().right());
+  struct Case {
+    int64_t money, gem, stamina, staminaMax;
+  };
+  // Values too wide for their room, and values that fit only while they are not swollen by a pulse.
+  for (const Case& values : {Case{123'456'789, 12'345'678, 1239, 119}, Case{5'000'000, 50'100, 179, 119}}) {
+    app.player.MONEY = values.money;
+    app.player.GEM = values.gem;
+    app.player.STAMINA = values.stamina;
+    app.player.STAMINA_MAX = values.staminaMax;
+    drawTopValue(app, {TopValue::Money, TopValue::Gem, TopValue::Stamina});
+    const MenuState& menu = app.state<MenuState>();
+    std::vector<double> plusRightEdges;
+    for (const Node* node : app.gm.front_ui->children()) {
+      const auto* picture = dynamic_cast<const Image*>(node);
+      if (picture && picture->picture && picture->picture->name().ends_with("button_plus.png")) {
+        plusRightEdges.push_back(node->bounds().right());
+      }
     }
+    ASSERT_EQ(plusRightEdges.size(), 3);
+    const Ref<Text> texts[] = {menu.myMoney, menu.myGem, menu.myStamina};
+    for (const char* moment : {"wait 30", "wait 40"}) {  // at the pulse's height, then after it
+      play(moment);
+      for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(std::string(moment) + " " + texts[i]->text());
+        EXPECT_GT(texts[i]->bounds().x, plusRightEdges[i]);
+      }
+    }
+    for (const Ref<Text>& text : texts) EXPECT_EQ(text->yScale, 1);
+    EXPECT_EQ(menu.myStamina->text(), fmt::format("{}/{}", values.stamina, values.staminaMax));
   }
-  ASSERT_EQ(plusRightEdges.size(), 3);
-  const Ref<Text> values[] = {menu.myMoney, menu.myGem, menu.myStamina};
-  for (size_t i = 0; i < 3; ++i) {
-    SCOPED_TRACE(values[i]->text());
-    EXPECT_GT(values[i]->bounds().x, plusRightEdges[i]);
-    EXPECT_EQ(values[i]->yScale, 1);
-  }
-  EXPECT_EQ(menu.myStamina->text(), "1239/119");
 }
 
 TEST_F(Menu, ALevelUpCountsAtOnceAndClosesAfterASecond) {
