@@ -62,12 +62,17 @@ void staminaCheck(Server& server, Then<StaminaTerms> then) {
   server.fetch({kEndpoint, command(server, "stamina", "check")}, read, std::move(then));
 }
 
-// Unlike the other commands, this one succeeds with any usable record, whatever words it holds.
+// Unlike the other commands, this one succeeds with any usable record, whatever words it holds, and is refused only
+// by the bare word "error".
 void staminaBuy(Server& server, Done<StaminaRecovery> done) {
   const auto read = [](const Json& reply) {
     return StaminaRecovery{reply["nowStamina"].toInt(), reply["gem"].toInt64()};
   };
   const auto use = [read, done](const Reply& reply) {
+    if (reply.response == "error") {
+      if (done) done({.word = "error"});
+      return true;
+    }
     const std::optional<StaminaRecovery> recovered = tryRead(reply, read);
     if (recovered && done) done({recovered});
     return recovered.has_value();

@@ -59,10 +59,11 @@ void reportPurchase(Server& server, const PurchaseReport& report, std::function<
                      {"state", "10"},
                      {"created", std::to_string(report.created)}};
   if (report.opid) row.emplace_back("opid", *report.opid);
-  // The gateway's word for a stored row is the only sign that the server has the purchase. Without an answer it may
-  // have credited it all the same: the request layer has fetched the header again before this hears of it.
+  // The gateway's word for a stored row is the only sign that the server has the purchase; any other answer, "error"
+  // too, is its refusal. Without an answer it may have credited it all the same: the request layer has fetched the
+  // header again before this hears of it.
   const auto answer = [done = std::move(done)](const Reply& reply) {
-    if (reply.failed()) return done(ReportAnswer::Unanswered);
+    if (!reply.delivered) return done(ReportAnswer::Unanswered);
     done(reply.response == "INSERT" || reply.response == "UPDATE" ? ReportAnswer::Taken : ReportAnswer::Refused);
   };
   server.saveDB("products", {{"id", ""}}, row, answer, false, Change::Header | Change::Team);

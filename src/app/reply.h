@@ -19,21 +19,24 @@ struct Reply : Json {
 
   /// Whether the word occurs anywhere but in the free text (a name, post or description) of a JSON reply.
   bool holds(std::string_view word) const;
-  /// Not delivered, or holding "error".
-  bool failed() const { return !delivered || holds("error"); }
+  /// The server's own refusal: a reply of the server holding "error". The server changed nothing for it.
+  bool refused() const { return delivered && holds("error"); }
+  /// Nothing to read: no reply of the server, or its refusal.
+  bool failed() const { return !delivered || refused(); }
 };
 
 /// The outcome of a request: a value, a refusal in one of the words that the call listed, or a failure.
 template <class T>
 struct Answer {
   std::optional<T> value;
-  std::string word;  ///< The refusal.
+  std::string word;  ///< The refusal; "error" for the server's own when the call listed no word for it.
 
   explicit operator bool() const { return value.has_value(); }
   const T& operator*() const { return value.value(); }
   const T* operator->() const { return &value.value(); }
   bool is(std::string_view refusal) const { return word == refusal; }
-  /// Neither a value nor a refusal: no reply, "error", or an unusable one.
+  /// Neither a value nor a refusal: no reply of the server, or one that cannot be read. Only then may the server have
+  /// acted without the device knowing; a refusal, "error" included, settles the command.
   bool failed() const { return !value && word.empty(); }
 };
 

@@ -174,18 +174,26 @@ void Server::retryGetDBdata(const std::string& url, const std::string& queryText
           ++next.tryNumber;
           return retryGetDBdata(url, queryText, onData, onFailure, next);
         }
-        // The overlay stays while what the server may have changed is fetched and the command is sent again.
-        const Use use = [this, onData, changes = tries.changes](const Reply& last) {
-          if (last.failed()) return false;
-          app_.gm.loading.stopFunc();
-          if (onData(last)) return true;
-          if (changes.any()) app_.gm.loading.playFunc();
-          return false;
-        };
         const OnReply failed = [this, url, onFailure](const Reply&) {
           app_.print("A request failed: " + url);
           showNetworkToast(app_);
           if (onFailure) onFailure();
+        };
+        // The server's refusal on the last try settles the command. It is told as every failure of this request is,
+        // but a command's tidying up, which redraws what the server may have changed, is left out: it changed
+        // nothing, and nothing is fetched again. Otherwise the overlay stays while what the server may have changed
+        // is fetched and the command is sent again.
+        const Use use = [this, url, onData, failed, changes = tries.changes](const Reply& last) {
+          if (last.refused() && changes.any()) {
+            app_.print("A command was refused: " + url);
+            showNetworkToast(app_);
+            return true;
+          }
+          if (last.refused()) return failed(last), true;
+          app_.gm.loading.stopFunc();
+          if (onData(last)) return true;
+          if (changes.any()) app_.gm.loading.playFunc();
+          return false;
         };
         settle({.url = url, .queryText = queryText, .requestId = tries.requestId, .changes = tries.changes}, reply,
                use, failed);
@@ -214,8 +222,8 @@ void Server::saveDB(const std::string& table, const Fields& keys, const Fields& 
   Query query("findCase", "save");
   query.add("table", table).add("key", joinTerms(keys, " AND ", equals));
   query.add("values", joinTerms(values, ";", assigns)).add("autoTime", autoTime ? "true" : "false");
+  // Whatever the server answered, its refusal too, is the outcome of the write.
   const auto use = [onDone](const Reply& reply) {
-    if (reply.failed()) return false;
     if (onDone) onDone(reply);
     return true;
   };

@@ -51,7 +51,8 @@ constexpr Changes operator|(Change a, Change b) { return Changes(a) | Changes(b)
 struct Call {
   std::string endpoint;  ///< Such as "gacha.php".
   Query query;
-  /// The refusals to look for, in this order and before "error" (which may be one of them).
+  /// The refusals to look for, in this order and before "error" (which may be one of them). Any other reply holding
+  /// "error" is the refusal "error".
   std::vector<std::string> words;
   /// Refusals that count only when they are the whole reply. They are looked for first.
   std::vector<std::string> exactWords;
@@ -84,8 +85,9 @@ class Server {
   int64_t accountId() const;
   std::string address(std::string_view endpoint) const;
 
-  /// Asks once. The overlay and what to do about a failure are the caller's. A command whose every attempt went
-  /// unanswered is sent once more after fetching again, and `done` hears of that reply as of the first (`command`).
+  /// Asks once. The overlay and what to do about a refusal or a failure are the caller's. A refusal, "error" too, is
+  /// the server's answer and settles the command. A command whose every attempt went unanswered is sent once more
+  /// after fetching again, and `done` hears of that reply as of the first (`command`).
   template <class T, class Read>
   void ask(Call call, Read read, Done<T> done) {
     const Use use = [words = std::move(call.words), exactWords = std::move(call.exactWords), read,
@@ -100,8 +102,10 @@ class Server {
     });
   }
 
-  /// Asks under the loading overlay, up to six times while the reply is "error". A failure ends in the network toast,
-  /// after which `onFailure` may tidy up. A command is settled as `command` settles it.
+  /// Asks under the loading overlay, up to six times while the reply is "error", which the server undid each time. A
+  /// failure, and "error" on the last try, ends in the network toast, after which `onFailure` may tidy up. A command
+  /// is settled as `command` settles it, and "error" on the last try settles it as a refusal: the server changed
+  /// nothing, so a command's `onFailure`, which redraws what it may have changed, does not run then.
   template <class T, class Read>
   void fetch(const Call& call, Read read, Then<T> then, std::function<void()> onFailure = {}) {
     const auto use = [read, then](const Reply& reply) {
@@ -115,8 +119,8 @@ class Server {
                    {.requestId = requestIdOf(url, queryText, call.changes), .changes = call.changes});
   }
 
-  /// Whether a reply that arrived is the command's outcome, which it has then been handed; an "error" or unusable
-  /// reply is not.
+  /// Whether a reply that arrived is the command's outcome, which it has then been handed. Only a reply that cannot be
+  /// read is not, since the server may have acted on it; its refusal is an outcome.
   using Use = std::function<bool(const Reply&)>;
   /// Sends a command and settles it. A command that changes the account goes with a request id (`requestIdOf`), which
   /// its resends keep. A reply that is not its outcome is followed by fetching again what it could have changed, and
@@ -146,12 +150,14 @@ class Server {
     };
   }
 
-  /// A refusal in one of the words, else the value read from a reply that did not fail.
+  /// A refusal in one of the words, else "error" for any other refusal of the server, else the value read from the
+  /// reply.
   template <class T, class Read>
   static Answer<T> answerOf(const Reply& reply, const std::vector<std::string>& words,
                             const std::vector<std::string>& exactWords, const Read& read) {
     Answer<T> answer{.word = firstHeld(reply, words, exactWords)};
-    if (answer.word.empty() && !reply.failed()) answer.value = tryRead(reply, read);
+    if (answer.word.empty() && reply.refused()) answer.word = "error";
+    if (answer.word.empty() && reply.delivered) answer.value = tryRead(reply, read);
     return answer;
   }
 

@@ -13,8 +13,10 @@ void lookUpAccount(App& app, const std::function<void(int64_t)>& then, const Act
   app.server.loadDB(
       "ids", "first", {.condition = {{"oudid", app.player.UDID}}},
       Server::answering<int64_t>({"NoData"}, read, [&app, then, onFailure](const Answer<int64_t>& account) {
-        if (!account.failed()) then(account ? *account : -app.player.AID);
-        if (account.failed() && onFailure) onFailure();
+        // Only a row, or the word for none, tells which account the device is bound to.
+        const bool told = account || account.is("NoData");
+        if (told) then(account ? *account : -app.player.AID);
+        if (!told && onFailure) onFailure();
       }));
 }
 

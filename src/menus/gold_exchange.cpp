@@ -99,6 +99,7 @@ class GoldExchangeWindow : public Group {
       app.gm.loading.stopFunc();
       if (answer.is("chanceOver")) return makeNoticeWindow(app.ui, "本日の交換回数を使いきりました");
       if (answer.is("gem short")) return offerDiamonds(app);
+      if (answer.is("error")) return makeNoticeWindow(app.ui, kFailure);
       if (answer.failed()) {
         // The server may have exchanged all the same: the header has been fetched again, and the terms are.
         makeNoticeWindow(app.ui, kFailure);

@@ -47,6 +47,7 @@ class StaminaWindow : public Group {
     app_.gm.loading.playFunc();
     api::staminaBuy(app_.server, [&app = app_, self = Ref(this)](const Answer<api::StaminaRecovery>& recovery) {
       app.gm.loading.stopFunc();
+      if (recovery.is("error")) return;  // refused: nothing changed, and the question stays
       // The server may have recovered the stamina all the same: the header has been fetched again, and the question
       // shows today's count anew. OK may be tapped again, as it goes with the same request id.
       if (!recovery) {

@@ -80,8 +80,9 @@ TEST_F(Requests, WordsCountEverywhereButInFreeText) {
   const std::pair<Interception, const char*> cases[] = {
       {answer(R"({"gem":3,"name":"terror","list":[{"message":"so long"}]})"), "3"},
       {answer(R"({"gem":3,"party":"[{\"guildName\":\"error\"}]"})"), "3"},
-      {answer(R"({"gem":3,"status":"error"})"), "failed"},
-      {answer(R"({"gem":3,"error":1})"), "failed"},
+      {answer(R"({"gem":3,"status":"error"})"), "error"},
+      {answer(R"({"gem":3,"error":1})"), "error"},
+      {answer("lv error"), "error"},
       {answer(R"({"gem":3})", 503), "failed"},
       {answer("<html>request too long</html>"), "failed"},
       {answer(""), "failed"},
@@ -247,6 +248,44 @@ TEST_F(Resends, TheRetriedRequestAndTheTableGatewayResendToo) {
   refetchGetsThrough = false;
   EXPECT_EQ(attemptsLosing(10, save), 10u);
   EXPECT_EQ(saved, "");
+}
+
+TEST_F(Resends, ARefusalIsTheOutcomeAndNothingIsFetchedAgainForIt) {
+  const Call buy{.endpoint = "shop.php", .query = app.server.query("t", "buy"), .changes = Change::Items};
+  std::string told;
+  int failures = 0;
+  EXPECT_EQ(attempts(answer("stock error"),
+                     [&] {
+                       app.server.ask<int>(buy, readGem,
+                                           [&](const Answer<int>& gem) { told = gem.failed() ? "failed" : gem.word; });
+                     }),
+            1u);
+  EXPECT_EQ(told, "error");
+  attempts(answer("error"), [&] {
+    app.server.saveDB(
+        "products", {{"id", ""}}, {{"pid", "1"}}, [&](const Reply& reply) { told = reply.response; }, false,
+        Change::Header);
+  });
+  EXPECT_EQ(told, "error");
+  EXPECT_EQ(refetches, 0);
+
+  // The retried request tells a refusal on its last try as it tells a failure, but a command's tidying up, which
+  // redraws what it may have changed, is left out.
+  for (const Changes changes : {Changes(), Changes(Change::Items)}) {
+    Call call = buy;
+    call.changes = changes;
+    failures = 0;
+    EXPECT_EQ(attempts(answer("stock error"),
+                       [&] {
+                         app.server.fetch<int>(
+                             call, readGem, [](int) { FAIL(); }, [&] { ++failures; });
+                       }),
+              6u);
+    EXPECT_EQ(failures, changes.any() ? 0 : 1);
+    EXPECT_TRUE(shows(client, "ネットワークエラー"));
+    EXPECT_FALSE(app.gm.loading.shown());
+  }
+  EXPECT_EQ(refetches, 0);
 }
 
 TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {

@@ -236,6 +236,23 @@ TEST_F(Currency, TheStaminaRecoveryIsBoughtWithExactlyEnoughDiamondsAndWhileOneI
   sandbox.server().intercept({});
 }
 
+TEST_F(Currency, AStaminaPurchaseRefusedWithErrorLeavesTheQuestionWithoutAWord) {
+  play("home");
+  const auto checks = std::make_shared<int>(0);
+  sandbox.server().intercept([checks](const dev::Exchange& exchange) {
+    if (contains(exchange.query, "p@buy")) return Interception{Interception::Answer, 200, "error"};
+    if (!contains(exchange.query, "p@check")) return Interception{};
+    ++*checks;
+    return Interception{Interception::Answer, 200, R"({"useGem":10,"staminaChance":2,"lastStChance":1})"};
+  });
+  makeStaminaChargeView(app);
+  play("wait idle\ntap \"OK\"\nwait idle\nexpect \"回復しますか\"");
+  EXPECT_FALSE(shows(client, "ネットワークエラー"));
+  EXPECT_EQ(*checks, 1) << "nothing to ask again";
+  sandbox.server().intercept({});
+  expectSameAsServer(client);
+}
+
 TEST_F(Currency, TheVipStatusNamesTheNextLevelUpToTheTopAndThePagesTurnWithinOneToFifteen) {
   const struct {
     api::VipStatus status;
@@ -305,6 +322,7 @@ TEST_F(Currency, RefusedExchangesAreToldAndChangeNothing) {
   play("tap top_menu/frame_gold.png\nexpect \"レベル10で開放されます\"\nexpect no \"１回交換\"");
   const std::pair<std::string, std::string> cases[] = {
       {"chanceOver", "本日の交換回数を使いきりました"},
+      {"error", "通信エラーが発生しました"},
       {R"({"result":[{"onceGem":1,"gold":5}]})", "通信エラーが発生しました"},
       {"gem short", "ダイヤの購入"}};
   for (const auto& [reply, told] : cases) {

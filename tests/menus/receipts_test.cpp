@@ -129,11 +129,11 @@ TEST_F(Receipts, AReportThatIsNotTakenKeepsItsReceiptUntilTheNextTry) {
     const char* told;
     std::string retry;  ///< Where the receipt is reported again.
   };
+  const std::string inTheShop = "tap \"キャンセル\"\ntap general/close_button.png\ntap top_menu/frame_gem.png";
+  // A refusal, "error" too, is the server's answer; only a reply that is not the server's leaves the outcome open.
   const Case cases[] = {
-      {{Interception::Answer, 200, "NoData"},
-       kReceiptKept,
-       "tap \"キャンセル\"\ntap general/close_button.png\ntap top_menu/frame_gem.png"},
-      {{Interception::Answer, 200, "error"}, kReceiptConfirming, kPastTheTitle},
+      {{Interception::Answer, 200, "NoData"}, kReceiptKept, inTheShop},
+      {{Interception::Answer, 200, "error"}, kReceiptKept, inTheShop},
       {{Interception::Answer, 500, "INSERT"}, kReceiptConfirming, kPastTheTitle},
   };
   play("home");

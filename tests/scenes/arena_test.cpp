@@ -99,6 +99,17 @@ TEST_F(Arena, RefusalsChangeNothingAndTheCoolDownEndsByItself) {
   play("tap \"対戦回数 回復\"\nwait \"OK\"\ntap \"OK\"\nwait \"通信エラーが発生しました\"\nexpect \"0/5\"");
   EXPECT_TRUE(agreesWithServer(client));
 
+  // Refused, a purchase changes nothing and its question stays, and an offer is not said to be used up.
+  board.answer("t@cnt&p@buy", "error");
+  const int statuses = board.count("arena.php t@check");
+  play("wait 150\ntap \"対戦回数 回復\"\nwait \"OK\"\ntap \"OK\"\nwait \"通信エラーが発生しました\"");
+  play("expect \"回復しますか\"\nexpect \"0/5\"");
+  EXPECT_EQ(board.count("arena.php t@check"), statuses);
+  board.answer("t@cnt&p@check", "error");
+  play(
+      "tap \"キャンセル\"\nwait 150\ntap \"対戦回数 回復\"\nwait \"通信エラーが発生しました\"\nexpect no "
+      "\"回復回数を\"");
+
   enter(R"("btCnt":1,"cool":3,"coolReset":"1")");
   board.pass("arena.php t@check");
   play(

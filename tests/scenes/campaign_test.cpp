@@ -166,6 +166,13 @@ TEST_F(Campaign, FailedRequestsLeaveTheHeaderAndAWayOn) {
   }
 }
 
+TEST_F(Campaign, APointRefusedWithErrorIsNotSaidToHaveNoStages) {
+  Switchboard board(sandbox);
+  board.answer("t@info", "error");
+  play("open mode_map\nwait 200\ntap map/castle.png\nwait \"通信エラーが発生しました\"");
+  EXPECT_FALSE(shows(client, "遊べるステージがありません"));
+}
+
 TEST_F(Campaign, ClaimedMissionsAreStoredAndGone) {
   play("open mode_quest\nexpect \"砦の黒騎士\"");
   const Figures before = figuresOf(app);

@@ -86,7 +86,7 @@ TEST_F(Heroes, AnEquipReplyThatTellsNothingUsesUpNoItem) {
   Switchboard board(sandbox);
   const Figures before = figuresOf(app);
   play(kToHero + std::string("tap 192 352\nwait 20"));
-  for (const char* body : {"[]", "{}", R"({"power":["?"],"status":[]})", R"({"status":"?"})"}) {
+  for (const char* body : {"error", "[]", "{}", R"({"power":["?"],"status":[]})", R"({"status":"?"})"}) {
     board.answer("proc@equip", body);
     play("tap 100 212\nwait 10\nwait idle\nexpect \"通信エラーが発生しました\"\nwait 150");
     EXPECT_EQ(figuresOf(app), before) << body;
@@ -352,6 +352,37 @@ TEST_F(Heroes, ASkillRisesUpToTheHerosLevelAndOnlyFromGreen) {
       EXPECT_TRUE(shows(client, refusal)) << tools::dump(client);
     }
   }
+}
+
+TEST_F(Heroes, ASkillRiseOrARefillRefusedWithErrorIsToldAndChangesNothing) {
+  given([&](dev::Account& player) {
+    for (auto& [no, other] : player.heroes) other.lv = 1;
+    dev::Hero& hero = player.heroes.at(kHero);
+    std::tie(hero.lv, hero.color, hero.skills[0]) = std::tuple(30, 2, 1);
+  });
+  Switchboard board(sandbox);
+  const auto pointsLeft = [&](int points) {
+    board.answer("skillpoint.php t@check", fmt::format(R"({{"skillPoint":{},"skillTime":{},"openLv":1,"skillBuy":1}})",
+                                                       points, app.platform.deviceTime() + 200));
+    play(std::string(kToHero) + "tap \"スキル\"\nwait idle\nwait 70");
+    return board.count("skillpoint.php t@check");
+  };
+  board.answer("proc@skillup", "error");
+  board.answer("p@check", R"({"useGem":10,"buypoint":5,"skillReset":0})");
+  board.answer("p@buy", "error");
+  const Figures before = figuresOf(app);
+  int checks = pointsLeft(3);
+  play("tap 260 281\nwait idle\nexpect \"通信エラーが発生しました\"\nexpect \"Lv:1\"");
+  EXPECT_EQ(board.count("proc@skillup"), 1);
+  EXPECT_EQ(board.count("skillpoint.php t@check"), checks) << "nothing is asked again";
+
+  checks = pointsLeft(0);
+  play(
+      "tap \"＋\"\nwait \"回復しますか\"\ntap \"OK\"\nwait idle\nexpect \"通信エラーが発生しました\"\nexpect "
+      "\"回復しますか\"");
+  EXPECT_FALSE(shows(client, "ダイヤの購入"));
+  EXPECT_EQ(board.count("skillpoint.php t@check"), checks) << "nothing is asked again";
+  EXPECT_EQ(figuresOf(app), before);
 }
 
 TEST(SkillEffectText, FillsInTheGrowthAtTheShiftedLevel) {

@@ -4,6 +4,7 @@
 #include "devserver/world.h"
 #include "menus/home_state.h"
 #include "tests/support/ledger.h"
+#include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
 
 namespace tulvex::tests {
@@ -48,6 +49,20 @@ TEST_F(HomeWindows, CodesAndMailGiftsArriveOnce) {
     expectSameAsServer(client);
   }
   EXPECT_EQ(app.player.GEM, 50400);
+}
+
+TEST_F(HomeWindows, ANameOrACodeRefusedWithErrorIsCalledOff) {
+  play("home");
+  const Figures before = figuresOf(app);
+  for (const auto& [window, command] : {std::pair{"名前変更", "proc@changeName"}, {"特典コード", "t@get"}}) {
+    SCOPED_TRACE(window);
+    interceptQueries(sandbox, command, {Interception::Answer, 200, "error"});
+    enter(window, "ABC", "問題が発生し中止されました");
+    EXPECT_FALSE(shows(client, "ネットワークエラー"));
+    EXPECT_FALSE(shows(client, "通信エラー"));
+  }
+  sandbox.server().intercept({});
+  EXPECT_EQ(figuresOf(app), before);
 }
 
 TEST_F(HomeWindows, AWeekOfLoginBonusesAgreesWithTheServer) {

@@ -72,6 +72,35 @@ TEST_F(Spending, AnEmptyPurseIsToldAndChangesNothing) {
   EXPECT_EQ(figuresOf(app), before);
 }
 
+TEST_F(Spending, ARefusedPurchaseIsToldWithTheCardOpen) {
+  enterShop("normal");
+  Switchboard board(sandbox);
+  const Figures before = figuresOf(app);
+  board.answer("shop.php t@buy", "stock error");
+  play(kOpenFirstCard + std::string("tap \"購入\"\nwait idle\nexpect \"問題が発生し中止されました\""));
+  play("expect \"所持数\"\nexpect \"購入\"\nexpect no \"ネットワークエラー\"");
+  EXPECT_EQ(board.count("shop.php t@check"), 0) << "the list is not loaded again";
+  EXPECT_EQ(figuresOf(app), before);
+
+  // Without a reply the outcome is unknown: the network is blamed, and the list shows what the server holds.
+  board.drop("shop.php t@buy");
+  play("tap \"購入\"\nwait idle\nexpect \"ネットワークエラー\"\nexpect no \"所持数\"");
+  EXPECT_EQ(board.count("shop.php t@check"), 1);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
+TEST_F(Spending, ARollRefusedWithErrorShowsNothing) {
+  Switchboard board(sandbox);
+  const Figures before = figuresOf(app);
+  board.answer("gacha.php t@roll", "error");
+  play(kRollTenDiamonds + std::string("wait 20\nwait idle"));
+  for (const char* text : {"ネットワークエラー", "通信エラー", "不足しています", "もう一回"}) {
+    EXPECT_FALSE(shows(client, text)) << text;
+  }
+  EXPECT_EQ(figuresOf(app), before);
+  EXPECT_EQ(board.count("t@roll"), 1);
+}
+
 TEST_F(Spending, WhatArrivesAfterLeavingIsStillStored) {
   for (const std::string& steps : {kOpenFirstCard + std::string("tap \"購入\""), std::string(kRollTenDiamonds)}) {
     const Figures before = figuresOf(app);

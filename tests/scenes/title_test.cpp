@@ -184,9 +184,9 @@ TEST_F(NewPlayer, ARefusedNameKeepsTheForm) {
   const std::pair<const char*, const char*> cases[] = {{"none", "名前を入力してください"},
                                                        {"name", "同じ名前に変更出来ません"},
                                                        {"too long", "名前は全角７文字以内です"},
+                                                       {"error", "問題が発生し中止されました"},
                                                        // Without a usable reply the name may have been taken, and
                                                        // nothing is said to have been called off.
-                                                       {"error", "通信エラーが発生しました"},
                                                        {R"({"afterNa)", "通信エラーが発生しました"}};
   for (const auto& [reply, toast] : cases) {
     server.answer("changeName", reply);

@@ -67,7 +67,7 @@ void BattleCount::askFor(Goods goods) {
                   [this, self = Ref(this), goods](const Answer<api::PurchaseOffer>& offer) {
                     app_.gm.loading.stopFunc();
                     if (!self) return;
-                    if (offer.failed()) return showRequestFailed(app_);
+                    if (offer.failed() || offer.is("error")) return showRequestFailed(app_);
                     offer ? showDialog(goods, *offer) : tellUsedUp(goods);
                   });
 }
@@ -99,6 +99,8 @@ void BattleCount::buy(Goods goods, int price) {
   api::arenaBuy(app_.server, options_.league, goods,
                 [this, self = Ref(this), goods](const Answer<api::ArenaPurchase>& purchase) {
                   app_.gm.loading.stopFunc();
+                  // Refused, nothing changed and the dialog stays.
+                  if (purchase.is("error")) return showRequestFailed(app_);
                   if (!purchase) return failedToBuy(self);
                   app_.player.GEM = purchase->gem;
                   drawTopValue(app_, {TopValue::Gem});

@@ -15,6 +15,7 @@ void equip(HeroScene& scene, const HeroRow& hero, size_t slot, int item) {
   app.gm.loading.playFunc();
   const auto onReply = [&app, visit = Ref(&scene), no = hero.no, slot, item](const Answer<api::Equipped>& reply) {
     app.gm.loading.stopFunc();
+    if (reply.is("error")) return showRequestFailed(app);  // refused: nothing changed
     if (reply.failed()) {
       // The server may have equipped it all the same: the hero and the items have been fetched again, and the
       // window is drawn anew from them. An empty slot's card opens again, since tapping again asks the same, which

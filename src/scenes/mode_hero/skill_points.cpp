@@ -72,6 +72,8 @@ void SkillPointCounter::buyRefill() {
   app_.gm.loading.playFunc();
   api::buySkillPoints(app_.server, [this, self = Ref(this)](const Answer<int64_t>& gem) {
     app_.gm.loading.stopFunc();
+    // Refused, nothing changed and the question stays.
+    if (gem.is("error")) return showRequestFailed(app_);
     if (gem.failed()) {
       // The points may have been bought all the same: the header has been fetched again, and the points and the
       // question's count of today's refills are asked for again.

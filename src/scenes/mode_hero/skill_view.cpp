@@ -47,6 +47,7 @@ class SkillControls : public Group {
     app_.gm.loading.playFunc();
     api::skillUp(app_.server, hero_.no, number(), [this, self = Ref(this)](const Answer<api::SkillRaised>& reply) {
       app_.gm.loading.stopFunc();
+      if (reply.is("error")) return showRequestFailed(app_);  // refused: nothing changed
       if (!reply) {
         showRequestFailed(app_);
         if (self) rereadAfterFailure();

@@ -57,6 +57,7 @@ void redeem(HomeScene& scene, const std::string& code) {
     if (answer.is("nocode")) return makeNoticeWindow(ui, "特典コードが見つかりません");
     if (answer.is("once")) return makeNoticeWindow(ui, "同じタイプのコードは１度だけ使用出来ます", kWideToast);
     if (answer.is("already")) return makeNoticeWindow(ui, "すでに使用されたコードです");
+    if (answer.is("error")) return makeNoticeWindow(ui, kAborted);
     // Without a reply the gift may have been mailed: the code is not said to have failed.
     if (!answer) return showNetworkToast(scene.app);
     makeNoticeWindow(ui, "メールボックスにギフトが送信されました", kWideToast);

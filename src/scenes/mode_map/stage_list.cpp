@@ -103,7 +103,7 @@ void viewPopup(App& app, Parent layer, int point, int targetStage) {
   api::stageList(app.server, point, [=, &app](const Answer<api::StageList>& stages) {
     app.gm.loading.stopFunc();
     if (!layer) return;
-    if (stages.failed()) return showRequestFailed(app);
+    if (stages.failed() || stages.is("error")) return showRequestFailed(app);
     if (!stages || stages->list.empty()) return makeNoticeWindow(app.ui, "遊べるステージがありません");
     layer->clear();
     layer->add<StageListPopup>(app, point, *stages, targetStage);

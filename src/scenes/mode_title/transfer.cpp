@@ -114,7 +114,7 @@ void settleTransfer(App& app, Action then) {
   const std::string device = app.files.dataLoadSys(kNextIdFile).value_or("");
   if (device.empty()) return then();
   api::findIdRecord(app.server, {{"oudid", device}}, [&app, device, then](const Answer<api::IdRecord>& record) {
-    if (record.failed()) return NetworkErrorMessage(app);
+    if (record.failed() || record.is("error")) return NetworkErrorMessage(app);
     if (!record) {
       app.files.dataSaveSys(kNextIdFile, "");
     } else if (adopt(app, device)) {
