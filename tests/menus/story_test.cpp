@@ -15,6 +15,15 @@ struct Story : VeteranGame {
     play("wait adv/window.png");
   }
   Point placeOf(const std::string& picture) const { return tools::find(app.stage, false, picture).value().center; }
+  /// Each speech tail is two wedges, its outline and its fill.
+  static int wedgesIn(const Node& node) {
+    const auto* shape = dynamic_cast<const Shape*>(&node);
+    int count = shape && shape->form == Shape::Form::Polygon;
+    if (const auto* group = dynamic_cast<const Group*>(&node)) {
+      for (const Node* child : group->children()) count += wedgesIn(*child);
+    }
+    return count;
+  }
 };
 
 TEST_F(Story, TypesALineWhichOneTapCompletesAndTheNextLeaves) {
@@ -40,6 +49,12 @@ TEST_F(Story, WaitsForMotionsAndKeepsAReplacedPicturesPlace) {
   play("wait 20\ntap 160 200\nwait 20\nexpect no \"次\"\nwait 60\nexpect \"次\"\nexpect no soul/30001_1.png");
   EXPECT_EQ(placeOf("soul/30001_2.png"), (Point{200, 240}));
   play("tap 160 200\nexpect no \"次\"\nexpect no soul/30001_2.png");
+}
+
+TEST_F(Story, ATailStandsAtItsPlaceOrUnderAShownPictureOnly) {
+  start(R"([{"newimg":[{"name":"a","file":"soul/30001_1","p":{"x":40,"y":240}}],
+             "pos":[{"x":100},{"name":"a"},{"name":"nobody"}],"text":"一"}])");
+  EXPECT_EQ(wedgesIn(*app.gm.front_adv), 2 * 2);
 }
 
 TEST_F(Story, AMotionTakesItsEasing) {
