@@ -73,6 +73,15 @@ TEST_F(Story, AMotionTakesItsEasing) {
   EXPECT_EQ(easeNamed("Quad"), std::nullopt);
 }
 
+TEST_F(Story, OnlyAShakeMovesAPictureToAndFro) {
+  start(R"([{"newimg":[{"name":"a","file":"soul/30001_1","p":{"x":100,"y":100}},
+                       {"name":"b","file":"soul/30001_2","p":{"x":100,"y":300}}],
+             "transition":[{"name":"a","m":"shake"},{"name":"b","m":"rev"}]}])");
+  client.step(2);
+  EXPECT_LT(placeOf("soul/30001_1.png").x, 98);
+  EXPECT_EQ(placeOf("soul/30001_2.png").x, 100);
+}
+
 TEST_F(Story, SkipLeavesLaterCommandsOut) {
   start(R"([{"bgm":"M6","transition":[],"text":"一"},{"bgm":"M3"}])");
   play("tap adv/skip.png\ntap 290 20\nwait 60");
