@@ -77,8 +77,10 @@ TEST_F(Scenes, ASlideGoesAHundredPointsOutAndInOverThreeHundredMillisecondsEach)
     Transition kind;
     Point out, in;
   };
-  const Case cases[] = {{Transition::Left, {100, 0}, {-100, 0}},  {Transition::Right, {-100, 0}, {100, 0}},
-                        {Transition::Up, {0, 100}, {0, -100}},    {Transition::Down, {0, -100}, {0, 100}},
+  const Case cases[] = {{Transition::Left, {100, 0}, {-100, 0}},
+                        {Transition::Right, {-100, 0}, {100, 0}},
+                        {Transition::Up, {0, 100}, {0, -100}},
+                        {Transition::Down, {0, -100}, {0, 100}},
                         {Transition::DownUp, {0, 100}, {0, 100}}};
   for (const Case& slide : cases) {
     SCOPED_TRACE(static_cast<int>(slide.kind));
@@ -135,6 +137,16 @@ TEST_F(Scenes, TheBackKeyGoesHomeThenToTheTitleThenOut) {
   gm.BUTTONCASE = "title";
   tools::play(client, "back\ntap \"はい\"");
   EXPECT_TRUE(client.platform.exitRequested);
+}
+
+TEST_F(Scenes, AnAlertLeftUnderAClosedOneStillKeepsTheBackKey) {
+  gm.BACKKEYFLAG = true;
+  gm.BACKMODEDATA.emplace();
+  app.alert({.title = "一つ目", .buttons = {"閉じる"}});
+  app.alert({.title = "二つ目", .buttons = {"了解"}});
+  tools::play(client, "tap \"了解\"\nback\nwait 20\nexpect \"一つ目\"");
+  EXPECT_EQ(gm.currentName(), "a");
+  tools::play(client, "tap \"閉じる\"\nback\nwait scene mode_home");
 }
 
 TEST_F(Scenes, OneResumeLiftsAnyNumberOfSuspendsAndSetsTheClock) {

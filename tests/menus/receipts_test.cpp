@@ -109,11 +109,12 @@ TEST(Purchase, TheWayHomePassesTheNoticeOfAnEarlierPurchase) {
     {
       Client client(sandbox);
       interceptQueries(sandbox, "table@products", {Interception::DropBefore});
-      tools::play(client, kBuySmallPack + fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait scene mode_title", kReceiptConfirming));
+      tools::play(client,
+                  kBuySmallPack + fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait scene mode_title", kReceiptConfirming));
     }
     interceptQueries(sandbox, "table@products", start.atTheStart);
     Client client(sandbox);
-    tools::play(client, "home");
+    tools::play(client, kThroughTheTitle + fmt::format("\nwait \"{}\"\nhome", start.told));
     EXPECT_EQ(client.app.gm.currentName(), "mode_home");
     EXPECT_FALSE(client.app.ALERT());
     EXPECT_EQ(storedTransactions(client.app).size(), start.keptAfter);

@@ -15,6 +15,15 @@ struct Story : VeteranGame {
     play("wait adv/window.png");
   }
   Point placeOf(const std::string& picture) const { return tools::find(app.stage, false, picture).value().center; }
+  /// Each speech tail is two wedges, its outline and its fill.
+  static int wedgesIn(const Node& node) {
+    const auto* shape = dynamic_cast<const Shape*>(&node);
+    int count = shape && shape->form == Shape::Form::Polygon;
+    if (const auto* group = dynamic_cast<const Group*>(&node)) {
+      for (const Node* child : group->children()) count += wedgesIn(*child);
+    }
+    return count;
+  }
 };
 
 TEST_F(Story, TypesALineWhichOneTapCompletesAndTheNextLeaves) {
@@ -42,6 +51,12 @@ TEST_F(Story, WaitsForMotionsAndKeepsAReplacedPicturesPlace) {
   play("tap 160 200\nexpect no \"次\"\nexpect no soul/30001_2.png");
 }
 
+TEST_F(Story, ATailStandsAtItsPlaceOrUnderAShownPictureOnly) {
+  start(R"([{"newimg":[{"name":"a","file":"soul/30001_1","p":{"x":40,"y":240}}],
+             "pos":[{"x":100},{"name":"a"},{"name":"nobody"}],"text":"一"}])");
+  EXPECT_EQ(wedgesIn(*app.gm.front_adv), 2 * 2);
+}
+
 TEST_F(Story, AMotionTakesItsEasing) {
   start(R"([{"newimg":[{"name":"a","file":"soul/30001_1","p":{"x":0,"y":100}},
                        {"name":"b","file":"soul/30001_2","p":{"x":0,"y":300}},
@@ -56,6 +71,15 @@ TEST_F(Story, AMotionTakesItsEasing) {
   EXPECT_EQ(easeNamed("inOutElastic"), Ease::InOutElastic);
   EXPECT_EQ(easeNamed("outBounce"), Ease::OutBounce);
   EXPECT_EQ(easeNamed("Quad"), std::nullopt);
+}
+
+TEST_F(Story, OnlyAShakeMovesAPictureToAndFro) {
+  start(R"([{"newimg":[{"name":"a","file":"soul/30001_1","p":{"x":100,"y":100}},
+                       {"name":"b","file":"soul/30001_2","p":{"x":100,"y":300}}],
+             "transition":[{"name":"a","m":"shake"},{"name":"b","m":"rev"}]}])");
+  client.step(2);
+  EXPECT_LT(placeOf("soul/30001_1.png").x, 98);
+  EXPECT_EQ(placeOf("soul/30001_2.png").x, 100);
 }
 
 TEST_F(Story, SkipLeavesLaterCommandsOut) {

@@ -2,6 +2,7 @@
 
 #include "platform/alerts.h"
 #include "platform/clip.h"
+#include "platform/drawables.h"
 #include "platform/stage.h"
 
 namespace tulvex {
@@ -152,6 +153,31 @@ TEST_F(Tree, AnAlertTakesAllInputUntilAButtonIsPressed) {
   tap({220, alert->children().back()->contentBounds().bottom() - 20});
   EXPECT_FALSE(alert);
   EXPECT_THAT(log, ElementsAre("1"));
+}
+
+TEST_F(Tree, AnAlertButtonLooksPressedOnlyWhileItIsHeld) {
+  auto alert =
+      showAlert(stage, {"確認", "終了しますか？", {"いいえ", "はい"}, [&](int i) { note(std::to_string(i))(); }});
+  const auto fills = [&] {
+    std::vector<Color> found;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+      if (const auto* shape = dynamic_cast<const Shape*>(&node)) found.push_back(shape->fill);
+      if (const auto* parent = dynamic_cast<const Group*>(&node)) {
+        for (const Node* child : parent->children()) walk(*child);
+      }
+    };
+    walk(*alert);
+    return found;
+  };
+  const std::vector<Color> unpressed = fills();
+  const Point button{220, alert->children().back()->contentBounds().bottom() - 20};
+  stage.input.press(button);
+  EXPECT_NE(fills(), unpressed);
+  stage.input.move({220, 100});
+  stage.input.release({220, 100});  // slid off: no choice is made
+  EXPECT_TRUE(alert);
+  EXPECT_EQ(fills(), unpressed);
+  EXPECT_THAT(log, ElementsAre());
 }
 
 }  // namespace

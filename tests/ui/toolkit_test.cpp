@@ -207,6 +207,13 @@ TEST_F(Toolkit, AGaugeGrowsFromItsLeftEdgeAndIsEmptyWithoutAMaximum) {
   EXPECT_NEAR(gauge->bar->bounds().width, 35, 1e-9);
   gauge->updateGauge(5, 0);
   EXPECT_EQ(gauge->bar->alpha, 0);
+  // Full, the bar covers its background exactly.
+  for (const Ref<Gauge>& each : {makeGauge(layer, 70, 10, kBlack, kWhite), makeImgGauge(layer, 70, 10)}) {
+    each->updateGauge(3, 3);
+    const Box background = each->children().front()->bounds(), full = each->bar->bounds();
+    EXPECT_NEAR(background.x, full.x, 1e-9);
+    EXPECT_NEAR(background.width, full.width, 1e-9);
+  }
 }
 
 TEST_F(Toolkit, DigitsLineUpByTheirAlignment) {
@@ -257,13 +264,10 @@ TEST_F(Toolkit, TheCopiesBehindATextFollowItsOutlineAndColour) {
   };
   const Color brown{20, 10, 0, 220}, white{255, 255, 255, 220};
   const Case cases[] = {
-      {Outline::Shadow, {255, 0, 0, 255}, 1, 220, brown},
-      {Outline::Full, {255, 255, 255, 255}, 8, 220, brown},
+      {Outline::Shadow, {255, 0, 0, 255}, 1, 220, brown},  {Outline::Full, {255, 255, 255, 255}, 8, 220, brown},
       {Outline::Full, {0, 0, 0, 255}, 0, 0, brown},  // solid black gets no edge
-      {Outline::Full, {0, 0, 0, 100}, 8, 100, brown},
-      {Outline::Shadow, {0, 0, 0, 240}, 1, 220, brown},
-      {Outline::FullWhite, {0, 0, 0, 255}, 8, 220, white},
-      {Outline::None, {255, 0, 0, 255}, 0, 0, brown},
+      {Outline::Full, {0, 0, 0, 100}, 8, 100, brown},      {Outline::Shadow, {0, 0, 0, 240}, 1, 220, brown},
+      {Outline::FullWhite, {0, 0, 0, 255}, 8, 220, white}, {Outline::None, {255, 0, 0, 255}, 0, 0, brown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "outline " << static_cast<int>(c.outline) << " alpha " << c.color.a);
@@ -372,7 +376,7 @@ TEST_F(Toolkit, APictureGaugesCapsHoldItsEndsAndItsLinesRunAlongItsEdges) {
       const Box cap = parts[i]->bounds();
       EXPECT_NEAR(cap.height, 17.5, 1e-9);
       EXPECT_NEAR(side < 0 ? cap.right() : cap.x, side * (35 - 1.5), 1e-9);
-      EXPECT_EQ(parts[i]->xScale < 0, side > 0);
+      EXPECT_EQ(parts[i]->xScale<0, side> 0);
     }
   }
 }
@@ -419,7 +423,7 @@ TEST_F(Toolkit, AGaugeFillsItsShareFromTheLeftEdgeAndReachesPastItsEnd) {
     double value, max, width;
     bool shown;
   };
-  const Case cases[] = {{0, 100, 0, false}, {-5, 100, 0, false}, {1, 100, 0.7, true},
+  const Case cases[] = {{0, 100, 0, false},  {-5, 100, 0, false},  {1, 100, 0.7, true},
                         {50, 100, 35, true}, {100, 100, 70, true}, {150, 100, 105, true}};
   for (const bool picture : {false, true}) {
     auto gauge = picture ? makeImgGauge(layer, 70, 10) : makeGauge(layer, 70, 10, kBlack, kWhite);
@@ -514,8 +518,10 @@ TEST_F(Toolkit, ANegativeNumberDrawsFromTheSetThatFitsIt) {
 }
 
 TEST_F(Toolkit, AListCountsATouchOfTwentyPointsAsATapAndStretchesPastItsEnd) {
-  auto list = layer->add<ScrollView>(ScrollOptions{.control = {0, 100, 320, 200}, .height = 400, .scroll = ScrollBar{}});
-  const std::pair<Point, bool> tapWhenMovedBy[] = {{{0, 0}, true}, {{20, -20}, true}, {{21, 0}, false}, {{0, 21}, false}};
+  auto list =
+      layer->add<ScrollView>(ScrollOptions{.control = {0, 100, 320, 200}, .height = 400, .scroll = ScrollBar{}});
+  const std::pair<Point, bool> tapWhenMovedBy[] = {
+      {{0, 0}, true}, {{20, -20}, true}, {{21, 0}, false}, {{0, 21}, false}};
   for (const auto& [by, tap] : tapWhenMovedBy) {
     list->setYpos(200, 0);
     bool called = false;
