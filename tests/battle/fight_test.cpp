@@ -1,4 +1,5 @@
 #include "battle/formation.h"
+#include "battle/scripts/registry.h"
 #include "battle/targeting.h"
 #include "tests/battle/skirmish.h"
 #include "tools/random_fights.h"
@@ -257,9 +258,9 @@ TEST_F(Fights, ReachCountsFromTheNearEdgeAheadAndHalfAsFarUpOrDown) {
     bool inRange, around;  ///< around: within 60 of the hero's feet both ways
   };
   const Case cases[] = {
-      {{196, 240}, true, false}, {{197, 240}, false, false}, {{136, 240}, true, true}, {{135, 240}, false, true},
-      {{160, 270}, true, true},  {{160, 271}, false, true},  {{160, 210}, true, true}, {{160, 300}, false, true},
-      {{160, 301}, false, false}, {{40, 240}, false, true},  {{39, 240}, false, false},
+      {{196, 240}, true, false},  {{197, 240}, false, false}, {{136, 240}, true, true},  {{135, 240}, false, true},
+      {{160, 270}, true, true},   {{160, 271}, false, true},  {{160, 210}, true, true},  {{160, 300}, false, true},
+      {{160, 301}, false, false}, {{40, 240}, false, true},   {{39, 240}, false, false},
   };
   begin({dummy()}, {dummy()});
   for (const Case& c : cases) {
@@ -376,6 +377,18 @@ TEST_F(Fights, EffectsFaceAsTheirCasterDoes) {
   EXPECT_EQ(effectScale(enemy()), std::pair(-0.5, 0.75));
   enemy().direction = -1;
   EXPECT_EQ(effectScale(enemy()), std::pair(0.5, 0.75));
+
+  // A fireball that mirrors with nobody keeps its own scale, half that of a clip, on either side.
+  begin({dummy(10032)}, {dummy(10032)});
+  for (Unit* caster : {&hero(), &enemy()}) {
+    caster->attackTarget = caster == &hero() ? &enemy() : &hero();
+    script::runCue(battle(), *caster, Skill::Attack, 2);
+    const auto objects = battle().field.objects();
+    const auto shot = std::ranges::find(objects, FieldObject::ObjType::Sprite, &FieldObject::objtype);
+    ASSERT_NE(shot, objects.end());
+    EXPECT_EQ(std::pair((*shot)->xScale, (*shot)->yScale), std::pair(kClipScale / 2, kClipScale / 2));
+    (*shot)->remove();
+  }
 }
 
 TEST_F(Fights, NeedHeroesAndEnemiesInEveryWave) {
