@@ -242,6 +242,27 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
 
+// The gauges go the moment a fight is decided: after a victory the heroes', after a defeat everyone's.
+TEST_F(Fights, TheEndTakesTheGaugesAway) {
+  for (const bool heroesWin : {true, false}) {
+    SCOPED_TRACE(heroesWin ? "victory" : "defeat");
+    begin({dummy()}, {dummy()});
+    strike(hero(), enemy(), 100);
+    strike(enemy(), hero(), 100);
+    ASSERT_EQ(std::pair(hero().HPgauge->alpha, enemy().HPgauge->alpha), std::pair(1.0, 1.0));
+    if (heroesWin) {
+      strike(hero(), enemy(), 20000);
+    } else {
+      strike(enemy(), hero(), 20000);
+    }
+    for (int i = 0; i < 600 && battle().mode == Mode::Fighting; ++i) steps();
+    ASSERT_EQ(battle().mode, heroesWin ? Mode::Posing : Mode::Mourning);
+    for (Unit* unit : battle().field.team(heroesWin ? Side::Player : Side::Enemy)) {
+      EXPECT_EQ(unit->HPgauge->alpha, 0);
+    }
+  }
+}
+
 TEST_F(Fights, TimeUpIsADefeatButNotForTheDefender) {
   FightSetup setup{.lineup = {{dummy()}, {{dummy()}}}, .timeLimit = 2};
   const tools::FightTrace attacker = rig.run(setup);
