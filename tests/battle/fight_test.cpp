@@ -214,7 +214,9 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   steady.hpRecover = 7;
   steady.energyRecover = 20;
   steady.energyRecoverPlus = 250;
-  begin({steady, walker()}, {rich}, setup);
+  CharaParams fallen = walker();
+  fallen.voiceFile = fallen.no;
+  begin({steady, fallen}, {rich}, setup);
   strike(enemy(), hero(1), 600);
   strike(enemy(), hero(2), 20000);
   const double energy = hero(1).energy;
@@ -223,10 +225,12 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   EXPECT_FALSE(playUntil([&] { return fight->wave() == 2; }, 200));
   ASSERT_TRUE(arrow);
 
+  const size_t drawn = draws().size();
   fight->nextWave();
   ASSERT_TRUE(playUntil([&] { return fight->wave() == 2; }));
   lineUp();
   ASSERT_EQ(units.size(), 2);
+  EXPECT_EQ(draws().size(), drawn) << "the fallen hero is left out without a cry, which would draw";
   EXPECT_THAT(battle().popups.waiting(enemy()), testing::Not(testing::IsEmpty())) << "the key's queue goes on";
   EXPECT_EQ(hero().hp, 10000 - 600 + 7 + 5);
   EXPECT_EQ(hero().energy, energy + (200 + 125) + (200 + 6 + 5)) << "its kill, and the rest";
@@ -242,8 +246,17 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
 
-// The gauges go the moment a fight is decided: after a victory the heroes', after a defeat everyone's.
-TEST_F(Fights, TheEndTakesTheGaugesAway) {
+// A struck unit's gauge shows and fades out over a hundred steps. The gauges go the moment a fight is decided: after
+// a victory the heroes', after a defeat everyone's.
+TEST_F(Fights, AGaugeShowsWhenStruckAndGoesWhenTheFightIsDecided) {
+  begin({dummy()}, {dummy()});
+  EXPECT_EQ(enemy().HPgauge->alpha, 0);
+  strike(hero(), enemy(), 100);
+  steps(50);
+  EXPECT_NEAR(enemy().HPgauge->alpha, 0.5, 0.02);
+  steps(50);
+  EXPECT_EQ(enemy().HPgauge->alpha, 0);
+
   for (const bool heroesWin : {true, false}) {
     SCOPED_TRACE(heroesWin ? "victory" : "defeat");
     begin({dummy()}, {dummy()});
