@@ -2,6 +2,7 @@
 #include "battle/scripts/registry.h"
 #include "battle/targeting.h"
 #include "tests/battle/skirmish.h"
+#include "tests/support/heard_audio.h"
 #include "tools/random_fights.h"
 
 namespace tulvex::battle {
@@ -244,6 +245,29 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   EXPECT_EQ(tally.clearGrade, 1) << "the fallen hero counts again in each later wave";
   EXPECT_THAT(tally.damageStats.player, ElementsAre(Pair("", 20000)));
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
+}
+
+// A unit struck down bursts and cries a line of its own, which is drawn.
+TEST_F(Fights, AUnitStruckDownBurstsAndCries) {
+  tests::HeardAudio audio;
+  SoundEffects heard{audio, rig.files};
+  sound = &heard;
+  CharaParams crier = dummy();
+  crier.voiceFile = crier.no;
+  begin({dummy()}, {crier});
+  strike(hero(), enemy(), 100);
+  const size_t drawn = draws().size();
+  audio.heard.clear();
+  strike(hero(), enemy(), 20000);
+  EXPECT_EQ(draws().size(), drawn + 3) << "the critical hit, the dodge and the line";
+  const auto& cries = rig.characters.voices(crier.no)[chara::Voice::Die];
+  const auto endsWith = [](const std::string& suffix) {
+    return [suffix](const std::string& file) { return file.ends_with(suffix); };
+  };
+  EXPECT_TRUE(std::ranges::any_of(audio.heard, endsWith("common/break.wav"))) << join(audio.heard, " ");
+  EXPECT_TRUE(std::ranges::any_of(cries, [&](const std::string& cry) {
+    return std::ranges::any_of(audio.heard, endsWith("/" + cry));
+  })) << join(audio.heard, " ");
 }
 
 // A struck unit's gauge shows and fades out over a hundred steps. The gauges go the moment a fight is decided: after
