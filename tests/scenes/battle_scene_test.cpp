@@ -196,6 +196,16 @@ TEST_F(BattleScene, TheAutoSwitchShowsWhetherTheFightIsOnAuto) {
       "battle/AUTO.png");
 }
 
+// The demonstration plays by itself, and keeps the screen awake while it does; a scene after a fight lets it sleep.
+TEST_F(BattleScene, TheDemonstrationKeepsTheScreenAwakeUntilItIsLeft) {
+  enter({.mode = BattleKind::demo});
+  play("wait 200\nexpect image/document/battle_bg/final2.png");
+  EXPECT_FALSE(app.platform.idleTimer);
+  app.gm.setView("mode_map");
+  play("wait scene mode_map");
+  EXPECT_TRUE(app.platform.idleTimer);
+}
+
 TEST_F(BattleScene, ADefeatOnTimeIsReportedWithWhatEachFighterHasLeft) {
   app.local.saveParty("crusade", {.heroes = {10031}});
   sandbox.server().intercept([this](const dev::Exchange& exchange) {
