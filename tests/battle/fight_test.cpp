@@ -181,8 +181,13 @@ TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
   EXPECT_FALSE(fight->pause());
   steps(30);
   EXPECT_TRUE(enemy().checkAbn(StateKind::Invincible));
+  const auto controlsShown = [&] {
+    return std::pair(battle().layers.uiGroup->alpha, battle().layers.pauseButtonGroup->alpha);
+  };
+  EXPECT_EQ(controlsShown(), std::pair(0.0, 0.0)) << "the controls are hidden while it holds the field";
   battle().states.stop(hero(), StopType::Stun, 1000);
   EXPECT_FALSE(battle().specials.isSpecialRunning());
+  EXPECT_EQ(controlsShown(), std::pair(1.0, 1.0));
 
   for (const bool pvp : {false, true}) {
     begin({dummy()}, {withSpecial(10031)}, {.pvpFlag = pvp});
