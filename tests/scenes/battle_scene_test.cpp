@@ -136,7 +136,10 @@ TEST_F(BattleScene, ACampaignEnemyThatTheClientLacksFightsPlainlyToTheEnd) {
 
 TEST_F(BattleScene, ThePauseMenuHoldsTheClockAndCanWithdraw) {
   enter({.cid = 2});
+  // A tap on the field makes no sparks.
   play(R"(wait "01:29"
+          tap 160 100
+          expect no image/effect/fever_screenB.png
           tap battle/pause.png
           wait 200
           expect "01:29"
