@@ -1,6 +1,8 @@
 #include "battle/formation.h"
+#include "battle/scripts/registry.h"
 #include "battle/targeting.h"
 #include "tests/battle/skirmish.h"
+#include "tests/support/heard_audio.h"
 #include "tools/random_fights.h"
 
 namespace tulvex::battle {
@@ -179,8 +181,13 @@ TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
   EXPECT_FALSE(fight->pause());
   steps(30);
   EXPECT_TRUE(enemy().checkAbn(StateKind::Invincible));
+  const auto controlsShown = [&] {
+    return std::pair(battle().layers.uiGroup->alpha, battle().layers.pauseButtonGroup->alpha);
+  };
+  EXPECT_EQ(controlsShown(), std::pair(0.0, 0.0)) << "the controls are hidden while it holds the field";
   battle().states.stop(hero(), StopType::Stun, 1000);
   EXPECT_FALSE(battle().specials.isSpecialRunning());
+  EXPECT_EQ(controlsShown(), std::pair(1.0, 1.0));
 
   for (const bool pvp : {false, true}) {
     begin({dummy()}, {withSpecial(10031)}, {.pvpFlag = pvp});
@@ -213,7 +220,9 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   steady.hpRecover = 7;
   steady.energyRecover = 20;
   steady.energyRecoverPlus = 250;
-  begin({steady, walker()}, {rich}, setup);
+  CharaParams fallen = walker();
+  fallen.voiceFile = fallen.no;
+  begin({steady, fallen}, {rich}, setup);
   strike(enemy(), hero(1), 600);
   strike(enemy(), hero(2), 20000);
   const double energy = hero(1).energy;
@@ -222,10 +231,12 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   EXPECT_FALSE(playUntil([&] { return fight->wave() == 2; }, 200));
   ASSERT_TRUE(arrow);
 
+  const size_t drawn = draws().size();
   fight->nextWave();
   ASSERT_TRUE(playUntil([&] { return fight->wave() == 2; }));
   lineUp();
   ASSERT_EQ(units.size(), 2);
+  EXPECT_EQ(draws().size(), drawn) << "the fallen hero is left out without a cry, which would draw";
   EXPECT_THAT(battle().popups.waiting(enemy()), testing::Not(testing::IsEmpty())) << "the key's queue goes on";
   EXPECT_EQ(hero().hp, 10000 - 600 + 7 + 5);
   EXPECT_EQ(hero().energy, energy + (200 + 125) + (200 + 6 + 5)) << "its kill, and the rest";
@@ -239,6 +250,59 @@ TEST_F(Fights, HeroesCarryTheirWoundsToTheNextWaveAndTheLootIsBooked) {
   EXPECT_EQ(tally.clearGrade, 1) << "the fallen hero counts again in each later wave";
   EXPECT_THAT(tally.damageStats.player, ElementsAre(Pair("", 20000)));
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
+}
+
+// A unit struck down bursts and cries a line of its own, which is drawn.
+TEST_F(Fights, AUnitStruckDownBurstsAndCries) {
+  tests::HeardAudio audio;
+  SoundEffects heard{audio, rig.files};
+  sound = &heard;
+  CharaParams crier = dummy();
+  crier.voiceFile = crier.no;
+  begin({dummy()}, {crier});
+  strike(hero(), enemy(), 100);
+  const size_t drawn = draws().size();
+  audio.heard.clear();
+  strike(hero(), enemy(), 20000);
+  EXPECT_EQ(draws().size(), drawn + 3) << "the critical hit, the dodge and the line";
+  const auto& cries = rig.characters.voices(crier.no)[chara::Voice::Die];
+  const auto endsWith = [](const std::string& suffix) {
+    return [suffix](const std::string& file) { return file.ends_with(suffix); };
+  };
+  EXPECT_TRUE(std::ranges::any_of(audio.heard, endsWith("common/break.wav"))) << join(audio.heard, " ");
+  EXPECT_TRUE(std::ranges::any_of(cries, [&](const std::string& cry) {
+    return std::ranges::any_of(audio.heard, endsWith("/" + cry));
+  })) << join(audio.heard, " ");
+}
+
+// A struck unit's gauge shows and fades out over a hundred steps. The gauges go the moment a fight is decided: after
+// a victory the heroes', after a defeat everyone's.
+TEST_F(Fights, AGaugeShowsWhenStruckAndGoesWhenTheFightIsDecided) {
+  begin({dummy()}, {dummy()});
+  EXPECT_EQ(enemy().HPgauge->alpha, 0);
+  strike(hero(), enemy(), 100);
+  steps(50);
+  EXPECT_NEAR(enemy().HPgauge->alpha, 0.5, 0.02);
+  steps(50);
+  EXPECT_EQ(enemy().HPgauge->alpha, 0);
+
+  for (const bool heroesWin : {true, false}) {
+    SCOPED_TRACE(heroesWin ? "victory" : "defeat");
+    begin({dummy()}, {dummy()});
+    strike(hero(), enemy(), 100);
+    strike(enemy(), hero(), 100);
+    ASSERT_EQ(std::pair(hero().HPgauge->alpha, enemy().HPgauge->alpha), std::pair(1.0, 1.0));
+    if (heroesWin) {
+      strike(hero(), enemy(), 20000);
+    } else {
+      strike(enemy(), hero(), 20000);
+    }
+    for (int i = 0; i < 600 && battle().mode == Mode::Fighting; ++i) steps();
+    ASSERT_EQ(battle().mode, heroesWin ? Mode::Posing : Mode::Mourning);
+    for (Unit* unit : battle().field.team(heroesWin ? Side::Player : Side::Enemy)) {
+      EXPECT_EQ(unit->HPgauge->alpha, 0);
+    }
+  }
 }
 
 TEST_F(Fights, TimeUpIsADefeatButNotForTheDefender) {
@@ -257,9 +321,9 @@ TEST_F(Fights, ReachCountsFromTheNearEdgeAheadAndHalfAsFarUpOrDown) {
     bool inRange, around;  ///< around: within 60 of the hero's feet both ways
   };
   const Case cases[] = {
-      {{196, 240}, true, false}, {{197, 240}, false, false}, {{136, 240}, true, true}, {{135, 240}, false, true},
-      {{160, 270}, true, true},  {{160, 271}, false, true},  {{160, 210}, true, true}, {{160, 300}, false, true},
-      {{160, 301}, false, false}, {{40, 240}, false, true},  {{39, 240}, false, false},
+      {{196, 240}, true, false},  {{197, 240}, false, false}, {{136, 240}, true, true},  {{135, 240}, false, true},
+      {{160, 270}, true, true},   {{160, 271}, false, true},  {{160, 210}, true, true},  {{160, 300}, false, true},
+      {{160, 301}, false, false}, {{40, 240}, false, true},   {{39, 240}, false, false},
   };
   begin({dummy()}, {dummy()});
   for (const Case& c : cases) {
@@ -376,6 +440,18 @@ TEST_F(Fights, EffectsFaceAsTheirCasterDoes) {
   EXPECT_EQ(effectScale(enemy()), std::pair(-0.5, 0.75));
   enemy().direction = -1;
   EXPECT_EQ(effectScale(enemy()), std::pair(0.5, 0.75));
+
+  // A fireball that mirrors with nobody keeps its own scale, half that of a clip, on either side.
+  begin({dummy(10032)}, {dummy(10032)});
+  for (Unit* caster : {&hero(), &enemy()}) {
+    caster->attackTarget = caster == &hero() ? &enemy() : &hero();
+    script::runCue(battle(), *caster, Skill::Attack, 2);
+    const auto objects = battle().field.objects();
+    const auto shot = std::ranges::find(objects, FieldObject::ObjType::Sprite, &FieldObject::objtype);
+    ASSERT_NE(shot, objects.end());
+    EXPECT_EQ(std::pair((*shot)->xScale, (*shot)->yScale), std::pair(kClipScale / 2, kClipScale / 2));
+    (*shot)->remove();
+  }
 }
 
 TEST_F(Fights, NeedHeroesAndEnemiesInEveryWave) {

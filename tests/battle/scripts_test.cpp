@@ -141,6 +141,21 @@ TEST_F(Scripts, CastersOnTheMoveOrWindingUpCannotBeStruck) {
   }
 }
 
+// The nine arrows of the rain leave a tenth of a second apart, and so land one by one.
+TEST_F(Scripts, TheRainOfArrowsFallsOneAtATime) {
+  meet(10013);
+  script::runCue(battle(), hero(), Special, 2);
+  std::vector<int> landings;
+  for (int step = 1; step <= 200; ++step) {
+    const double before = enemy(2).hp;
+    steps();
+    if (enemy(2).hp < before) landings.push_back(step);
+  }
+  // From heights up to 20 points apart, which is two steps of their fall.
+  ASSERT_EQ(landings.size(), 9);
+  EXPECT_NEAR(landings.back() - landings.front(), 8 * 6, 2) << testing::PrintToString(landings);
+}
+
 TEST_F(Scripts, TheInterceptorStopsShots) {
   meet(10010, {dummy(10002), dummy(), dummy()});
   enemy().x = 210;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tests/chara/puppet_show.h"
 
 namespace tulvex::tests {
@@ -60,6 +62,15 @@ TEST_F(FigureTest, RefusesBrokenDataWithItsIdAndShowsAPlainFigureThatAttacks) {
     del(plain);
   }
   EXPECT_THAT(room.stage.pictures.substituted, testing::IsEmpty());
+
+  // Its walk sways for as long as it walks.
+  chara::Library broken([](const std::string&) { return std::string(); });
+  auto walker = layer->add<chara::Figure>(broken.character(77));
+  walker->changeMotion(Motion::Walk);
+  tick(100);
+  std::set<double> leanings;
+  for (int i = 0; i < 40; ++i, tick(1)) leanings.insert(walker->rig->part(1).rotation);
+  EXPECT_GT(leanings.size(), 2);
 }
 
 // Broken effects cost the figure its effects, and nothing else.

@@ -136,7 +136,10 @@ TEST_F(BattleScene, ACampaignEnemyThatTheClientLacksFightsPlainlyToTheEnd) {
 
 TEST_F(BattleScene, ThePauseMenuHoldsTheClockAndCanWithdraw) {
   enter({.cid = 2});
+  // A tap on the field makes no sparks.
   play(R"(wait "01:29"
+          tap 160 100
+          expect no image/effect/fever_screenB.png
           tap battle/pause.png
           wait 200
           expect "01:29"
@@ -194,6 +197,16 @@ TEST_F(BattleScene, TheAutoSwitchShowsWhetherTheFightIsOnAuto) {
   play(
       "wait idle\nexpect battle/AUTO_on.png\nexpect no battle/AUTO.png\ntap battle/AUTO_on.png\nexpect "
       "battle/AUTO.png");
+}
+
+// The demonstration plays by itself, and keeps the screen awake while it does; a scene after a fight lets it sleep.
+TEST_F(BattleScene, TheDemonstrationKeepsTheScreenAwakeUntilItIsLeft) {
+  enter({.mode = BattleKind::demo});
+  play("wait 200\nexpect image/document/battle_bg/final2.png");
+  EXPECT_FALSE(app.platform.idleTimer);
+  app.gm.setView("mode_map");
+  play("wait scene mode_map");
+  EXPECT_TRUE(app.platform.idleTimer);
 }
 
 TEST_F(BattleScene, ADefeatOnTimeIsReportedWithWhatEachFighterHasLeft) {

@@ -7,6 +7,7 @@
 #include "devserver/world.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
+#include "tools/sight.h"
 
 namespace tulvex::tests {
 namespace {
@@ -63,6 +64,20 @@ TEST_F(Formation, APartyIsCleanedSortedByRangeAndSavedWithItsSouls) {
                                      [&](int no) { return app.masters.getHEROMASTER(no)->defRange; }));
   EXPECT_THAT(saved.souls, ElementsAre(30001, 30002));
   EXPECT_EQ(account().parties.at("campaign"), (dev::Party{saved.heroes, saved.souls}));
+}
+
+// The board frames all five places of the party, and the list of souls can be narrowed to each of the six elements.
+TEST_F(Formation, TheBoardFramesEveryPlaceAndTheSoulsFilterByEveryElement) {
+  enter("mode_set_party", PartyPost{});
+  const auto shown = [&](const std::string& picture) {
+    return std::ranges::count_if(tools::look(app.stage),
+                                 [&](const tools::Sight& sight) { return sight.name == picture; });
+  };
+  EXPECT_EQ(shown("image/ui/set_party/100.png"), 5);
+  play("tap 125 375\nwait 15");
+  for (const char* filter : {"全て", "火属性", "水属性", "風属性", "土属性", "光属性", "闇属性"}) {
+    play(fmt::format("expect \"{}\"", filter));
+  }
 }
 
 TEST_F(Formation, AFailedSaveStopsTheDefenceButNotABattle) {
