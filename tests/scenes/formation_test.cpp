@@ -141,6 +141,17 @@ TEST_F(Formation, TheHealersHintEndsOnlyWhenHerCellIsTapped) {
   EXPECT_TRUE(app.local.isTutorialArmed(kHealerStep));
   tapCell(1);
   EXPECT_EQ(app.local.tutorialFlag(kHealerStep), 1);
+
+  // Among nine heroes she is left to be found, and the hint is not given again.
+  std::vector<HeroRow> nine{{.no = 10031, .lv = 5}, {.no = 10022, .lv = 1}};
+  for (const HeroMaster& hero : app.masters.playerHeroes()) {
+    if (nine.size() < 9 && hero.no != 10022 && hero.no != 10031) nine.push_back({.no = hero.no, .lv = 1});
+  }
+  app.local.refillHeroes(nine);
+  app.local.setTutorialFlag(kHealerStep, 0);
+  enter("mode_set_party", PartyPost{});
+  play("wait 30\nexpect no \"さっそくミューシャを\"");
+  EXPECT_EQ(app.local.tutorialFlag(kHealerStep), 1);
 }
 
 TEST_F(Formation, TheSoulSlotHintComesBackUntilASlotIsTapped) {
