@@ -226,6 +226,14 @@ TEST_F(Campaign, AMissionForOneStageShowsNoCount) {
   play("open mode_quest\nwait idle\nexpect \"一つ\"\nexpect no \"0/1\"\nexpect \"1/2\"");
 }
 
+TEST_F(Campaign, AOneStagePointLooksPlayedOnlyOnceItsStageIsCleared) {
+  app.gm.setView("mode_map", MapPost{.chapter = 2});
+  play("wait idle\nexpect map/camp_p.png");
+  rewindTo(401);  // the wanted stage at the camp
+  app.gm.setView("mode_map", MapPost{.chapter = 2});
+  play("wait idle\nexpect map/camp.png\nexpect no map/camp_p.png");
+}
+
 TEST_F(Campaign, AStageRowLightsAStarForEachEarned) {
   Switchboard board(sandbox);
   for (int earned = 0; earned <= 3; ++earned) {
