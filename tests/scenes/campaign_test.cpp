@@ -1,4 +1,5 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 
 #include "app/posts/battle_post.h"
 #include "app/posts/map_post.h"
@@ -235,6 +236,20 @@ TEST_F(Campaign, AMissionForOneStageShowsNoCountAndOnlyAnEliteHerosShowsItsTarge
   EXPECT_EQ(count("item/10001.png"), 1);
   EXPECT_EQ(count("item/10002.png"), 0);
   EXPECT_EQ(count("document/quest/drop.png"), 1);
+}
+
+TEST_F(Campaign, TheLastOfEightMissionsCanBeScrolledIntoTheList) {
+  std::string list;
+  for (int no = 1; no <= 8; ++no) {
+    list += fmt::format(R"({}{{"no":{},"name":"任務{}","type":"level","flag":0,"now":0,"max":5,"reward":[]}})",
+                        no == 1 ? "" : ",", no, no);
+  }
+  Switchboard board(sandbox);
+  board.answer("quest.php t@check", "[" + list + "]");
+  play("open mode_quest\nwait idle\ndrag 160 380 160 80\nwait 60\ndrag 160 380 160 80\nwait 60");
+  const auto last = tools::find(client.platform.stage, true, "任務8");
+  ASSERT_TRUE(last);
+  EXPECT_LT(last->center.y, 405);  // the list's foot
 }
 
 TEST_F(Campaign, AOneStagePointLooksPlayedOnlyOnceItsStageIsCleared) {
