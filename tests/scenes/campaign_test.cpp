@@ -1,4 +1,5 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 
 #include "app/posts/battle_post.h"
 #include "app/posts/map_post.h"
@@ -94,8 +95,8 @@ TEST_F(Campaign, AWalkerComesToTheFront) {
   produce(R"({"1": {"move": {"s": 1, "e": 2}}})");
   play("wait \"章選択\"\nwait idle");
   std::function<const Node*(const Node&)> figureIn = [&](const Node& node) -> const Node* {
-    if (const auto* image = dynamic_cast<const Image*>(&node); image && image->picture &&
-                                                              contains(image->picture->name(), "map/me"))
+    if (const auto* image = dynamic_cast<const Image*>(&node);
+        image && image->picture && contains(image->picture->name(), "map/me"))
       return &node;
     if (node.kind() != Node::Kind::Group) return nullptr;
     for (const Node* child : static_cast<const Group&>(node).children()) {
@@ -184,7 +185,8 @@ TEST_F(Campaign, ClaimedMissionsAreStoredAndGone) {
 
 TEST_F(Campaign, TheChaptersAreListedLatestFirst) {
   Switchboard board(sandbox);
-  board.answer("t@allChap", R"([{"chapter":1,"name":"竜に選ばれし者","cnt":0},{"chapter":3,"name":"夜を統べる者","cnt":7},
+  board.answer("t@allChap",
+               R"([{"chapter":1,"name":"竜に選ばれし者","cnt":0},{"chapter":3,"name":"夜を統べる者","cnt":7},
                                  {"chapter":2,"name":"熱砂の彼方へ","cnt":2}])");
   app.gm.setView("mode_map", MapPost{.chapter = 1});
   play("wait \"章選択\"\nwait idle\ntap \"章選択\"\nwait \"章一覧\"\nwait idle");
@@ -225,12 +227,44 @@ TEST_F(Campaign, TheClaimableMissionsComeFirstThenTheRestInTheirOrder) {
   EXPECT_LT(heightOf("二番目"), heightOf("三番目"));
 }
 
-TEST_F(Campaign, AMissionForOneStageShowsNoCount) {
+TEST_F(Campaign, AMissionForOneStageShowsNoCountAndOnlyAnEliteHerosShowsItsTarget) {
   Switchboard board(sandbox);
   board.answer("quest.php t@check", R"([
       {"no":1,"name":"一つ","type":"chapter","flag":0,"now":0,"max":1,"reward":[{"t":"gem","qty":1}]},
-      {"no":2,"name":"二つ","type":"chapter","flag":0,"now":1,"max":2,"reward":[{"t":"gem","qty":1}]}])");
+      {"no":2,"name":"二つ","type":"chapter","target":10002,"flag":0,"now":1,"max":2,"reward":[{"t":"gem","qty":1}]},
+      {"no":3,"name":"三つ","type":"eliteHero","target":10001,"flag":0,"now":0,"max":1,"reward":[{"t":"gem","qty":1}]},
+      {"no":4,"name":"四つ","type":"eliteHero","flag":0,"now":0,"max":1,"reward":[{"t":"gem","qty":1}]}])");
   play("open mode_quest\nwait idle\nexpect \"一つ\"\nexpect no \"0/1\"\nexpect \"1/2\"");
+  const auto count = [&](const std::string& picture) {
+    return std::ranges::count_if(tools::look(app.stage),
+                                 [&](const tools::Sight& sight) { return sight.name.ends_with(picture); });
+  };
+  EXPECT_EQ(count("document/quest/chapter.png"), 2);
+  EXPECT_EQ(count("item/10001.png"), 1);
+  EXPECT_EQ(count("item/10002.png"), 0);
+  EXPECT_EQ(count("document/quest/drop.png"), 1);
+}
+
+TEST_F(Campaign, TheLastOfEightMissionsCanBeScrolledIntoTheList) {
+  std::string list;
+  for (int no = 1; no <= 8; ++no) {
+    list += fmt::format(R"({}{{"no":{},"name":"任務{}","type":"level","flag":0,"now":0,"max":5,"reward":[]}})",
+                        no == 1 ? "" : ",", no, no);
+  }
+  Switchboard board(sandbox);
+  board.answer("quest.php t@check", "[" + list + "]");
+  play("open mode_quest\nwait idle\ndrag 160 380 160 80\nwait 60\ndrag 160 380 160 80\nwait 60");
+  const auto last = tools::find(client.platform.stage, true, "任務8");
+  ASSERT_TRUE(last);
+  EXPECT_LT(last->center.y, 405);  // the list's foot
+}
+
+TEST_F(Campaign, AOneStagePointLooksPlayedOnlyOnceItsStageIsCleared) {
+  app.gm.setView("mode_map", MapPost{.chapter = 2});
+  play("wait idle\nexpect map/camp_p.png");
+  rewindTo(401);  // the wanted stage at the camp
+  app.gm.setView("mode_map", MapPost{.chapter = 2});
+  play("wait idle\nexpect map/camp.png\nexpect no map/camp_p.png");
 }
 
 TEST_F(Campaign, AStageRowLightsAStarForEachEarned) {

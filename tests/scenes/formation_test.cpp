@@ -5,6 +5,7 @@
 #include "app/posts/grand_party_post.h"
 #include "app/posts/party_post.h"
 #include "devserver/world.h"
+#include "scenes/mode_set_party/kinds.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
 #include "tools/sight.h"
@@ -155,6 +156,17 @@ TEST_F(Formation, TheHealersHintEndsOnlyWhenHerCellIsTapped) {
   EXPECT_TRUE(app.local.isTutorialArmed(kHealerStep));
   tapCell(1);
   EXPECT_EQ(app.local.tutorialFlag(kHealerStep), 1);
+
+  // Among nine heroes she is left to be found, and the hint is not given again.
+  std::vector<HeroRow> nine{{.no = 10031, .lv = 5}, {.no = 10022, .lv = 1}};
+  for (const HeroMaster& hero : app.masters.playerHeroes()) {
+    if (nine.size() < 9 && hero.no != 10022 && hero.no != 10031) nine.push_back({.no = hero.no, .lv = 1});
+  }
+  app.local.refillHeroes(nine);
+  app.local.setTutorialFlag(kHealerStep, 0);
+  enter("mode_set_party", PartyPost{});
+  play("wait 30\nexpect no \"さっそくミューシャを\"");
+  EXPECT_EQ(app.local.tutorialFlag(kHealerStep), 1);
 }
 
 TEST_F(Formation, TheSoulSlotHintComesBackUntilASlotIsTapped) {
@@ -171,6 +183,37 @@ TEST_F(Formation, TheSoulSlotHintComesBackUntilASlotIsTapped) {
   EXPECT_EQ(app.local.tutorialFlag(kSoulStep), 1);
   enter("mode_set_party", PartyPost{});
   play(fmt::format("wait 30\nexpect no {}", kHint));
+}
+
+TEST_F(Formation, NoSoulSlotIsShownUntilASoulHasALevel) {
+  sandbox.server().editAccount(app.player.AID, [](dev::Account& player) {
+    for (auto& [no, soul] : player.souls) soul.lv = 0;
+  });
+  play("open mode_title\nhome");
+  enter("mode_set_party", PartyPost{});
+  play("expect no set_party/dragonsoul_frame.png\nexpect no set_party/dragonsoul_thum_frame.png");
+}
+
+// The party's column is what the device keeps and what the server is sent as the party's type.
+TEST(FormationKinds, EachEventRuleKeepsItsOwnParty) {
+  struct Row {
+    PartyKind kind;
+    int rules;
+    const char* party;
+    const char* home;
+    bool barsMales;
+  };
+  for (const Row& row :
+       {Row{PartyKind::trial, 1, "trial1", "mode_trial", false},
+        Row{PartyKind::trial, 2, "trial2", "mode_trial", false}, Row{PartyKind::trial, 3, "trial3", "mode_trial", true},
+        Row{PartyKind::timeRift, 1, "timeRift1", "mode_exgate", false},
+        Row{PartyKind::timeRift, 3, "timeRift2", "mode_exgate", true},
+        Row{PartyKind::crusade, 0, "crusade", "mode_crusade", false}}) {
+    const formation::KindRules rules = formation::rulesOf(PartyPost{.stage_type = row.kind, .rules = row.rules});
+    EXPECT_EQ(rules.referenceParty, row.party) << row.party;
+    EXPECT_EQ(rules.home, row.home) << row.party;
+    EXPECT_EQ(rules.barsMales, row.barsMales) << row.party;
+  }
 }
 
 TEST_F(Formation, GrandArenaTeamsShareNobodyAndOnlyTheAttackIsKeptOnTheDevice) {

@@ -227,6 +227,8 @@ TEST_F(Heroes, PicksStopAtTheTopAndSurviveARefusal) {
     tap 155 170
     expect "ランクが低い装備は強化できません"
     tap 105 70
+    wait idle
+    expect "0/20"
     tap item/100001.png
     expect "10/20"
     tap item/100002.png
@@ -242,12 +244,13 @@ TEST_F(Heroes, PicksStopAtTheTopAndSurviveARefusal) {
   EXPECT_EQ(figuresOf(app), before);
 }
 
-TEST_F(Heroes, AmongEquipmentOfOneColourTheMostHeldComesFirstToImproveWith) {
+TEST_F(Heroes, AmongEquipmentOfOneColourTheMostHeldComesFirstToImproveWithAndTheUsedUpIsNotOffered) {
   givenEquippedHero(2);
   given([](dev::Account& player) {
     player.items[10001] = 1;
     player.items[10002] = 5;
   });
+  app.local.setItemCount(10003, 0);  // as the device keeps a material whose last one it spent
   play("open mode_eqimp\ntap 40 275\nwait idle\ntap 105 70\nwait idle");
   const auto place = [&](int no) {
     const auto found = tools::find(client.platform.stage, false, fmt::format("item/{}.png", no));
@@ -255,6 +258,7 @@ TEST_F(Heroes, AmongEquipmentOfOneColourTheMostHeldComesFirstToImproveWith) {
   };
   ASSERT_GT(place(10001).first, 0);
   EXPECT_LT(place(10002), place(10001));
+  EXPECT_EQ(place(10003).first, 0);
 }
 
 TEST_F(Heroes, TheRosterListsHeroesByLevelColourAndRankThenTheUnmetByTheirShare) {
@@ -291,7 +295,7 @@ TEST_F(Heroes, TheRosterListsHeroesByLevelColourAndRankThenTheUnmetByTheirShare)
   expectInOrder({10006, 10005});
 }
 
-TEST_F(Heroes, TheDragonSoulsAreListedHighestLevelFirst) {
+TEST_F(Heroes, TheDragonSoulsAreListedHighestLevelFirstAndByAttribute) {
   given([](dev::Account& player) { player.souls = {{30000, {1, 0}}, {30001, {3, 0}}, {30002, {2, 0}}}; });
   play("open mode_dragonsoul\nwait idle");
   const auto heightOf = [&](int no) {
@@ -301,6 +305,13 @@ TEST_F(Heroes, TheDragonSoulsAreListedHighestLevelFirst) {
   EXPECT_GT(heightOf(30001), 0);
   EXPECT_LT(heightOf(30001), heightOf(30002));
   EXPECT_LT(heightOf(30002), heightOf(30000));
+
+  // A filter keeps the souls of one attribute, and "全部" brings the others back.
+  play("tap \"水属性\"\nwait idle");
+  EXPECT_GT(heightOf(30001), 0);
+  EXPECT_EQ(heightOf(30000), -1);
+  play("tap \"全部\"\nwait idle");
+  EXPECT_GT(heightOf(30000), 0);
 
   // The list's pictures change at levels 2 and 5.
   for (const auto& [level, variant] : {std::pair{1, 1}, {2, 2}, {4, 2}, {5, 3}}) {

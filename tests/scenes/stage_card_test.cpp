@@ -122,6 +122,20 @@ TEST_F(StageCard, ASkipWithASecondRowOfDropsTakesMoreRoomAndTheBarStaysInItsTrac
   EXPECT_GE(bar.y, 75);
 }
 
+TEST_F(StageCard, TheCardLightsTheStarsEarnedAndShowsTheStagesEnemies) {
+  edit([](dev::Account& player) { player.stars[1] = 2; });
+  enter();
+  const auto count = [&](const std::string& picture) {
+    return std::ranges::count_if(tools::look(app.stage),
+                                 [&](const tools::Sight& sight) { return sight.name.ends_with(picture); });
+  };
+  EXPECT_EQ(count("result/star.png"), 2);
+  EXPECT_EQ(count("result/star_b.png"), 1);
+  // The first stage's waves are of these two.
+  EXPECT_EQ(count("chara_thum/20017.png"), 1);
+  EXPECT_EQ(count("chara_thum/20002.png"), 1);
+}
+
 TEST_F(StageCard, ASoulDropShowsTheSoulOfItsElementInThePictureOfItsRank) {
   // Stage 311 of the second chapter drops the soul of fire.
   enter({.stage = 311});
