@@ -4,6 +4,7 @@
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
 #include "legacy/ads.h"
+#include "legacy/campaign_appear.h"
 #include "legacy/currency.h"
 #include "legacy/diamond_menu.h"
 #include "legacy/friends.h"
@@ -238,6 +239,7 @@ TEST_F(Legacy, TheStripPagesOpensASheetAndSavesOnlyAChange) {
   EXPECT_EQ(app.files.dataLoadSys("bgmVol"), "0");
 
   play(R"(tap 53 300
+          expect key_0.png
           expect "19/55"
           expect "95/190"
           expect "レオンの攻撃が20%上がる"
@@ -300,6 +302,15 @@ TEST_F(Legacy, FriendsAreLoadedAndWrittenTo) {
   EXPECT_EQ(stored()["mails"][0]["data"], "a%26b%40c%3Bd%3D");
   EXPECT_TRUE(form->empty() && closer->empty());
   EXPECT_TRUE(client.missingFiles().empty());
+}
+
+TEST_F(Legacy, NewCampaignsSpinInOneByOneFromTheFirst) {
+  downloadPictures();
+  newCampaignAppear(app, {"village", "forest"}, note("done"));
+  play("wait 40\nexpect map/village.png\nexpect no map/forest.png\ntap 160 240\nwait 40\nexpect map/forest.png");
+  EXPECT_EQ(events, "");
+  play("tap 160 240\nwait 2\nexpect no map/forest.png");
+  EXPECT_EQ(events, "done");
 }
 
 TEST_F(Legacy, ARaidWindowIncludesItsEndsAndDistrustsAFastClock) {

@@ -1,6 +1,7 @@
 #include "api/shop.h"
 #include "app/posts/shop_post.h"
 #include "menus/menu.h"
+#include "scenes/mode_shop/kinds.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
 
@@ -223,6 +224,36 @@ TEST_F(Spending, OnlyAnEmptySlotThatTakesAWareMarksIt) {
       return sight.name.ends_with("general/notice.png") && sight.center.y > 110 && sight.center.y < 420;
     });
     EXPECT_EQ(marked, !worn);
+  }
+}
+
+TEST_F(Spending, TheLastRowOfGoodsScrollsIntoView) {
+  Switchboard board(sandbox);
+  std::string list;
+  for (int k = 0; const int no : {20001, 20002, 20003, 20004, 40001, 40002, 40003, 40004}) {
+    list += fmt::format(R"({}{{"no":{},"qty":1,"flag":1,"price":{},"gem":0}})", k ? "," : "", no, 1001 + k);
+    ++k;
+  }
+  board.answer("shop.php t@check", R"({"next":0,"refreshGem":50,"list":[)" + list + "]}");
+  enterShop("normal");
+  EXPECT_FALSE(showsExactly(client, "1001"));
+  play("drag 160 400 160 100\nwait 60");
+  EXPECT_TRUE(showsExactly(client, "1001"));
+}
+
+TEST_F(Spending, AClerkSaysEachOfTheirLinesSoonerOrLater) {
+  for (const char* type : {"normal", "rare"}) {
+    SCOPED_TRACE(type);
+    enterShop(type);
+    const std::vector<std::string> lines = shop::rulesOf(type).clerkLines;
+    std::set<std::string> heard;
+    for (int tap = 0; tap < 100 && heard.size() < lines.size(); ++tap) {
+      play("tap 45 64\nwait 2");
+      for (const std::string& line : lines) {
+        if (shows(client, line)) heard.insert(line);
+      }
+    }
+    EXPECT_EQ(heard.size(), lines.size());
   }
 }
 
