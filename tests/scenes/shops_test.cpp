@@ -187,12 +187,13 @@ TEST_F(Spending, TheTilesAndTheRenewalLineSayWhatTheListSays) {
     std::vector<std::string> shown;
   };
   // A single piece is named alone; a renewal on another day is tomorrow's, however far off.
-  const Case cases[]{{"later today", now, {"鉄鉱石", "魔獣の骨×3", "本日 "}},
+  const Case cases[]{{"later today", now, {"鉄鉱石", "魔獣の骨×3", "不死鳥の羽根×2", "本日 "}},
                      {"two days ahead", now + 2 * 86400, {"明日 "}}};
   for (const auto& [name, next, shown] : cases) {
     SCOPED_TRACE(name);
     board.answer("shop.php t@check", fmt::format(R"({{"next":{},"refreshGem":50,"list":[
-        {{"no":20001,"qty":1,"flag":1,"price":60,"gem":0}},{{"no":20002,"qty":3,"flag":1,"price":480,"gem":0}}]}})",
+        {{"no":20001,"qty":1,"flag":1,"price":60,"gem":0}},{{"no":20002,"qty":3,"flag":1,"price":480,"gem":0}},
+        {{"no":20003,"qty":2,"flag":1,"price":900,"gem":0}}]}})",
                                                  next));
     enterShop("normal");
     for (const std::string& text : shown) {
