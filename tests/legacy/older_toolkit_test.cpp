@@ -28,6 +28,11 @@ TEST_F(OlderToolkit, AMovieClipPlaysItsPassesInEitherDirection) {
   clip->reverse({{.loop = 1, .remove = true}});
   EXPECT_EQ(frames(4), "4321");
   EXPECT_FALSE(clip);
+
+  // A clip played without a range loops through all of its frames.
+  clip = layer->add<MovieClip>(numberedPictures("image/font/lv", 1, 4));
+  clip->play();
+  EXPECT_EQ(frames(6), "123412");
 }
 
 TEST_F(OlderToolkit, ASpritePlaysItsPartOfASheetOnce) {
