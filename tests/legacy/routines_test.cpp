@@ -334,6 +334,10 @@ TEST_F(Legacy, TheDiamondMenuReportsAStoredPurchaseFirst) {
   inappMenu(game, layer, note("closed"));
   play("wait \"未完了の決済処理を行います\"\ntap 160 240\nwait \"ダイヤは有料です\"");
   EXPECT_TRUE(storedTransactions(app).empty());
+  // The server took it: the purchase is told and logged, though the server itself grants the diamonds.
+  const std::vector<std::string> alerts = tools::alertTexts(app.stage);
+  EXPECT_TRUE(!alerts.empty() && alerts.front().starts_with("購入完了"));
+  EXPECT_EQ(stored()["logs"][0]["case"], "1");
   play("tap \"いいえ\"");
   EXPECT_EQ(events, "closed");
 }
