@@ -1,5 +1,6 @@
 #include "legacy/older_toolkit.h"
 
+#include "core/json.h"
 #include "legacy/movie_clip.h"
 #include "legacy/older_files.h"
 #include "legacy/pex.h"
@@ -62,6 +63,14 @@ TEST_F(OlderToolkit, AnEmitterFileBecomesNamedNumbers) {
                                                            {"particleLifeSpan", 1},
                                                            {"particleLifespan", 1}}));
   EXPECT_FALSE(pex::load(files, "none.pex"));
+}
+
+TEST(OlderFiles, ADumpListsEveryMapWithinAMapAndPrintingStopsAtTheSecondLevel) {
+  const Json nested = Json::parse(R"({"a":1,"b":{"c":"x","d":{"e":true}}})");
+  const std::string twoLevels = "[a] => (number)1\n[b] => (table)\n\t[c] => (string)x\n\t[d] => (table)\n";
+  EXPECT_EQ(var_dump(nested), twoLevels + "\t\t[e] => (boolean)true\n");
+  EXPECT_EQ(print_ro(nested), "-----print_r start-----\n" + twoLevels + "-----print_r end-----");
+  EXPECT_EQ(var_dump(Json::parse("5")), "(number)5\n");
 }
 
 TEST_F(OlderToolkit, ALoopOfStatesReturnsToItsStart) {
