@@ -258,6 +258,28 @@ TEST_F(Legacy, TheStripPagesOpensASheetAndSavesOnlyAChange) {
   EXPECT_TRUE(client.missingFiles().empty());
 }
 
+/// How many shapes of that colour lie within the node.
+int shapesOf(const Node& node, Color colour) {
+  const auto* shape = dynamic_cast<const Shape*>(&node);
+  int count = shape && shape->fill == colour ? 1 : 0;
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) count += shapesOf(*child, colour);
+  }
+  return count;
+}
+
+TEST_F(Legacy, ASheetShowsTheExperienceStillToEarnBelowTheLevelCapOnly) {
+  constexpr Color kUnearned{50, 50, 50};
+  // The fixture's character stops at level 50; the first unit may rise five levels above that.
+  game.UNITS = {{4, {4, 10001, 19, 95, 5}}, {7, {7, 10002, 50}}, {8, {8, 10002, 49}}};
+  for (const auto& [index, gauges] : {std::pair{4, 1}, {7, 0}, {8, 1}}) {
+    SCOPED_TRACE(index);
+    layer->clear();
+    makeStatusWindow(game, makeParams(game, UnitKind::player, game.UNITS, index), layer, SheetMode::simple, {});
+    EXPECT_EQ(shapesOf(*layer, kUnearned), gauges);
+  }
+}
+
 TEST_F(Legacy, AnEnemysPatternPointsTheOtherWay) {
   game.data.attackPattern = [](UnitKind, int) { return "10\n00"; };
   EXPECT_TRUE(makeRange(layer, game, UnitKind::player, 1).squares[-5][-4]);
