@@ -73,6 +73,24 @@ TEST(OlderFiles, ADumpListsEveryMapWithinAMapAndPrintingStopsAtTheSecondLevel) {
   EXPECT_EQ(var_dump(Json::parse("5")), "(number)5\n");
 }
 
+TEST(OlderMotions, ACourseGoesFromOnePointToTheOtherInStepsOrAtAStepLength) {
+  struct Case {
+    Point from, to;
+    double speed;
+    Course course;
+  };
+  // A positive speed divides the way into that many steps; a negative one is the length of a step.
+  for (const auto& [from, to, speed, course] :
+       {Case{{10, 20}, {13, 24}, 5, {5, 53.130102, 0.6, 0.8}}, Case{{10, 20}, {10, 10}, -2, {10, -90, 0, -2}}}) {
+    SCOPED_TRACE(speed);
+    const Course got = getAngle(from, to, speed);
+    EXPECT_NEAR(got.distance, course.distance, 1e-6);
+    EXPECT_NEAR(got.angle, course.angle, 1e-6);
+    EXPECT_NEAR(got.stepX, course.stepX, 1e-6);
+    EXPECT_NEAR(got.stepY, course.stepY, 1e-6);
+  }
+}
+
 TEST_F(OlderToolkit, ALoopOfStatesReturnsToItsStart) {
   auto node = layer->addGroup().at(5, 0);
   roopMotion(node, 100, {{.x = 10}, {.x = 20}});
