@@ -10,6 +10,7 @@
 #include "legacy/friends.h"
 #include "legacy/older_widgets.h"
 #include "legacy/party_strip.h"
+#include "legacy/pieces.h"
 #include "legacy/ranges.h"
 #include "legacy/status_sheet.h"
 #include "legacy/units.h"
@@ -283,7 +284,12 @@ TEST_F(Legacy, ASheetShowsTheExperienceStillToEarnBelowTheLevelCapOnly) {
 TEST_F(Legacy, AnEnemysPatternPointsTheOtherWay) {
   game.data.attackPattern = [](UnitKind, int) { return "10\n00"; };
   EXPECT_TRUE(makeRange(layer, game, UnitKind::player, 1).squares[-5][-4]);
-  EXPECT_TRUE(makeRange(layer, game, UnitKind::enemy, 1).squares[-4][-3]);
+  RangeGrid enemys = makeRange(layer, game, UnitKind::enemy, 1);
+  EXPECT_TRUE(enemys.squares[-4][-3]);
+  // The lit square is drawn where its column and row lie.
+  ASSERT_EQ(enemys.image->children().size(), 1u);
+  const Node& square = *enemys.image->children().front();
+  EXPECT_EQ(Point(square.x, square.y), Point(-4 * kPieceSize, -3 * kPieceSize));
   EXPECT_FALSE(makeSkillRange(layer, game, UnitKind::player, 0, 1).image);
 }
 
