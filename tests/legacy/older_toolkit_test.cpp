@@ -1,5 +1,6 @@
 #include "legacy/older_toolkit.h"
 
+#include "core/json.h"
 #include "legacy/movie_clip.h"
 #include "legacy/older_files.h"
 #include "legacy/pex.h"
@@ -28,6 +29,11 @@ TEST_F(OlderToolkit, AMovieClipPlaysItsPassesInEitherDirection) {
   clip->reverse({{.loop = 1, .remove = true}});
   EXPECT_EQ(frames(4), "4321");
   EXPECT_FALSE(clip);
+
+  // A clip played without a range loops through all of its frames.
+  clip = layer->add<MovieClip>(numberedPictures("image/font/lv", 1, 4));
+  clip->play();
+  EXPECT_EQ(frames(6), "123412");
 }
 
 TEST_F(OlderToolkit, ASpritePlaysItsPartOfASheetOnce) {
@@ -57,6 +63,32 @@ TEST_F(OlderToolkit, AnEmitterFileBecomesNamedNumbers) {
                                                            {"particleLifeSpan", 1},
                                                            {"particleLifespan", 1}}));
   EXPECT_FALSE(pex::load(files, "none.pex"));
+}
+
+TEST(OlderFiles, ADumpListsEveryMapWithinAMapAndPrintingStopsAtTheSecondLevel) {
+  const Json nested = Json::parse(R"({"a":1,"b":{"c":"x","d":{"e":true}}})");
+  const std::string twoLevels = "[a] => (number)1\n[b] => (table)\n\t[c] => (string)x\n\t[d] => (table)\n";
+  EXPECT_EQ(var_dump(nested), twoLevels + "\t\t[e] => (boolean)true\n");
+  EXPECT_EQ(print_ro(nested), "-----print_r start-----\n" + twoLevels + "-----print_r end-----");
+  EXPECT_EQ(var_dump(Json::parse("5")), "(number)5\n");
+}
+
+TEST(OlderMotions, ACourseGoesFromOnePointToTheOtherInStepsOrAtAStepLength) {
+  struct Case {
+    Point from, to;
+    double speed;
+    Course course;
+  };
+  // A positive speed divides the way into that many steps; a negative one is the length of a step.
+  for (const auto& [from, to, speed, course] :
+       {Case{{10, 20}, {13, 24}, 5, {5, 53.130102, 0.6, 0.8}}, Case{{10, 20}, {10, 10}, -2, {10, -90, 0, -2}}}) {
+    SCOPED_TRACE(speed);
+    const Course got = getAngle(from, to, speed);
+    EXPECT_NEAR(got.distance, course.distance, 1e-6);
+    EXPECT_NEAR(got.angle, course.angle, 1e-6);
+    EXPECT_NEAR(got.stepX, course.stepX, 1e-6);
+    EXPECT_NEAR(got.stepY, course.stepY, 1e-6);
+  }
 }
 
 TEST_F(OlderToolkit, ALoopOfStatesReturnsToItsStart) {

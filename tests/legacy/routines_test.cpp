@@ -4,11 +4,13 @@
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
 #include "legacy/ads.h"
+#include "legacy/campaign_appear.h"
 #include "legacy/currency.h"
 #include "legacy/diamond_menu.h"
 #include "legacy/friends.h"
 #include "legacy/older_widgets.h"
 #include "legacy/party_strip.h"
+#include "legacy/pieces.h"
 #include "legacy/ranges.h"
 #include "legacy/status_sheet.h"
 #include "legacy/units.h"
@@ -238,6 +240,7 @@ TEST_F(Legacy, TheStripPagesOpensASheetAndSavesOnlyAChange) {
   EXPECT_EQ(app.files.dataLoadSys("bgmVol"), "0");
 
   play(R"(tap 53 300
+          expect key_0.png
           expect "19/55"
           expect "95/190"
           expect "レオンの攻撃が20%上がる"
@@ -256,10 +259,37 @@ TEST_F(Legacy, TheStripPagesOpensASheetAndSavesOnlyAChange) {
   EXPECT_TRUE(client.missingFiles().empty());
 }
 
+/// How many shapes of that colour lie within the node.
+int shapesOf(const Node& node, Color colour) {
+  const auto* shape = dynamic_cast<const Shape*>(&node);
+  int count = shape && shape->fill == colour ? 1 : 0;
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) count += shapesOf(*child, colour);
+  }
+  return count;
+}
+
+TEST_F(Legacy, ASheetShowsTheExperienceStillToEarnBelowTheLevelCapOnly) {
+  constexpr Color kUnearned{50, 50, 50};
+  // The fixture's character stops at level 50; the first unit may rise five levels above that.
+  game.UNITS = {{4, {4, 10001, 19, 95, 5}}, {7, {7, 10002, 50}}, {8, {8, 10002, 49}}};
+  for (const auto& [index, gauges] : {std::pair{4, 1}, {7, 0}, {8, 1}}) {
+    SCOPED_TRACE(index);
+    layer->clear();
+    makeStatusWindow(game, makeParams(game, UnitKind::player, game.UNITS, index), layer, SheetMode::simple, {});
+    EXPECT_EQ(shapesOf(*layer, kUnearned), gauges);
+  }
+}
+
 TEST_F(Legacy, AnEnemysPatternPointsTheOtherWay) {
   game.data.attackPattern = [](UnitKind, int) { return "10\n00"; };
   EXPECT_TRUE(makeRange(layer, game, UnitKind::player, 1).squares[-5][-4]);
-  EXPECT_TRUE(makeRange(layer, game, UnitKind::enemy, 1).squares[-4][-3]);
+  RangeGrid enemys = makeRange(layer, game, UnitKind::enemy, 1);
+  EXPECT_TRUE(enemys.squares[-4][-3]);
+  // The lit square is drawn where its column and row lie.
+  ASSERT_EQ(enemys.image->children().size(), 1u);
+  const Node& square = *enemys.image->children().front();
+  EXPECT_EQ(Point(square.x, square.y), Point(-4 * kPieceSize, -3 * kPieceSize));
   EXPECT_FALSE(makeSkillRange(layer, game, UnitKind::player, 0, 1).image);
 }
 
@@ -302,6 +332,15 @@ TEST_F(Legacy, FriendsAreLoadedAndWrittenTo) {
   EXPECT_TRUE(client.missingFiles().empty());
 }
 
+TEST_F(Legacy, NewCampaignsSpinInOneByOneFromTheFirst) {
+  downloadPictures();
+  newCampaignAppear(app, {"village", "forest"}, note("done"));
+  play("wait 40\nexpect map/village.png\nexpect no map/forest.png\ntap 160 240\nwait 40\nexpect map/forest.png");
+  EXPECT_EQ(events, "");
+  play("tap 160 240\nwait 2\nexpect no map/forest.png");
+  EXPECT_EQ(events, "done");
+}
+
 TEST_F(Legacy, ARaidWindowIncludesItsEndsAndDistrustsAFastClock) {
   const int64_t now = sandbox.now();
   const auto check = [&](int64_t end, int64_t lead) {
@@ -323,6 +362,10 @@ TEST_F(Legacy, TheDiamondMenuReportsAStoredPurchaseFirst) {
   inappMenu(game, layer, note("closed"));
   play("wait \"未完了の決済処理を行います\"\ntap 160 240\nwait \"ダイヤは有料です\"");
   EXPECT_TRUE(storedTransactions(app).empty());
+  // The server took it: the purchase is told and logged, though the server itself grants the diamonds.
+  const std::vector<std::string> alerts = tools::alertTexts(app.stage);
+  EXPECT_TRUE(!alerts.empty() && alerts.front().starts_with("購入完了"));
+  EXPECT_EQ(stored()["logs"][0]["case"], "1");
   play("tap \"いいえ\"");
   EXPECT_EQ(events, "closed");
 }

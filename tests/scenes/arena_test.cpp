@@ -136,6 +136,20 @@ TEST_F(Arena, TheCountShowsTheBattlesLeftOfTheDay) {
   play("open mode_arena\nexpect \"3/5\"");
 }
 
+TEST_F(Arena, TheGrandPickerShowsTheFirstThreeOpponentsAndTheirTeamsFilledUpWithEmptySlots) {
+  play("home");
+  Switchboard board(sandbox);
+  board.answer("grandArena.php t@select", R"({"list":[{"mid":1,"name":"一の人","lv":1,"gmyrank":1,
+      "party":{"team1":[{"no":10001},{"no":10002}],"team2":[],"team3":[]}},
+      {"mid":2,"name":"二の人","lv":1,"gmyrank":2},{"mid":3,"name":"三の人","lv":1,"gmyrank":3},
+      {"mid":4,"name":"四の人","lv":1,"gmyrank":4}]})");
+  play("open mode_grandArena\ntap \"相手を見る\"\nwait \"更新\"\nwait idle\nexpect \"三の人\"\nexpect no \"四の人\"");
+  play("tap 75 111\nwait idle");
+  EXPECT_EQ(std::ranges::count_if(tools::look(app.stage),
+                                  [](const tools::Sight& sight) { return sight.name.ends_with("hero/equip_100.png"); }),
+            3 + 5 + 5);
+}
+
 TEST_F(Arena, ARankingStandsInItsReplysOrderWithMedalsForTheFirstThree) {
   play("home");
   Switchboard board(sandbox);

@@ -1,6 +1,7 @@
 #include "api/shop.h"
 #include "app/posts/shop_post.h"
 #include "menus/menu.h"
+#include "scenes/mode_shop/kinds.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
 
@@ -215,12 +216,13 @@ TEST_F(Spending, TheTilesAndTheRenewalLineSayWhatTheListSays) {
     std::vector<std::string> shown;
   };
   // A single piece is named alone; a renewal on another day is tomorrow's, however far off.
-  const Case cases[]{{"later today", now, {"鉄鉱石", "魔獣の骨×3", "本日 "}},
+  const Case cases[]{{"later today", now, {"鉄鉱石", "魔獣の骨×3", "不死鳥の羽根×2", "本日 "}},
                      {"two days ahead", now + 2 * 86400, {"明日 "}}};
   for (const auto& [name, next, shown] : cases) {
     SCOPED_TRACE(name);
     board.answer("shop.php t@check", fmt::format(R"({{"next":{},"refreshGem":50,"list":[
-        {{"no":20001,"qty":1,"flag":1,"price":60,"gem":0}},{{"no":20002,"qty":3,"flag":1,"price":480,"gem":0}}]}})",
+        {{"no":20001,"qty":1,"flag":1,"price":60,"gem":0}},{{"no":20002,"qty":3,"flag":1,"price":480,"gem":0}},
+        {{"no":20003,"qty":2,"flag":1,"price":900,"gem":0}}]}})",
                                                  next));
     enterShop("normal");
     for (const std::string& text : shown) {
@@ -252,6 +254,36 @@ TEST_F(Spending, OnlyAnEmptySlotThatTakesAWareMarksIt) {
       return sight.name.ends_with("general/notice.png") && sight.center.y > 110 && sight.center.y < 420;
     });
     EXPECT_EQ(marked, !worn);
+  }
+}
+
+TEST_F(Spending, TheLastRowOfGoodsScrollsIntoView) {
+  Switchboard board(sandbox);
+  std::string list;
+  for (int k = 0; const int no : {20001, 20002, 20003, 20004, 40001, 40002, 40003, 40004}) {
+    list += fmt::format(R"({}{{"no":{},"qty":1,"flag":1,"price":{},"gem":0}})", k ? "," : "", no, 1001 + k);
+    ++k;
+  }
+  board.answer("shop.php t@check", R"({"next":0,"refreshGem":50,"list":[)" + list + "]}");
+  enterShop("normal");
+  EXPECT_FALSE(showsExactly(client, "1001"));
+  play("drag 160 400 160 100\nwait 60");
+  EXPECT_TRUE(showsExactly(client, "1001"));
+}
+
+TEST_F(Spending, AClerkSaysEachOfTheirLinesSoonerOrLater) {
+  for (const char* type : {"normal", "rare"}) {
+    SCOPED_TRACE(type);
+    enterShop(type);
+    const std::vector<std::string> lines = shop::rulesOf(type).clerkLines;
+    std::set<std::string> heard;
+    for (int tap = 0; tap < 100 && heard.size() < lines.size(); ++tap) {
+      play("tap 45 64\nwait 2");
+      for (const std::string& line : lines) {
+        if (shows(client, line)) heard.insert(line);
+      }
+    }
+    EXPECT_EQ(heard.size(), lines.size());
   }
 }
 
