@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -15,6 +16,10 @@ class WebPage {
  public:
   WebPage(Fonts& fonts, Size view, std::string url, std::string html);
   ~WebPage();
+
+  /// Whether the page nests no deeper than the layout can follow. A page that does is never laid out: the layout
+  /// walks the elements by recursion, and a page nested a few thousand levels deep would exhaust the stack.
+  static bool canLayOut(std::string_view html);
 
   /// Lays the page out with what has been supplied so far, and draws it from the group's origin.
   void paint(Parent sheet);

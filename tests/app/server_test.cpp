@@ -71,7 +71,14 @@ TEST_F(Requests, OnlyTransportFailuresAndErrorsAreResent) {
   EXPECT_EQ(attempts(answer("lv error"), fetch), 6u);
   EXPECT_EQ(attempts(answer("error", 500), fetch), 1u);
   EXPECT_EQ(attempts(answer("NoData"), fetch), 1u);
-  EXPECT_EQ(failures, 6);
+  // A reply larger than the client takes would come as large every time.
+  const std::string huge((size_t{64} << 20) + 1, '{');
+  EXPECT_EQ(attempts(answer(huge), fetch), 1u);
+  const Call roll{.endpoint = "gacha.php", .query = app.server.query("t", "roll"), .changes = Change::Header};
+  attempts(answer(huge), [&] { app.server.ask<int>(roll, readGem, {}); });
+  EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const dev::Exchange& e) { return e.endpoint == "gacha.php"; }),
+            1);
+  EXPECT_EQ(failures, 7);
   EXPECT_TRUE(shows(client, "ネットワークエラー"));
   EXPECT_FALSE(app.gm.loading.shown());
 }
