@@ -125,6 +125,11 @@ TEST_F(Download, ABadTransferIsNeverStoredAndIsTriedTenTimes) {
     client.step(30);
     EXPECT_EQ(app.gm.currentName(), "mode_title");
   }
+  fetched.clear();
+  troubleWith("sound/", {Interception::Answer, 200, std::string((size_t{64} << 20) + 1, 'x')});
+  EXPECT_FALSE(run());
+  EXPECT_EQ(std::max(fetched.count("sound/a.wav"), fetched.count("sound/b.wav")), 1u) << "too large to try again";
+  EXPECT_EQ(stored("sound/a.wav"), "old");
 }
 
 TEST_F(Download, FailuresCountForEachFile) {
@@ -144,7 +149,11 @@ TEST_F(Download, AnUnusableListOrTokenEndsInTheNetworkAlert) {
     Interception how;
     int attempts;
   };
+  // A reply larger than the client takes would come as large every time.
+  const std::string huge((size_t{64} << 20) + 1, '[');
   for (const Case& test : {Case{"SELECT", {Interception::DropBefore}, 5},
+                           Case{"SELECT", {Interception::Answer, 200, huge}, 1},
+                           Case{"/token", {Interception::Answer, 200, huge}, 1},
                            Case{"SELECT", {Interception::Answer, 200, "<html>portal</html>"}, 1},
                            Case{"SELECT", {Interception::Answer, 200, R"([{"name":"a"}])"}, 1},
                            Case{"/token", {Interception::Answer, 500, "oops"}, 4}}) {
