@@ -118,6 +118,7 @@ void Server::settle(const Sent& sent, const Reply& reply, const Use& use, const 
   if (sent.requestId.empty()) return failed(reply);
   holdUnsettled(sent);
   fetchAgainTelling(sent.changes, [this, sent, use, failed, reply](bool gotThrough) {
+    // A reply cut off for its size would come back as large: what it changed is read again, but it is not resent.
     gotThrough && !reply.tooLarge ? resendAfterFetching(sent, use, failed) : failed(reply);
   });
 }

@@ -74,10 +74,6 @@ TEST_F(Requests, OnlyTransportFailuresAndErrorsAreResent) {
   // A reply larger than the client takes would come as large every time.
   const std::string huge((size_t{64} << 20) + 1, '{');
   EXPECT_EQ(attempts(answer(huge), fetch), 1u);
-  const Call roll{.endpoint = "gacha.php", .query = app.server.query("t", "roll"), .changes = Change::Header};
-  attempts(answer(huge), [&] { app.server.ask<int>(roll, readGem, {}); });
-  EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const dev::Exchange& e) { return e.endpoint == "gacha.php"; }),
-            1);
   EXPECT_EQ(failures, 7);
   EXPECT_TRUE(shows(client, "ネットワークエラー"));
   EXPECT_FALSE(app.gm.loading.shown());
@@ -254,6 +250,22 @@ TEST_F(Resends, TheRetriedRequestAndTheTableGatewayResendToo) {
   refetchGetsThrough = false;
   EXPECT_EQ(attemptsLosing(10, save), 10u);
   EXPECT_EQ(saved, "");
+}
+
+TEST_F(Resends, ACommandWhoseReplyWasTooLargeIsNotSentAgain) {
+  const Call roll{.endpoint = "gacha.php", .query = app.server.query("t", "roll"), .changes = Change::Header};
+  const std::string huge((size_t{64} << 20) + 1, '{');
+  int rolls = 0;
+  bool told = false;
+  sandbox.server().intercept([&](const dev::Exchange&) {
+    ++rolls;
+    return answer(huge);
+  });
+  app.server.ask<int>(roll, readGem, [&](const Answer<int>& gem) { told = gem.failed(); });
+  client.stepUntil([&] { return told; });
+  sandbox.server().intercept({});
+  EXPECT_EQ(rolls, 1);
+  EXPECT_EQ(refetches, 1) << "the server may have acted";
 }
 
 TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {
