@@ -457,4 +457,37 @@ size_t htmlNestingDepth(std::string_view html, size_t stopAbove) {
   return open.deepest;
 }
 
+size_t cssNestingDepth(std::string_view css) {
+  size_t depth = 0, deepest = 0;
+  for (size_t i = 0; i < css.size(); ++i) {
+    const char c = css[i];
+    if (c == '/' && i + 1 < css.size() && css[i + 1] == '*') {
+      i = std::min(css.find("*/", i + 2), css.size()) + 1;
+    } else if (c == '"' || c == '\'') {
+      // A string ends at its quote, or at the end of its line.
+      while (++i < css.size() && css[i] != c && css[i] != '\n') {
+        if (css[i] == '\\') ++i;
+      }
+    } else if (c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == '}' && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+size_t styleNestingDepth(std::string_view html) {
+  std::string lower(html);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  size_t deepest = 0;
+  for (size_t at = lower.find("<style"); at != std::string::npos; at = lower.find("<style", at)) {
+    const size_t from = std::min(lower.find('>', at), lower.size());
+    const size_t to = std::min(lower.find("</style", from), lower.size());
+    deepest = std::max(deepest, cssNestingDepth(html.substr(from, to - from)));
+    at = to;
+  }
+  return deepest;
+}
+
 }  // namespace tulvex

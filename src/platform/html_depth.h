@@ -10,4 +10,9 @@ namespace tulvex {
 /// the page really has and may come out above it on careless markup. It stops counting once past `stopAbove`.
 size_t htmlNestingDepth(std::string_view html, size_t stopAbove);
 
+/// How deeply the blocks of a style sheet nest, strings and comments left out.
+size_t cssNestingDepth(std::string_view css);
+/// The deepest nesting of blocks in the style elements of an HTML page.
+size_t styleNestingDepth(std::string_view html);
+
 }  // namespace tulvex

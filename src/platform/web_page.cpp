@@ -20,8 +20,10 @@ namespace html = litehtml;
 constexpr int kDefaultFontSize = 14;
 constexpr int kBoldWeight = 600;
 constexpr size_t kMaxResources = 200;
-// Far below the depth at which the layout runs out of stack, in every build, on the game's thread.
+// Far below the depths at which the layout runs out of stack, in every build, on the game's thread: that of the
+// elements, and that of the blocks of a style sheet.
 constexpr size_t kDeepestLaidOut = 500;
+constexpr size_t kDeepestStyle = 64;
 
 constexpr const char* kDefaultStyle = R"(
   html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, form, center, blockquote, address,
@@ -144,8 +146,9 @@ class WebPage::Impl final : public html::document_container {
 
   void import_css(std::string& text, const std::string& url, std::string& base) override {
     base = resolve(url, base.c_str());
-    // A sheet that imports itself is read once.
+    // A sheet that imports itself is read once, and one nested too deeply is left out.
     if (imported_.insert(base).second) text = resourceAt(base).bytes;
+    if (cssNestingDepth(text) > kDeepestStyle) text.clear();
   }
 
   void get_client_rect(html::position& client) const override {
@@ -248,7 +251,9 @@ WebPage::WebPage(Fonts& fonts, Size view, std::string url, std::string html)
 
 WebPage::~WebPage() { impl_->document.reset(); }
 
-bool WebPage::canLayOut(std::string_view html) { return htmlNestingDepth(html, kDeepestLaidOut) <= kDeepestLaidOut; }
+bool WebPage::canLayOut(std::string_view html) {
+  return htmlNestingDepth(html, kDeepestLaidOut) <= kDeepestLaidOut && styleNestingDepth(html) <= kDeepestStyle;
+}
 
 void WebPage::paint(Parent sheet) { impl_->paint(sheet); }
 std::vector<std::string> WebPage::takeWanted() { return std::exchange(impl_->wanted, {}); }

@@ -99,20 +99,28 @@ TEST_F(Browsing, KanaWrapAndADragScrollsToTheEndAndNoFurther) {
   EXPECT_NEAR(findText(*view, "おしまい")->contentBounds().y, 450, 20);
 }
 
+std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 TEST_F(Browsing, APageNestedTooDeeplyToLayOutShowsTheFailurePage) {
   std::string deep;
   for (int i = 0; i < 20000; ++i) deep += "<div>";
   open(deep + "ふかい");
   EXPECT_EQ(findText(*view, "ふかい"), nullptr);
   EXPECT_NE(findText(*view, "ページを開けませんでした"), nullptr);
-  open("<div><div><p>あさい</p></div></div>");
+  open(repeated("<div>", 490) + "あさい");
   EXPECT_NE(findText(*view, "あさい"), nullptr);
-}
-
-std::string repeated(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
+  // Blocks of a style sheet nest by recursion too.
+  const std::string rules = repeated("@media screen {", 20000) + "p { color: #f00 }" + repeated("}", 20000);
+  open("<STYLE>" + rules + "</STYLE><p>あかい</p>");
+  EXPECT_EQ(findText(*view, "あかい"), nullptr);
+  EXPECT_NE(findText(*view, "ページを開けませんでした"), nullptr);
+  site.pages["http://a.test/deep.css"] = {.status = 200, .body = rules};
+  open("<style>@import url(/deep.css); /* { */ p { content: '{' }</style><p>くろい</p>");
+  EXPECT_EQ(findText(*view, "くろい")->fill, kBlack);
 }
 
 std::string differentBolds(int count) {
