@@ -5,9 +5,10 @@
 
 namespace tulvex {
 
-/// How deeply the elements of an HTML page nest once it is parsed, read without building the page. It follows the
-/// parser's rules for where elements end only where that is sure to close them, so it never comes out below the depth
-/// the page really has and may come out above it on careless markup. It stops counting once past `stopAbove`.
+/// How deeply the elements of an HTML page nest once it is parsed, read without building the page. It keeps the
+/// parser's stack of open elements and closes elements only where the parser surely closes them, so on careless markup
+/// it may come out above the depth the page really has, and never far below it. It stops counting once past
+/// `stopAbove`.
 size_t htmlNestingDepth(std::string_view html, size_t stopAbove);
 
 /// How deeply the blocks of a style sheet nest, strings and comments left out.
