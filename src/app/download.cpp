@@ -93,7 +93,8 @@ class Downloader {
   void fetchToken(int attempt) {
     app_.platform.http->send({.url = app_.login.APPMASTERS.tokenurl}, [this, attempt](const HttpResponse& response) {
       const Reply reply(response);
-      if (!reply.delivered) return attempt < kTokenAttempts ? fetchToken(attempt + 1) : failToStart();
+      if (!reply.delivered)
+        return attempt < kTokenAttempts && !reply.tooLarge ? fetchToken(attempt + 1) : failToStart();
       run_->token = splitLines(reply.response).front();
       startTransfers();
     });
@@ -153,7 +154,7 @@ class Downloader {
       run_->ledger.markDownloaded(file);
       app_.stage.pictures.forget();
     } else if (!run_->givenUp) {
-      if (attempt < kFileAttempts) return fetch(index, attempt + 1);
+      if (attempt < kFileAttempts && !response.tooLarge) return fetch(index, attempt + 1);
       canGoWithout(file, response) ? skip(file) : giveUp();
     }
     --run_->transfers;

@@ -40,6 +40,7 @@ bool looksLikeHtml(std::string_view body) {
 Reply::Reply(const HttpResponse& http)
     : Json(http.ok() ? Json::parse(http.body) : Json{}),
       isError(http.isError),
+      tooLarge(http.tooLarge),
       delivered(http.ok() && !looksLikeHtml(http.body)),
       response(delivered ? http.body : "") {}
 

@@ -12,7 +12,8 @@ struct HttpResponse;
 struct Reply : Json {
   explicit Reply(const HttpResponse& http);
 
-  bool isError;  ///< No reply arrived at all.
+  bool isError;   ///< No reply arrived at all.
+  bool tooLarge;  ///< One came, larger than the client takes: sending again would bring the same.
   /// It arrived with a status of success and is not somebody's HTML page.
   bool delivered;
   std::string response;

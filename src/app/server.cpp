@@ -99,10 +99,9 @@ void Server::fetchAgainTelling(Changes changes, std::function<void(bool gotThrou
   refetch(changes, std::move(then));
 }
 
-void Server::command(const std::string& url, const std::string& queryText, Changes changes, Use use,
-                     OnReply failed) {
-  const Sent sent{.url = url, .queryText = queryText, .requestId = requestIdOf(url, queryText, changes),
-                  .changes = changes};
+void Server::command(const std::string& url, const std::string& queryText, Changes changes, Use use, OnReply failed) {
+  const Sent sent{
+      .url = url, .queryText = queryText, .requestId = requestIdOf(url, queryText, changes), .changes = changes};
   getDBdata(
       url, queryText, [this, sent, use, failed](const Reply& reply) { settle(sent, reply, use, failed); },
       sent.requestId);
@@ -119,7 +118,8 @@ void Server::settle(const Sent& sent, const Reply& reply, const Use& use, const 
   if (sent.requestId.empty()) return failed(reply);
   holdUnsettled(sent);
   fetchAgainTelling(sent.changes, [this, sent, use, failed, reply](bool gotThrough) {
-    gotThrough ? resendAfterFetching(sent, use, failed) : failed(reply);
+    // A reply cut off for its size would come back as large: what it changed is read again, but it is not resent.
+    gotThrough && !reply.tooLarge ? resendAfterFetching(sent, use, failed) : failed(reply);
   });
 }
 
@@ -151,7 +151,7 @@ std::string Server::withChosenHost(std::string url) const {
 void Server::send(const HttpRequest& request, OnReply onDone, int attemptsLeft) {
   app_.platform.http->send(request, [this, request, onDone, attemptsLeft](const HttpResponse& response) {
     if (!onDone) return;
-    if (response.isError && attemptsLeft > 1) return send(request, onDone, attemptsLeft - 1);
+    if (response.isError && !response.tooLarge && attemptsLeft > 1) return send(request, onDone, attemptsLeft - 1);
     onDone(Reply(response));
   });
 }
@@ -169,7 +169,7 @@ void Server::retryGetDBdata(const std::string& url, const std::string& queryText
   getDBdata(
       url, queryText,
       [=, this](const Reply& reply) {
-        if ((reply.isError || reply.holds("error")) && tries.tryNumber < kTries) {
+        if ((reply.isError || reply.holds("error")) && !reply.tooLarge && tries.tryNumber < kTries) {
           Tries next = tries;
           ++next.tryNumber;
           return retryGetDBdata(url, queryText, onData, onFailure, next);

@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -107,7 +107,10 @@ class Transfer {
 
   static size_t receive(char* data, size_t, size_t size, void* context) {
     auto& self = *static_cast<Transfer*>(context);
-    if (self.response_.body.size() + size > kMaxBodyBytes) return 0;
+    if (self.response_.body.size() + size > kMaxBodyBytes) {
+      self.response_.tooLarge = true;
+      return 0;
+    }
     self.response_.body.append(data, size);
     return size;
   }

@@ -19,8 +19,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  bool isError = false;  ///< No whole reply arrived, or it could not be saved.
-  bool unsaved = false;  ///< It arrived whole and with success, but could not be written where it was to go.
+  bool isError = false;   ///< No whole reply arrived, or it could not be saved.
+  bool unsaved = false;   ///< It arrived whole and with success, but could not be written where it was to go.
+  bool tooLarge = false;  ///< Cut off at the size that the client takes at most: asking again would bring the same.
   int status = 0;
   std::string body;
   std::string location;  ///< Of a redirect that was not followed, as the server wrote it.

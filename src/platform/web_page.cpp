@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/drawables.h"
+#include "platform/html_depth.h"
 #include "platform/pictures.h"
 #include "platform/url.h"
 
@@ -19,6 +20,10 @@ namespace html = litehtml;
 constexpr int kDefaultFontSize = 14;
 constexpr int kBoldWeight = 600;
 constexpr size_t kMaxResources = 200;
+// Far below the depths at which the layout runs out of stack, in every build, on the game's thread: that of the
+// elements, and that of the blocks of a style sheet.
+constexpr size_t kDeepestLaidOut = 500;
+constexpr size_t kDeepestStyle = 64;
 
 constexpr const char* kDefaultStyle = R"(
   html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, form, center, blockquote, address,
@@ -46,7 +51,7 @@ Color toColor(html::web_color c) { return {1.0 * c.red, 1.0 * c.green, 1.0 * c.b
 class WebPage::Impl final : public html::document_container {
  public:
   Impl(Fonts& fonts, Size view, std::string url, std::string source)
-      : fonts_(fonts), view_(view), url_(std::move(url)), source_(std::move(source)) {
+      : fonts_(fonts), view_(view), url_(std::move(url)), source_(std::move(source)), fits_(canLayOut(source_)) {
     context_.load_master_stylesheet(kDefaultStyle);
   }
 
@@ -55,6 +60,7 @@ class WebPage::Impl final : public html::document_container {
     faces_.clear();
     imported_.clear();
     base_ = url_;
+    if (!fits_) return;
     sheet_ = sheet;
     document = html::document::createFromUTF8(source_.c_str(), this, &context_);
     document->render(static_cast<int>(view_.width));
@@ -140,8 +146,9 @@ class WebPage::Impl final : public html::document_container {
 
   void import_css(std::string& text, const std::string& url, std::string& base) override {
     base = resolve(url, base.c_str());
-    // A sheet that imports itself is read once.
+    // A sheet that imports itself is read once, and one nested too deeply is left out.
     if (imported_.insert(base).second) text = resourceAt(base).bytes;
+    if (cssNestingDepth(text) > kDeepestStyle) text.clear();
   }
 
   void get_client_rect(html::position& client) const override {
@@ -231,6 +238,7 @@ class WebPage::Impl final : public html::document_container {
   Fonts& fonts_;
   Size view_;
   std::string url_, base_, source_;
+  bool fits_;
   html::context context_;
   std::vector<Face> faces_;
   std::set<std::string> imported_;
@@ -242,6 +250,10 @@ WebPage::WebPage(Fonts& fonts, Size view, std::string url, std::string html)
     : impl_(std::make_unique<Impl>(fonts, view, std::move(url), std::move(html))) {}
 
 WebPage::~WebPage() { impl_->document.reset(); }
+
+bool WebPage::canLayOut(std::string_view html) {
+  return htmlNestingDepth(html, kDeepestLaidOut) <= kDeepestLaidOut && styleNestingDepth(html) <= kDeepestStyle;
+}
 
 void WebPage::paint(Parent sheet) { impl_->paint(sheet); }
 std::vector<std::string> WebPage::takeWanted() { return std::exchange(impl_->wanted, {}); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -15,6 +16,11 @@ class WebPage {
  public:
   WebPage(Fonts& fonts, Size view, std::string url, std::string html);
   ~WebPage();
+
+  /// Whether the page's elements and the blocks of its style elements nest no deeper than the layout can follow. A
+  /// page that does is never laid out: the layout walks both by recursion, and a page nested a few thousand levels
+  /// deep would exhaust the stack. A style sheet that it imports and that nests too deeply is left out.
+  static bool canLayOut(std::string_view html);
 
   /// Lays the page out with what has been supplied so far, and draws it from the group's origin.
   void paint(Parent sheet);

@@ -57,6 +57,7 @@ void WebView::load(const std::string& url, int redirects) {
 }
 
 void WebView::show(const std::string& url, std::string html) {
+  if (!WebPage::canLayOut(html)) html = kFailurePage;
   page_ = std::make_unique<WebPage>(stage().fonts, size_, url, std::move(html));
   ++pages_;
   fetching_ = 0;

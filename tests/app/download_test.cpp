@@ -125,6 +125,11 @@ TEST_F(Download, ABadTransferIsNeverStoredAndIsTriedTenTimes) {
     client.step(30);
     EXPECT_EQ(app.gm.currentName(), "mode_title");
   }
+  fetched.clear();
+  troubleWith("sound/", {Interception::Answer, 200, std::string((size_t{64} << 20) + 1, 'x')});
+  EXPECT_FALSE(run());
+  EXPECT_EQ(std::max(fetched.count("sound/a.wav"), fetched.count("sound/b.wav")), 1u) << "too large to try again";
+  EXPECT_EQ(stored("sound/a.wav"), "old");
 }
 
 TEST_F(Download, FailuresCountForEachFile) {
@@ -144,10 +149,14 @@ TEST_F(Download, AnUnusableListOrTokenEndsInTheNetworkAlert) {
     Interception how;
     int attempts;
   };
-  for (const Case& test : {Case{"SELECT", {Interception::DropBefore}, 5},
-                           Case{"SELECT", {Interception::Answer, 200, "<html>portal</html>"}, 1},
-                           Case{"SELECT", {Interception::Answer, 200, R"([{"name":"a"}])"}, 1},
-                           Case{"/token", {Interception::Answer, 500, "oops"}, 4}}) {
+  // A reply larger than the client takes would come as large every time.
+  const std::string huge((size_t{64} << 20) + 1, '[');
+  for (const Case& test :
+       {Case{"SELECT", {Interception::DropBefore}, 5}, Case{"SELECT", {Interception::Answer, 200, huge}, 1},
+        Case{"/token", {Interception::Answer, 200, huge}, 1},
+        Case{"SELECT", {Interception::Answer, 200, "<html>portal</html>"}, 1},
+        Case{"SELECT", {Interception::Answer, 200, R"([{"name":"a"}])"}, 1},
+        Case{"/token", {Interception::Answer, 500, "oops"}, 4}}) {
     int attempts = 0;
     trouble = [&](const dev::Exchange& request) {
       if (!contains(request.query, test.part)) return Interception{};
@@ -166,10 +175,10 @@ TEST_F(Download, AListCannotReachTheDeviceOwnFiles) {
   app.files.dataSaveSys("loginServer", "2");
   app.files.dataSaveSys("seVol", "1");
   const std::vector<std::pair<std::string, std::string>> paths{
-      {"", "uuid"},         {"./", "idata"},    {"localdb//", "parties"},    {"localdb/", "advChecks-journal"},
-      {"", "loginServer"},  {"", "seVol"},      {"", "bgmVol.new"},          {"", "loadfilesCheck5"},
-      {"", "msg_gacha"},    {"", "uuidNext"},   {"", "notification"},        {"", "lastChap"},
-      {"../", "x"},         {"a/", "../../away"}, {scratch.home() + "/", "x"}, {"sound/", "fine.wav"}};
+      {"", "uuid"},        {"./", "idata"},      {"localdb//", "parties"},    {"localdb/", "advChecks-journal"},
+      {"", "loginServer"}, {"", "seVol"},        {"", "bgmVol.new"},          {"", "loadfilesCheck5"},
+      {"", "msg_gacha"},   {"", "uuidNext"},     {"", "notification"},        {"", "lastChap"},
+      {"../", "x"},        {"a/", "../../away"}, {scratch.home() + "/", "x"}, {"sound/", "fine.wav"}};
   std::vector<Json> rows;
   for (const auto& [directory, name] : paths) {
     rows.push_back(Json::object(
@@ -233,7 +242,8 @@ TEST_F(VeteranGame, NoDownloadCanReplaceAFileTheClientWrote) {
     if (fs::exists(fs::path(TULVEX_CONTENT_DIR "/served") / path)) continue;
     ++own;
     const ListedFile listed{.directory = path.parent_path().empty() ? "" : path.parent_path().string() + "/",
-                            .name = path.filename().string(), .type = 5};
+                            .name = path.filename().string(),
+                            .type = 5};
     EXPECT_FALSE(listed.isAllowed()) << path;
   }
   EXPECT_GT(own, 10u);
@@ -281,7 +291,9 @@ TEST_F(Download, TheListIsHandedOverFromItsLastEntryToItsFirst) {
 }
 
 TEST_F(BareClient, TheMarksAreSavedAfterTheFirstFileAndThenAfterEveryTenthOfAnyGroup) {
-  const auto sound = [](int id) { return ListedFile{.id = id, .directory = "sound/", .name = "s", .type = 5, .modified = 7}; };
+  const auto sound = [](int id) {
+    return ListedFile{.id = id, .directory = "sound/", .name = "s", .type = 5, .modified = 7};
+  };
   const ListedFile master{.id = 99, .directory = "masters/", .name = "itemMasters", .type = 1, .modified = 7};
   // 's' a sound, 'm' a master, in the order their downloads end; then how many of the sounds were saved at least.
   for (const auto& [downloads, saved] :

@@ -71,7 +71,10 @@ TEST_F(Requests, OnlyTransportFailuresAndErrorsAreResent) {
   EXPECT_EQ(attempts(answer("lv error"), fetch), 6u);
   EXPECT_EQ(attempts(answer("error", 500), fetch), 1u);
   EXPECT_EQ(attempts(answer("NoData"), fetch), 1u);
-  EXPECT_EQ(failures, 6);
+  // A reply larger than the client takes would come as large every time.
+  const std::string huge((size_t{64} << 20) + 1, '{');
+  EXPECT_EQ(attempts(answer(huge), fetch), 1u);
+  EXPECT_EQ(failures, 7);
   EXPECT_TRUE(shows(client, "ネットワークエラー"));
   EXPECT_FALSE(app.gm.loading.shown());
 }
@@ -286,6 +289,22 @@ TEST_F(Resends, ARefusalIsTheOutcomeAndNothingIsFetchedAgainForIt) {
     EXPECT_FALSE(app.gm.loading.shown());
   }
   EXPECT_EQ(refetches, 0);
+}
+
+TEST_F(Resends, ACommandWhoseReplyWasTooLargeIsNotSentAgain) {
+  const Call roll{.endpoint = "gacha.php", .query = app.server.query("t", "roll"), .changes = Change::Header};
+  const std::string huge((size_t{64} << 20) + 1, '{');
+  int rolls = 0;
+  bool told = false;
+  sandbox.server().intercept([&](const dev::Exchange&) {
+    ++rolls;
+    return answer(huge);
+  });
+  app.server.ask<int>(roll, readGem, [&](const Answer<int>& gem) { told = gem.failed(); });
+  client.stepUntil([&] { return told; });
+  sandbox.server().intercept({});
+  EXPECT_EQ(rolls, 1);
+  EXPECT_EQ(refetches, 1) << "the server may have acted";
 }
 
 TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {

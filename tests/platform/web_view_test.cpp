@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/html_depth.h"
 #include "platform/stage.h"
 #include "platform/url.h"
 
@@ -96,6 +97,66 @@ TEST_F(Browsing, KanaWrapAndADragScrollsToTheEndAndNoFurther) {
   stage.input.press({100, 470});
   stage.input.release({100, -2000});
   EXPECT_NEAR(findText(*view, "おしまい")->contentBounds().y, 450, 20);
+}
+
+std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST_F(Browsing, APageNestedTooDeeplyToLayOutShowsTheFailurePage) {
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "<div>";
+  open(deep + "ふかい");
+  EXPECT_EQ(findText(*view, "ふかい"), nullptr);
+  EXPECT_NE(findText(*view, "ページを開けませんでした"), nullptr);
+  open(repeated("<div>", 490) + "あさい");
+  EXPECT_NE(findText(*view, "あさい"), nullptr);
+  // Blocks of a style sheet nest by recursion too.
+  const std::string rules = repeated("@media screen {", 20000) + "p { color: #f00 }" + repeated("}", 20000);
+  open("<STYLE>" + rules + "</STYLE><p>あかい</p>");
+  EXPECT_EQ(findText(*view, "あかい"), nullptr);
+  EXPECT_NE(findText(*view, "ページを開けませんでした"), nullptr);
+  site.pages["http://a.test/deep.css"] = {.status = 200, .body = rules};
+  open("<style>@import url(/deep.css); /* { */ p { content: '{' }</style><p>くろい</p>");
+  EXPECT_EQ(findText(*view, "くろい")->fill, kBlack);
+}
+
+std::string differentBolds(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "<b id=" + std::to_string(i) + ">";
+  return text;
+}
+
+TEST(HtmlNesting, NeverCountsBelowWhatTheParserBuildsAndForgivesWhatItCloses) {
+  constexpr size_t kLimit = 500;
+  // Each of these builds a page more than 600 levels deep, though most of its tags look closed.
+  const std::string deep[] = {
+      repeated("<div>", 600),
+      repeated("<DIV class='a>b'>", 600),
+      repeated("<span><div></span>", 600),  // a stray end tag stops at the block
+      repeated("<form><div></form>", 600),  // a form's end leaves its content open
+      "<body>" + repeated("<div>", 300) + "</body>" + repeated("<div>", 300),
+      "<div>" + differentBolds(300) + "</div>x" + repeated("<div>", 300),  // closed, and opened again by the text
+      "<svg><title>" + repeated("<g>", 600) + "</title></svg>",
+      repeated("<table><tr><td>", 200),
+      repeated("<ul><li>", 300),
+      "<p>" + repeated("<i>", 600) + "<!-- </i> -->",
+  };
+  for (const std::string& page : deep) EXPECT_GT(htmlNestingDepth(page, kLimit), kLimit) << page.substr(0, 40);
+  // Long pages whose elements close one another as the parser closes them.
+  const std::string shallow[] = {
+      "<ul>" + repeated("<li>項目", 2000) + "</ul>",
+      repeated("<p>段落", 2000),
+      "<dl>" + repeated("<dt>語<dd>説明", 1000) + "</dl>",
+      "<table>" + repeated("<tr><td>a<td>b", 1000) + "</table>",
+      repeated("<p><b>太字</b><br><img src=a.png></p>", 2000),
+      repeated("<div><p>a</div>", 2000),
+      "<script>" + repeated("<div>", 2000) + "</script>",
+      "<svg>" + repeated("<path d='M0 0'/>", 2000) + "</svg>",
+  };
+  for (const std::string& page : shallow) EXPECT_LT(htmlNestingDepth(page, kLimit), 12u) << page.substr(0, 40);
 }
 
 TEST(Url, ADomainCoversItsSubdomainsAndNothingThatOnlyLooksLikeIt) {

@@ -129,6 +129,66 @@ TEST_F(Spending, ANewHeroIsPresentedAndLeavingGivesBackTheHeader) {
   EXPECT_FALSE(musicIsMuted());
 }
 
+/// The boxes on screen of the texts of the tree under `node`.
+void collectTextBoxes(const Node& node, std::vector<Box>& found) {
+  if (const auto* text = dynamic_cast<const Text*>(&node); text && !text->text().empty()) {
+    found.push_back(text->contentBounds());
+  }
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) collectTextBoxes(*child, found);
+  }
+}
+
+/// The boxes on screen of the pictures of the tree under `node` whose paths hold that.
+void collectPictures(const Node& node, const std::string& part, std::vector<Box>& found) {
+  if (const auto* image = dynamic_cast<const Image*>(&node);
+      image && image->picture && image->picture->name().find(part) != std::string::npos) {
+    found.push_back(image->contentBounds());
+  }
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) collectPictures(*child, part, found);
+  }
+}
+
+TEST_F(Spending, TheTenRollsTilesKeepClearOfEachOtherAndOfTheirNames) {
+  play(kRollTenDiamonds + std::string("wait \"の情報\""));
+  // Each hero's announcement holds the reveal until it is closed.
+  const auto announced = [&] { return shows(client, "手に入れました") || shows(client, "集まりました"); };
+  for (int i = 0; i < 40 && (announced() || !shows(client, "もう一回")); ++i) {
+    play(announced() ? "wait 100\ntap 20 470\nwait 40" : "wait 30");
+  }
+  play("wait 60");
+  ASSERT_FALSE(announced());
+  std::vector<Box> heroes, items;
+  collectPictures(*client.platform.stage.root, "document/chara_thum/", heroes);
+  collectPictures(*client.platform.stage.root, "document/item/", items);
+  ASSERT_FALSE(heroes.empty());
+  ASSERT_EQ(heroes.size() + items.size(), 10u);
+  std::vector<Box> tiles = heroes;
+  tiles.insert(tiles.end(), items.begin(), items.end());
+  std::vector<Box> texts;
+  collectTextBoxes(*client.platform.stage.root, texts);
+  for (const Box& tile : tiles) {
+    // Its name, 35 points below its centre, starts below it.
+    int names = 0;
+    for (const Box& text : texts) {
+      if (std::abs(text.center().x - tile.center().x) < 1 && std::abs(text.center().y - tile.center().y - 35) < 1) {
+        ++names;
+        EXPECT_LE(tile.bottom(), text.y) << "the tile at " << tile.center().x << " " << tile.center().y;
+      }
+    }
+    EXPECT_EQ(names, 1) << "the tile at " << tile.center().x << " " << tile.center().y;
+  }
+  for (size_t a = 0; a < tiles.size(); ++a) {
+    for (size_t b = a + 1; b < tiles.size(); ++b) {
+      const Box &one = tiles[a], &other = tiles[b];
+      const bool apart =
+          one.right() <= other.x || other.right() <= one.x || one.bottom() <= other.y || other.bottom() <= one.y;
+      EXPECT_TRUE(apart) << one.x << " " << one.y << " / " << other.x << " " << other.y;
+    }
+  }
+}
+
 /// Where that text is shown; (0, 0) when it is not.
 Point placeOf(const Client& client, const std::string& text) {
   const auto found = tools::find(client.platform.stage, true, text);
@@ -190,9 +250,9 @@ TEST_F(Spending, EveryShopShowsItsGoodsInOrderAtTheirPricesInTheirCurrency) {
     const char *type, *endpoint, *first, *second;
   };
   // The higher number comes first; a coin shop asks for coins, the others for diamonds where a price in them is set.
-  for (const auto& [type, endpoint, first, second] : {Case{"normal", "shop.php t@check", "44", "1111"},
-                                                      Case{"rare", "rareshop.php t@check", "44", "1111"},
-                                                      Case{"arena", "arena.php t@shop", "55", "33"}}) {
+  for (const auto& [type, endpoint, first, second] :
+       {Case{"normal", "shop.php t@check", "44", "1111"}, Case{"rare", "rareshop.php t@check", "44", "1111"},
+        Case{"arena", "arena.php t@shop", "55", "33"}}) {
     SCOPED_TRACE(type);
     board.answer(endpoint, goods);
     enterShop(type);

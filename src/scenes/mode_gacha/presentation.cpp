@@ -1,5 +1,6 @@
 #include "scenes/mode_gacha/presentation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "menus/announcements.h"
@@ -13,6 +14,10 @@ namespace {
 using api::GachaKind;
 
 constexpr size_t kMostShown = 10;
+constexpr double kGridScale = 0.55;
+// The width of an item's picture. A hero's thumbnail is shrunk to it in the grid, which is spaced for items, so that
+// the tile stays clear of its neighbours and of its name.
+constexpr double kTileWidth = 100;
 
 /// The chest that comes up, shakes and bursts open.
 class Chest : public Group {
@@ -130,12 +135,16 @@ class RollView : public Group {
     if (!rolling_) return;
     const auto show = [this, i] {
       const Point cell{47.0 + 74 * static_cast<int>(i % 4), 110.0 + 82 * static_cast<int>(i / 4)};
-      pictureOf(roll_.list[i])
-          .at(cell)
-          ->to({.time = 500, .scale = 0.55, .rotation = 360, .ease = Ease::OutCubic, .onComplete = [this, i, cell] {
-                  flexibleLengthText(this, titleOf(roll_.list[i]), {.size = 11.5}, 17.5).at(cell.x, cell.y + 35);
-                  rollEffect(i + 1);
-                }});
+      const auto picture = pictureOf(roll_.list[i]).at(cell);
+      const double fit = std::min(1.0, kTileWidth / picture->width());
+      picture->to({.time = 500,
+                   .scale = kGridScale * fit,
+                   .rotation = 360,
+                   .ease = Ease::OutCubic,
+                   .onComplete = [this, i, cell] {
+                     flexibleLengthText(this, titleOf(roll_.list[i]), {.size = 11.5}, 17.5).at(cell.x, cell.y + 35);
+                     rollEffect(i + 1);
+                   }});
     };
     if (!roll_.list[i].hero) return show();
     announcements_.push_back(makeRareShopView(app_, roll_.list[i].hero->announcement(), ifLive(show)));
