@@ -194,24 +194,31 @@ TEST_F(Formation, NoSoulSlotIsShownUntilASoulHasALevel) {
   play("expect no set_party/dragonsoul_frame.png\nexpect no set_party/dragonsoul_thum_frame.png");
 }
 
-// The party's column is what the device keeps and what the server is sent as the party's type.
-TEST(FormationKinds, EachEventRuleKeepsItsOwnParty) {
+// The party's column is what the device keeps and what the server is sent as the party's type; mercenaries join only
+// the kinds of battle that hire them.
+TEST(FormationKinds, EachKindKeepsItsOwnPartyAndHiresOnlyWhereItMay) {
   struct Row {
     PartyKind kind;
     int rules;
     const char* party;
     const char* home;
+    bool hires;
     bool barsMales;
   };
-  for (const Row& row :
-       {Row{PartyKind::trial, 1, "trial1", "mode_trial", false},
-        Row{PartyKind::trial, 2, "trial2", "mode_trial", false}, Row{PartyKind::trial, 3, "trial3", "mode_trial", true},
-        Row{PartyKind::timeRift, 1, "timeRift1", "mode_exgate", false},
-        Row{PartyKind::timeRift, 3, "timeRift2", "mode_exgate", true},
-        Row{PartyKind::crusade, 0, "crusade", "mode_crusade", false}}) {
+  for (const Row& row : {Row{PartyKind::campaign, 0, "campaign", "mode_map", true, false},
+                         Row{PartyKind::trial, 1, "trial1", "mode_trial", true, false},
+                         Row{PartyKind::trial, 2, "trial2", "mode_trial", true, false},
+                         Row{PartyKind::trial, 3, "trial3", "mode_trial", true, true},
+                         Row{PartyKind::timeRift, 1, "timeRift1", "mode_exgate", true, false},
+                         Row{PartyKind::timeRift, 3, "timeRift2", "mode_exgate", true, true},
+                         Row{PartyKind::crusade, 0, "crusade", "mode_crusade", true, false},
+                         Row{PartyKind::arena, 0, "arena", "mode_arena", false, false},
+                         Row{PartyKind::arenaDefense, 0, "arenaDefense", "mode_arena", false, false},
+                         Row{PartyKind::guildDefense, 0, "guildDefense", "mode_guild", false, false}}) {
     const formation::KindRules rules = formation::rulesOf(PartyPost{.stage_type = row.kind, .rules = row.rules});
     EXPECT_EQ(rules.referenceParty, row.party) << row.party;
     EXPECT_EQ(rules.home, row.home) << row.party;
+    EXPECT_EQ(rules.hires, row.hires) << row.party;
     EXPECT_EQ(rules.barsMales, row.barsMales) << row.party;
   }
 }

@@ -136,6 +136,17 @@ TEST_F(StageCard, TheCardLightsTheStarsEarnedAndShowsTheStagesEnemies) {
   EXPECT_EQ(count("chara_thum/20002.png"), 1);
 }
 
+TEST_F(StageCard, OneTicketIsEnoughToChooseACountOfSkipsAndNoneIsTold) {
+  Switchboard board(sandbox);
+  for (const auto& [tickets, shown] : {std::pair{1, "スキップ実行"}, {0, "チケットが足りません"}}) {
+    board.answer("t@prepare", fmt::format(R"({{"stageno":5,"name":"試しの丘","type":0,"level":1,"stamina":1,"star":3,
+        "raidcnt":{},"raid":30,"drop":[]}})",
+                                          tickets));
+    enter();
+    play(fmt::format("tap \"回数指定\"\nwait idle\nexpect \"{}\"", shown));
+  }
+}
+
 TEST_F(StageCard, ASoulDropShowsTheSoulOfItsElementInThePictureOfItsRank) {
   // Stage 311 of the second chapter drops the soul of fire.
   enter({.stage = 311});
