@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/clip.h"
 #include "platform/render/textures.h"
@@ -85,6 +86,9 @@ TEST_F(Drawing, SavedPicturesOpenAgainWithTheirSizeAndColours) {
     const std::string file = testing::TempDir() + std::to_string(getpid()) + name;
     newRect(group, 0, 0, 60, 20, kRed);
     ASSERT_TRUE(savePicture(screen.capture(*group, {0, 0, 60, 40}, 1), file));
+    std::string start(2, '\0');
+    std::ifstream(file, std::ios::binary).read(start.data(), 2);
+    EXPECT_EQ(start, std::string(name).ends_with(".jpg") ? "\xFF\xD8" : "\x89P") << "saved in the kind its name says";
     group->clear();
     auto image = group->add<Image>(Picture::open(name, file)).at(30, 20);
     EXPECT_EQ(image->width(), 60);
