@@ -81,6 +81,22 @@ TEST_F(Drawing, EffectsRecolourAPicture) {
   }
 }
 
+TEST_F(Drawing, APictureDrawnSmallKeepsItsColoursInPlace) {
+  Bitmap halves{161, 40, {}};  // red, then blue from the middle on; odd, so that halving has a column left over
+  for (int y = 0; y < halves.height; ++y) {
+    for (int x = 0; x < halves.width; ++x) {
+      const Color color = x < 80 ? kRed : kBlue;
+      halves.pixels.insert(halves.pixels.end(), {uint8_t(color.r), uint8_t(color.g), uint8_t(color.b), 255});
+    }
+  }
+  group->add<Image>(Picture::fromBitmap("halves", std::move(halves))).scaled(0.25).at(50, 50);  // 40 by 10
+  shoot();
+  for (const double y : {46.0, 54.0}) {
+    EXPECT_TRUE(shows({40, y}, kRed)) << y;
+    EXPECT_TRUE(shows({54, y}, kBlue)) << y;
+  }
+}
+
 TEST_F(Drawing, SavedPicturesOpenAgainWithTheirSizeAndColours) {
   for (const char* name : {"tulvex-shot.png", "tulvex-shot.jpg"}) {
     const std::string file = testing::TempDir() + std::to_string(getpid()) + name;
