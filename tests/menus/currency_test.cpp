@@ -160,7 +160,8 @@ TEST_F(Currency, TheGoldWindowSaysNoMoreOnlyAtThreeHundredOfThreeHundred) {
 TEST_F(Currency, TheGoldRowsComeEveryFourHundredMillisecondsAndTellTheLuckyOne) {
   play("home");
   interceptQueries(sandbox, "p@check",
-                   {Interception::Answer, 200, R"({"chance":0,"chanceMax":10,"useGem":12,"getGold":3400,"useLast":5,"multiGold":17000})"});
+                   {Interception::Answer, 200,
+                    R"({"chance":0,"chanceMax":10,"useGem":12,"getGold":3400,"useLast":5,"multiGold":17000})"});
   makeGoldChargeView(app);
   play("tap \"連続交換\"");
   EXPECT_TRUE(shows(client, "連続で5回交換"));
@@ -184,6 +185,8 @@ TEST_F(Currency, TheGoldRowsComeEveryFourHundredMillisecondsAndTellTheLuckyOne) 
     return frames;
   };
   framesUntil(1);
+  constexpr double kListMiddle = 270;
+  EXPECT_LT(tools::find(app.stage, true, "獲得").value().center.y, kListMiddle) << "the first takes the top line";
   EXPECT_NEAR(framesUntil(2), 24, 1) << "400 ms apart";
   client.step(60);
   EXPECT_EQ(rows(), 2) << "the list has moved on to the last two";
@@ -214,8 +217,8 @@ TEST_F(Currency, TheStaminaRecoveryIsBoughtWithExactlyEnoughDiamondsAndWhileOneI
     SCOPED_TRACE(terms.useGem - gems);
     SCOPED_TRACE(terms.left);
     const auto bought = std::make_shared<int>(0);
-    const std::string check = fmt::format(R"({{"useGem":{},"staminaChance":2,"lastStChance":{}{}}})", terms.useGem,
-                                          terms.left, terms.offer);
+    const std::string check =
+        fmt::format(R"({{"useGem":{},"staminaChance":2,"lastStChance":{}{}}})", terms.useGem, terms.left, terms.offer);
     sandbox.server().intercept([=](const dev::Exchange& exchange) {
       if (contains(exchange.query, "p@check")) return Interception{Interception::Answer, 200, check};
       if (!contains(exchange.query, "p@buy")) return Interception{};
@@ -287,11 +290,12 @@ TEST_F(Currency, TheVipStatusNamesTheNextLevelUpToTheTopAndThePagesTurnWithinOne
 
 TEST_F(Currency, TheDiamondPacksStandInTheirOrderAndTellWhatMakesTheirTotal) {
   play("home");
-  const std::string shop = R"({"vipLevel":2,"vipPoint":300,"vipNext":700,"shop":[)"
-                           R"({"id":11,"pid":"p3","no":3,"total":300,"defGem":250,"bonus":20,"vipBonus":30},)"
-                           R"({"id":12,"pid":"p1","no":1,"viewtype":10,"name":"お得パック","total":1210,"defGem":800,)"
-                           R"("vipBonus":10,"firstBonus":100,"dailyBonus":10,"dailyDay":30,"beforeVipLv":2,"afterVipLv":3},)"
-                           R"({"id":13,"pid":"p2","no":2,"total":500,"defGem":450,"vipBonus":50}]})";
+  const std::string shop =
+      R"({"vipLevel":2,"vipPoint":300,"vipNext":700,"shop":[)"
+      R"({"id":11,"pid":"p3","no":3,"total":300,"defGem":250,"bonus":20,"vipBonus":30},)"
+      R"({"id":12,"pid":"p1","no":1,"viewtype":10,"name":"お得パック","total":1210,"defGem":800,)"
+      R"("vipBonus":10,"firstBonus":100,"dailyBonus":10,"dailyDay":30,"beforeVipLv":2,"afterVipLv":3},)"
+      R"({"id":13,"pid":"p2","no":2,"total":500,"defGem":450,"vipBonus":50}]})";
   sandbox.server().intercept([shop](const dev::Exchange& exchange) {
     const bool check = exchange.endpoint == "gemstore.php" && contains(exchange.query, "t@check");
     return check ? Interception{Interception::Answer, 200, shop} : Interception{};
@@ -309,8 +313,8 @@ TEST_F(Currency, TheDiamondPacksStandInTheirOrderAndTellWhatMakesTheirTotal) {
   EXPECT_FALSE(shows(client, "初回購入特典"));
   EXPECT_FALSE(shows(client, "VIPランクが"));
   play("tap \"キャンセル\"\ntap \"お得パック\"\nwait idle");
-  for (const char* line : {"30日間配布", "ダイヤ 10 個", "初回購入特典", "ダイヤ 100 個", "ダイヤ 1210 個", "VIP 2 → VIP 3",
-                           "VIPポイントが 800 加算されます"}) {
+  for (const char* line : {"30日間配布", "ダイヤ 10 個", "初回購入特典", "ダイヤ 100 個", "ダイヤ 1210 個",
+                           "VIP 2 → VIP 3", "VIPポイントが 800 加算されます"}) {
     EXPECT_TRUE(showsExactly(client, line)) << line;
   }
   sandbox.server().intercept({});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/clip.h"
 #include "platform/render/textures.h"
@@ -80,11 +81,30 @@ TEST_F(Drawing, EffectsRecolourAPicture) {
   }
 }
 
+TEST_F(Drawing, APictureDrawnSmallKeepsItsColoursInPlace) {
+  Bitmap halves{161, 40, {}};  // red, then blue from the middle on; odd, so that halving has a column left over
+  for (int y = 0; y < halves.height; ++y) {
+    for (int x = 0; x < halves.width; ++x) {
+      const Color color = x < 80 ? kRed : kBlue;
+      halves.pixels.insert(halves.pixels.end(), {uint8_t(color.r), uint8_t(color.g), uint8_t(color.b), 255});
+    }
+  }
+  group->add<Image>(Picture::fromBitmap("halves", std::move(halves))).scaled(0.25).at(50, 50);  // 40 by 10
+  shoot();
+  for (const double y : {46.0, 54.0}) {
+    EXPECT_TRUE(shows({40, y}, kRed)) << y;
+    EXPECT_TRUE(shows({54, y}, kBlue)) << y;
+  }
+}
+
 TEST_F(Drawing, SavedPicturesOpenAgainWithTheirSizeAndColours) {
   for (const char* name : {"tulvex-shot.png", "tulvex-shot.jpg"}) {
     const std::string file = testing::TempDir() + std::to_string(getpid()) + name;
     newRect(group, 0, 0, 60, 20, kRed);
     ASSERT_TRUE(savePicture(screen.capture(*group, {0, 0, 60, 40}, 1), file));
+    std::string start(2, '\0');
+    std::ifstream(file, std::ios::binary).read(start.data(), 2);
+    EXPECT_EQ(start, std::string(name).ends_with(".jpg") ? "\xFF\xD8" : "\x89P") << "saved in the kind its name says";
     group->clear();
     auto image = group->add<Image>(Picture::open(name, file)).at(30, 20);
     EXPECT_EQ(image->width(), 60);

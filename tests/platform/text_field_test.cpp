@@ -27,6 +27,11 @@ TEST_F(Typing, EditsByWholeCharactersAndKeepsCompositionOutOfTheText) {
   keyboard.type("気\xE3");
   keyboard.press(EditKey::Delete);
   EXPECT_EQ(field->text(), "勇気\uFFFD");
+  keyboard.press(EditKey::Home);
+  keyboard.type("x");
+  keyboard.press(EditKey::End);
+  keyboard.type("y");
+  EXPECT_EQ(field->text(), "x勇気\uFFFDy");
 }
 
 TEST_F(Typing, TheCaretStaysInViewInALongText) {
