@@ -73,6 +73,9 @@ TEST_F(Guild, TwoPlayersShareOneFromItsFoundingToItsEnd) {
   otherPlays(
       fmt::format("tap \"参加申請\"{0}wait \"申請を行いました\"\ntap \"参加申請\"{0}wait \"既に参加申請中\"", kYes));
   play("tap \"管理\"\ntap \"申請\"\ntap \"承認\"\nwait idle\nexpect \"ギルドメンバー : 2 / 30\"\ntap close_button.png");
+  play("open mode_guild\nwait idle\nexpect \"新人\"");
+  const auto heightOf = [&](const std::string& text) { return tools::find(app.stage, true, text).value().center.y; };
+  EXPECT_NEAR(heightOf("ギルドマスター"), heightOf("団長"), 25) << "the master's row says so";
 
   otherPlays(R"(
     open mode_guild
