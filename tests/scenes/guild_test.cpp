@@ -226,6 +226,18 @@ TEST_F(Guild, AnIconWhoseNameCouldNotBeSentIsNotOffered) {
   play("tap \"設立\"\ntap \"変更\"\nexpect 10001_skill1.png\nexpect no 0&b.png\nexpect no 0@d.png");
 }
 
+TEST_F(Guild, ThePickersLastIconScrollsIntoView) {
+  startWithoutGuild(client, "団長");
+  std::vector<std::string> icons;
+  for (const auto& file : std::filesystem::directory_iterator(app.files.documentPath("image/document/skill_thum"))) {
+    icons.push_back(file.path().filename());
+  }
+  ASSERT_GT(icons.size(), 16u) << "more than the four rows in view";
+  const std::string last = "skill_thum/" + std::ranges::max(icons);
+  play("tap \"設立\"\ntap \"変更\"\nwait idle\nexpect no " + last + repeated("\ndrag 160 330 160 110\nwait 30", 6) +
+       "\nexpect " + last);
+}
+
 TEST_F(Guild, TheOverlaySpansChainedRequestsAndALateReplyIsStillKept) {
   play("home\nopen mode_guild\ntap \"管理\"\ntap \"申請\"\nwait \"承認\"");
   bool gap = false;
