@@ -73,6 +73,17 @@ TEST(OlderFiles, ADumpListsEveryMapWithinAMapAndPrintingStopsAtTheSecondLevel) {
   EXPECT_EQ(var_dump(Json::parse("5")), "(number)5\n");
 }
 
+TEST(OlderFiles, APictureNameIsTheJapaneseOneOrElseTheEnglishOne) {
+  EXPECT_EQ(setImgName("image/ui/title", "ja"), "image/ui/title.png");
+  EXPECT_EQ(setImgName("image/ui/title", "en"), "image/ui/title_e.png");
+}
+
+TEST(OlderMotions, ALocalTimeCountsItsMonthsFromOne) {
+  const int64_t now = 1'780'000'000;
+  const auto firstOf = [&](int month) { return mkTime(now, {.year = 2026, .month = month, .day = 1, .hour = 12}); };
+  EXPECT_EQ(firstOf(3) - firstOf(2), 28 * 86'400) << "February of 2026 has 28 days";
+}
+
 TEST(OlderMotions, ACourseGoesFromOnePointToTheOtherInStepsOrAtAStepLength) {
   struct Case {
     Point from, to;

@@ -136,6 +136,20 @@ TEST_F(Arena, TheCountShowsTheBattlesLeftOfTheDay) {
   play("open mode_arena\nexpect \"3/5\"");
 }
 
+TEST_F(Arena, OnlyAVipOpponentsCardWearsTheVipFrame) {
+  play("home");
+  Switchboard board(sandbox);
+  board.answer("arena.php t@check", R"({"myrank":9,"btCnt":0,"btCntMax":5,"list":[
+      {"mid":1,"name":"常連","lv":1,"myrank":8,"vip":1},{"mid":2,"name":"新顔","lv":1,"myrank":7}]})");
+  play("open mode_arena\nwait idle");
+  std::vector<double> framed;
+  for (const tools::Sight& sight : tools::look(app.stage)) {
+    if (sight.name.ends_with("mystatus/icon_vip.png") && sight.center.y > 180) framed.push_back(sight.center.y);
+  }
+  ASSERT_EQ(framed.size(), 1u);
+  EXPECT_NEAR(framed[0], tools::find(app.stage, true, "常連").value().center.y, 40);
+}
+
 TEST_F(Arena, TheGrandPickerShowsTheFirstThreeOpponentsAndTheirTeamsFilledUpWithEmptySlots) {
   play("home");
   Switchboard board(sandbox);

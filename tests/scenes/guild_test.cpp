@@ -73,6 +73,9 @@ TEST_F(Guild, TwoPlayersShareOneFromItsFoundingToItsEnd) {
   otherPlays(
       fmt::format("tap \"参加申請\"{0}wait \"申請を行いました\"\ntap \"参加申請\"{0}wait \"既に参加申請中\"", kYes));
   play("tap \"管理\"\ntap \"申請\"\ntap \"承認\"\nwait idle\nexpect \"ギルドメンバー : 2 / 30\"\ntap close_button.png");
+  play("open mode_guild\nwait idle\nexpect \"新人\"");
+  const auto heightOf = [&](const std::string& text) { return tools::find(app.stage, true, text).value().center.y; };
+  EXPECT_NEAR(heightOf("ギルドマスター"), heightOf("団長"), 25) << "the master's row says so";
 
   otherPlays(R"(
     open mode_guild
@@ -221,6 +224,18 @@ TEST_F(Guild, AnIconWhoseNameCouldNotBeSentIsNotOffered) {
     std::filesystem::copy_file(folder + "10001_skill2.png", folder + odd);
   }
   play("tap \"設立\"\ntap \"変更\"\nexpect 10001_skill1.png\nexpect no 0&b.png\nexpect no 0@d.png");
+}
+
+TEST_F(Guild, ThePickersLastIconScrollsIntoView) {
+  startWithoutGuild(client, "団長");
+  std::vector<std::string> icons;
+  for (const auto& file : std::filesystem::directory_iterator(app.files.documentPath("image/document/skill_thum"))) {
+    icons.push_back(file.path().filename());
+  }
+  ASSERT_GT(icons.size(), 16u) << "more than the four rows in view";
+  const std::string last = "skill_thum/" + std::ranges::max(icons);
+  play("tap \"設立\"\ntap \"変更\"\nwait idle\nexpect no " + last + repeated("\ndrag 160 330 160 110\nwait 30", 6) +
+       "\nexpect " + last);
 }
 
 TEST_F(Guild, TheOverlaySpansChainedRequestsAndALateReplyIsStillKept) {

@@ -314,6 +314,10 @@ TEST_F(Spending, OnlyAnEmptySlotThatTakesAWareMarksIt) {
       return sight.name.ends_with("general/notice.png") && sight.center.y > 110 && sight.center.y < 420;
     });
     EXPECT_EQ(marked, !worn);
+    // Its card names who could wear it.
+    play(kOpenFirstCard + std::string("wait idle"));
+    EXPECT_EQ(shows(client, "所持数") && tools::find(app.stage, false, fmt::format("chara_thum/{}.png", hero.no)),
+              !worn);
   }
 }
 
