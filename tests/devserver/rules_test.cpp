@@ -329,6 +329,13 @@ TEST_F(Rules, AGuildIsRunByItsClassesAndHoldsThirty) {
   EXPECT_EQ(ask(deputy, "guild_control.php", exile(officer)), "error") << "not by an equal";
   EXPECT_THAT(ask(officer, "guild_control.php", exile(applicant)), testing::HasSubstr("ok"));
   EXPECT_EQ(ask(officer, "guild_control.php", "t@disband"), "error") << "only the master disbands";
+  // A guild is private, open or by approval, and nothing else.
+  for (const auto& [viewflag, taken] :
+       {std::pair{dev::kPrivateGuild, true}, {dev::kOpenGuild, true}, {dev::kApprovalGuild, true}, {2, false}}) {
+    const std::string reply =
+        ask(master, "guild_control.php", fmt::format("t@setsave&viewflag@{}&requestlv@1&logo@10031-skill1", viewflag));
+    EXPECT_EQ(reply != "error", taken) << viewflag << ": " << reply;
+  }
 
   // Open to all at the master's level: the thirtieth member gets in, and a player one level short or a thirty-first
   // does not.
@@ -453,6 +460,25 @@ TEST_F(Rules, TheNextVipLevelIsOfferedOnlyWhenTheRefillsAreUsedUp) {
     });
     EXPECT_EQ(askJson(player, "skillpoint.php", "t@check")["skillvip"].toInt(0), offered) << vip << ", " << used;
   }
+}
+
+// A piece of equipment is put on new, without levels or experience.
+TEST_F(Rules, EquipmentIsPutOnNew) {
+  int item = 0, color = 0;
+  const Player player = newPlayer([&](World& world, Account& account) {
+    dev::Hero& hero = account.heroes.at(kHero);
+    hero.lv = 99;
+    hero.slots = {};
+    color = hero.color;
+    item = world.masters().slotItems(hero.no, hero.color).at(0);
+    account.items[item] = 1;
+  });
+  ASSERT_NE(ask(player, "heropage.php", fmt::format("proc@equip&cno@{}&ccolor@{}&index@1", kHero, color)), "error");
+  const auto [no, lv, exp] = fromWorld<std::tuple<int, int, int>>([&](World& world) {
+    const dev::Slot& slot = world.account(player.id).heroes.at(kHero).slots[0];
+    return std::tuple(slot.no, slot.lv, slot.exp);
+  });
+  EXPECT_EQ(std::tuple(no, lv, exp), std::tuple(item, 0, 0));
 }
 
 TEST_F(Rules, AMealIsServedUntilTheEndOfItsSecondHour) {
