@@ -30,7 +30,8 @@ TEST(DevServerNames, TheFirstNameIsFreeAndMeasuredInHalfWidthPlaces) {
     const std::string device = fmt::format("DEVICE-{}", typed.size());
     const dev::AccountId id = server.addPlayer(device);
     server.editAccount(id, [](dev::Account& account) { account.name.clear(); });
-    EXPECT_EQ(server.ask("init.php", fmt::format("proc@changeName&mid@{}&name@{}", id, typed), device), reply) << typed;
+    EXPECT_EQ(server.ask("init.php", fmt::format("proc@changeName&mid@{}&name@{}", id, typed), device), reply)
+        << typed;
   }
   // Once named, the player may only send the same name again, as when its reply was lost.
   const dev::AccountId named = server.addPlayer("NAMED");

@@ -61,8 +61,8 @@ struct Rules : testing::Test {
   std::string ask(const Player& player, const std::string& endpoint, const std::string& command) {
     const size_t split = command.find('&');
     const std::string mid = "mid@" + std::to_string(player.id);
-    const std::string query =
-        split == std::string::npos ? command + "&" + mid : command.substr(0, split) + "&" + mid + command.substr(split);
+    const std::string query = split == std::string::npos ? command + "&" + mid
+                                                         : command.substr(0, split) + "&" + mid + command.substr(split);
     return server.ask(endpoint, query, player.device);
   }
   Json askJson(const Player& player, const std::string& endpoint, const std::string& command) {
@@ -172,8 +172,7 @@ const Price kPrices[]{
      }},
     {"arena battles", kGems,
      [](Rules& rules, const Rules::Player& player) {
-       return Order{"arena.php", "t@cnt&p@buy",
-                    rules.askJson(player, "arena.php", "t@cnt&p@check")["useGem"].toInt64()};
+       return Order{"arena.php", "t@cnt&p@buy", rules.askJson(player, "arena.php", "t@cnt&p@check")["useGem"].toInt64()};
      },
      "error",
      [](World& world, Account& player) {
@@ -211,13 +210,14 @@ const Price kPrices[]{
      "gem", [](World&, Account& player) { player.vip = std::max(player.vip, 1); }},
     {"a hard stage's plays", kGems,
      [](Rules& rules, const Rules::Player& player) {
-       const int stage = rules.fromWorld<int>([&](World& world) { return hardStage(world, world.account(player.id)); });
+       const int stage =
+           rules.fromWorld<int>([&](World& world) { return hardStage(world, world.account(player.id)); });
        rules.server.edit([&](World& world) {
          dev::countPlays(world, world.account(player.id), world.masters().stage(stage), dev::kHardPlaysPerDay);
        });
-       return Order{
-           "vipchance.php", fmt::format("t@elite&p@buy&cid@{}", stage),
-           rules.askJson(player, "vipchance.php", fmt::format("t@elite&p@check&cid@{}", stage))["useGem"].toInt64()};
+       return Order{"vipchance.php", fmt::format("t@elite&p@buy&cid@{}", stage),
+                    rules.askJson(player, "vipchance.php", fmt::format("t@elite&p@check&cid@{}", stage))["useGem"]
+                        .toInt64()};
      },
      "error", [](World&, Account& player) { player.vip = std::max(player.vip, 1); }},
     {"stamina to start a stage", kStamina,
@@ -240,8 +240,8 @@ const Price kPrices[]{
        const Json choice = rules.askJson(player, "equipimprove.php", fmt::format("t@choice&hid@{}", kHero));
        const std::string slotColor = choice["slot"]["1"]["color"].toText();
        const int color = rules.fromWorld<int>([](World& world) { return world.masters().item(100001).color; });
-       const int64_t price =
-           choice["exp"]["gold"][slotColor].toInt64() * choice["exp"]["color"][std::to_string(color)].toInt64();
+       const int64_t price = choice["exp"]["gold"][slotColor].toInt64() *
+                             choice["exp"]["color"][std::to_string(color)].toInt64();
        return Order{"equipimprove.php", fmt::format("t@improve&hid@{}&slot@1&use@100001*1", kHero), price};
      },
      "error",
@@ -381,16 +381,15 @@ const Cap kCaps[]{
        dev::countPlays(world, player, world.masters().stage(hardStage(world, player)), used);
      },
      [](Rules& rules, const Rules::Player& player) {
-       const int stage = rules.fromWorld<int>([&](World& world) { return hardStage(world, world.account(player.id)); });
+       const int stage =
+           rules.fromWorld<int>([&](World& world) { return hardStage(world, world.account(player.id)); });
        return std::pair{std::string("campaign_main.php"), fmt::format("t@start&cid@{}", stage)};
      }},
     {"restarts of the crusade a day", 2,
      [](World& world, Account& player, int used) {
        dev::todaysDocument(world, player, "crusadeRestarts")["made"] = used;
      },
-     [](Rules&, const Rules::Player&) {
-       return std::pair{std::string("crusade.php"), std::string("t@reset")};
-     },
+     [](Rules&, const Rules::Player&) { return std::pair{std::string("crusade.php"), std::string("t@reset")}; },
      R"({"result":"ng"})"},
     {"mercenaries out at once", 2,
      [](World&, Account& player, int used) {
