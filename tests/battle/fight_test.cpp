@@ -321,9 +321,9 @@ TEST_F(Fights, ReachCountsFromTheNearEdgeAheadAndHalfAsFarUpOrDown) {
     bool inRange, around;  ///< around: within 60 of the hero's feet both ways
   };
   const Case cases[] = {
-      {{196, 240}, true, false},  {{197, 240}, false, false}, {{136, 240}, true, true},  {{135, 240}, false, true},
-      {{160, 270}, true, true},   {{160, 271}, false, true},  {{160, 210}, true, true},  {{160, 300}, false, true},
-      {{160, 301}, false, false}, {{40, 240}, false, true},   {{39, 240}, false, false},
+      {{196, 240}, true, false}, {{197, 240}, false, false}, {{136, 240}, true, true}, {{135, 240}, false, true},
+      {{160, 270}, true, true},  {{160, 271}, false, true},  {{160, 210}, true, true}, {{160, 300}, false, true},
+      {{160, 301}, false, false}, {{40, 240}, false, true},  {{39, 240}, false, false},
   };
   begin({dummy()}, {dummy()});
   for (const Case& c : cases) {

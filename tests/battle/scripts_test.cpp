@@ -156,6 +156,19 @@ TEST_F(Scripts, TheRainOfArrowsFallsOneAtATime) {
   EXPECT_NEAR(landings.back() - landings.front(), 8 * 6, 2) << testing::PrintToString(landings);
 }
 
+// The whirlwind grows to its full height in a second, and rises 40 points as it does.
+TEST_F(Scripts, AnEffectMovesToAndByItsGoals) {
+  meet(10007);
+  script::runCue(battle(), hero(), Skill1, 2);
+  const auto objects = battle().field.objects();
+  const auto wind = std::ranges::find(objects, FieldObject::ObjType::Sprite, &FieldObject::objtype);
+  ASSERT_NE(wind, objects.end());
+  const double y = (*wind)->y;
+  EXPECT_EQ((*wind)->yScale, 0.01);
+  steps(61);
+  EXPECT_EQ(std::pair((*wind)->y, (*wind)->yScale), std::pair(y - 40, 1.0));
+}
+
 TEST_F(Scripts, TheInterceptorStopsShots) {
   meet(10010, {dummy(10002), dummy(), dummy()});
   enemy().x = 210;

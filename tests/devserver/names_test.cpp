@@ -33,6 +33,14 @@ TEST(DevServerNames, TheFirstNameIsFreeAndMeasuredInHalfWidthPlaces) {
     EXPECT_EQ(server.ask("init.php", fmt::format("proc@changeName&mid@{}&name@{}", id, typed), device), reply)
         << typed;
   }
+  // Once named, the player may only send the same name again, as when its reply was lost.
+  const dev::AccountId named = server.addPlayer("NAMED");
+  server.editAccount(named, [](dev::Account& account) { account.name = "Ann"; });
+  const auto choose = [&](const std::string& name) {
+    return server.ask("init.php", fmt::format("proc@changeName&mid@{}&name@{}", named, name), "NAMED");
+  };
+  EXPECT_EQ(choose("Ann"), "{\"afterName\":\"Ann\"}");
+  EXPECT_EQ(choose("Bob"), "error");
 }
 
 TEST(DevServerNames, ARenameCostsAHundredDiamondsAndRestsTenMinutes) {

@@ -329,6 +329,13 @@ TEST_F(Rules, AGuildIsRunByItsClassesAndHoldsThirty) {
   EXPECT_EQ(ask(deputy, "guild_control.php", exile(officer)), "error") << "not by an equal";
   EXPECT_THAT(ask(officer, "guild_control.php", exile(applicant)), testing::HasSubstr("ok"));
   EXPECT_EQ(ask(officer, "guild_control.php", "t@disband"), "error") << "only the master disbands";
+  // A guild is private, open or by approval, and nothing else.
+  for (const auto& [viewflag, taken] :
+       {std::pair{dev::kPrivateGuild, true}, {dev::kOpenGuild, true}, {dev::kApprovalGuild, true}, {2, false}}) {
+    const std::string reply =
+        ask(master, "guild_control.php", fmt::format("t@setsave&viewflag@{}&requestlv@1&logo@10031-skill1", viewflag));
+    EXPECT_EQ(reply != "error", taken) << viewflag << ": " << reply;
+  }
 
   // Open to all at the master's level: the thirtieth member gets in, and a player one level short or a thirty-first
   // does not.
@@ -422,6 +429,55 @@ TEST_F(Rules, WhatIsAllowedSoManyTimesIsAllowedTheLastTimeAndNoMore) {
       }
     }
   }
+}
+
+// Skill points and the grand arena's coins fall due by the clock: a look between two of their times neither loses the
+// part of the time that is left over nor counts it twice.
+TEST_F(Rules, PointsAndCoinsFallDueWholeAndOnce) {
+  const Player player = newPlayer([](World& world, Account& account) {
+    world.document(account, "skillPoints") = {{"points", 5}, {"time", world.now()}};
+  });
+  const auto points = [&] { return askJson(player, "skillpoint.php", "t@check")["skillPoint"].toInt(); };
+  const auto coins = [&] { return askJson(player, "grandArena.php", "t@check")["coin"].toInt64(); };
+  const int64_t rate = askJson(player, "grandArena.php", "t@check")["fee"].toInt64();
+  sandbox.advance(1000.0 * 650);
+  EXPECT_EQ(points(), 7);
+  sandbox.advance(1000.0 * 250);
+  EXPECT_EQ(points(), 8);
+  sandbox.advance(1000.0 * (5400 - 900));
+  EXPECT_EQ(coins(), rate);
+  sandbox.advance(1000.0 * 1800);
+  EXPECT_EQ(coins(), 2 * rate);
+}
+
+// A player is told of the next VIP level only once the day's refills of skill points are used up.
+TEST_F(Rules, TheNextVipLevelIsOfferedOnlyWhenTheRefillsAreUsedUp) {
+  for (const auto& [vip, used, offered] : {std::tuple{0, 0, 1}, {1, 0, 0}, {1, 1, 2}}) {
+    const Player player = newPlayer([&](World& world, Account& account) {
+      account.vip = vip;
+      dev::todaysDocument(world, account, "skillRefills")["count"] = used;
+    });
+    EXPECT_EQ(askJson(player, "skillpoint.php", "t@check")["skillvip"].toInt(0), offered) << vip << ", " << used;
+  }
+}
+
+// A piece of equipment is put on new, without levels or experience.
+TEST_F(Rules, EquipmentIsPutOnNew) {
+  int item = 0, color = 0;
+  const Player player = newPlayer([&](World& world, Account& account) {
+    dev::Hero& hero = account.heroes.at(kHero);
+    hero.lv = 99;
+    hero.slots = {};
+    color = hero.color;
+    item = world.masters().slotItems(hero.no, hero.color).at(0);
+    account.items[item] = 1;
+  });
+  ASSERT_NE(ask(player, "heropage.php", fmt::format("proc@equip&cno@{}&ccolor@{}&index@1", kHero, color)), "error");
+  const auto [no, lv, exp] = fromWorld<std::tuple<int, int, int>>([&](World& world) {
+    const dev::Slot& slot = world.account(player.id).heroes.at(kHero).slots[0];
+    return std::tuple(slot.no, slot.lv, slot.exp);
+  });
+  EXPECT_EQ(std::tuple(no, lv, exp), std::tuple(item, 0, 0));
 }
 
 TEST_F(Rules, AMealIsServedUntilTheEndOfItsSecondHour) {
