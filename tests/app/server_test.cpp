@@ -163,9 +163,9 @@ struct Resends : Requests {
   bool refetchGetsThrough = true;
 
   Resends() {
-    app.server.refetch = [this](Changes, const std::function<void(bool)>& then) {
+    app.server.refetch = [this](Changes changes, const std::function<void(Changes)>& then) {
       ++refetches;
-      then(refetchGetsThrough);
+      then(refetchGetsThrough ? Changes() : changes);
     };
   }
 

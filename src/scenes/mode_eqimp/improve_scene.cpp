@@ -32,12 +32,16 @@ class ImproveScene : public Scene {
     setImageOfWidth(this, kEmptyFrame, 50).at(kHeroPanel);
     for (Ref<Group>* layer : {&portrait_, &slots_, &lower_, &popup_}) *layer = addGroup();
     showHeroList();
+    // The materials held and the slots' levels are drawn again once what a lost reply changed has been read.
+    app.server.onReread(this, Change::Items | Change::Heroes,
+                        [this](Changes) { heroNo_ ? loadHero() : showHeroList(); });
   }
 
   void final() override { app.gm.BUTTONCASE = ""; }
 
  private:
   void showHeroList() {
+    heroNo_ = 0;
     del(switchButton_);
     slots_->clear();
     lower_->clear();
