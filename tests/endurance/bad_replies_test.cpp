@@ -88,7 +88,8 @@ Counts countsShown(const Client& client) {
         skeleton += '#';
       }
     }
-    if (skeleton == sight.name || contains(skeleton, "#:#")) continue;
+    // A bare figure, such as an opponent's power, may be of another thing each time the screen is drawn.
+    if (skeleton == sight.name || skeleton == "#" || contains(skeleton, "#:#")) continue;
     counts[fmt::format("{} at {:.0f} {:.0f}", skeleton, sight.center.x, sight.center.y)].insert(sight.name);
   }
   return counts;
