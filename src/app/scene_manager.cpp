@@ -95,6 +95,8 @@ void SceneManager::swap() {
   currentName_ = *std::exchange(nextView, std::nullopt);
   nowView = factories_.at(currentName_)(*camera, app_);
   nowView->init(std::exchange(post_, {}));
+  // What a lost reply left unread is read on entering a screen, which draws itself again once it has come.
+  app_.server.readUnread();
 }
 
 void SceneManager::slide() {

@@ -13,6 +13,7 @@ namespace {
 constexpr int kAttempts = 10;
 constexpr int kSqlAttempts = 5;
 constexpr int kTries = 6;
+constexpr double kRetryMs = 10'000;
 
 HttpRequest formPost(std::string url, std::string body, const std::string& requestId = "") {
   HttpRequest request{.url = std::move(url),
@@ -95,8 +96,68 @@ void Server::fetchAgain(Changes changes, std::function<void()> then) {
 }
 
 void Server::fetchAgainTelling(Changes changes, std::function<void(bool gotThrough)> then) {
-  if (!changes.any() || changes == Change::Records || !refetch) return then(true);
-  refetch(changes, std::move(then));
+  const Changes tables = changes.without(Change::Records);
+  if (!tables.any() || !refetch) return then(true);
+  reread(tables, [tables, then = std::move(then)](Changes missed) { then(missed != tables); });
+}
+
+void Server::reread(Changes parts, std::function<void(Changes missed)> then) {
+  const Changes tables = parts.without(Change::Records);
+  const auto told = [this, parts, then = std::move(then)](Changes missed) {
+    unread_ = unread_.without(parts) | missed;
+    tellViews(parts.without(missed), [this, parts, missed, then](bool allThrough) {
+      if (parts.has(Change::Records) && !allThrough) unread_ = unread_ | Change::Records;
+      then(missed);
+      keepTrying();
+    });
+  };
+  if (!tables.any() || !refetch) return told(tables);
+  ++rereading_;
+  refetch(tables, told);
+  --rereading_;
+}
+
+void Server::tellViews(Changes read, std::function<void(bool allThrough)> then) {
+  std::erase_if(watchers_, [](const Watcher& watcher) { return !watcher.owner; });
+  counting(
+      [this, read] {
+        ++rereading_;
+        // A view may open or close others as it draws itself again.
+        for (const Watcher& watcher : std::vector<Watcher>(watchers_)) {
+          if (watcher.owner && (watcher.parts & read).any()) watcher.redraw(watcher.parts & read);
+        }
+        --rereading_;
+      },
+      [then = std::move(then)](int, bool allThrough) { then(allThrough); });
+}
+
+void Server::counting(const std::function<void()>& body, std::function<void(int sent, bool allThrough)> then) {
+  const auto round = std::make_shared<Round>(Round{.then = std::move(then)});
+  const std::shared_ptr<Round> outer = std::exchange(round_, round);
+  body();
+  round_ = outer;
+  round->closed = true;
+  if (round->waiting == 0) std::exchange(round->then, {})(round->sent, round->allThrough);
+}
+
+void Server::onReread(const Ref<Node>& owner, Changes parts, std::function<void(Changes read)> redraw) {
+  watchers_.push_back({owner, parts, std::move(redraw)});
+}
+
+// Nothing else may be asked for a while, as when the player only looks: what is unread is tried again now and then.
+void Server::keepTrying() {
+  if (retrying_ || !unread_.any()) return;
+  retrying_ = true;
+  app_.stage.content->after(kRetryMs, [this] {
+    retrying_ = false;
+    readUnread();
+  });
+}
+
+void Server::readUnread() {
+  if (healing_ || !unread_.any()) return;
+  healing_ = true;
+  reread(unread_, [this](Changes) { healing_ = false; });
 }
 
 void Server::command(const std::string& url, const std::string& queryText, Changes changes, Use use, OnReply failed) {
@@ -113,14 +174,32 @@ void Server::settle(const Sent& sent, const Reply& reply, const Use& use, const 
     // already; so what it changed is fetched once more after the caller has stored it.
     const bool again = confirm(sent);
     if (use(reply)) return again ? fetchAgain(sent.changes, [] {}) : void();
-    return fetchAgain(sent.changes, [failed, reply] { failed(reply); });
+    return fetchAgain(sent.changes, [this, sent, failed, reply] { fail(sent, reply, failed); });
   }
   if (sent.requestId.empty()) return failed(reply);
   holdUnsettled(sent);
+  // When some of the reads got through, so may the command: a part that did not stays unread, and is read after the
+  // resend's reply.
   fetchAgainTelling(sent.changes, [this, sent, use, failed, reply](bool gotThrough) {
     // A reply cut off for its size would come back as large: what it changed is read again, but it is not resent.
-    gotThrough && !reply.tooLarge ? resendAfterFetching(sent, use, failed) : failed(reply);
+    gotThrough && !reply.tooLarge ? resendAfterFetching(sent, use, failed) : fail(sent, reply, failed);
   });
+}
+
+// What the command changed of the server's own records is read again by the views that show it. The caller may have
+// done so already, telling of the failure; otherwise the views that watch those records are told at once, and when
+// a read of either kind does not get through, they are told again at the next chance.
+void Server::fail(const Sent& sent, const Reply& reply, const OnReply& failed) {
+  if (!sent.changes.any()) return failed(reply);
+  counting([&] { failed(reply); },
+           [this](int asked, bool allThrough) {
+             if (asked > 0 && allThrough) return;
+             if (asked > 0) {
+               unread_ = unread_ | Change::Records;
+               return keepTrying();
+             }
+             reread(Change::Records, [](Changes) {});
+           });
 }
 
 // When the server had acted, its first reply comes back, and what that reply adds the fetch-again has brought
@@ -129,9 +208,9 @@ void Server::resendAfterFetching(const Sent& sent, const Use& use, const OnReply
   getDBdata(
       sent.url, sent.queryText,
       [this, sent, use, failed](const Reply& reply) {
-        if (!reply.delivered) return failed(reply);
+        if (!reply.delivered) return fail(sent, reply, failed);
         confirm(sent);
-        if (!use(reply)) return failed(reply);
+        if (!use(reply)) return fetchAgain(sent.changes, [this, sent, failed, reply] { fail(sent, reply, failed); });
         fetchAgain(sent.changes, [] {});
       },
       sent.requestId);
@@ -148,10 +227,33 @@ std::string Server::withChosenHost(std::string url) const {
   return replaceAll(url, host, spread[app_.platform.random.between(0, static_cast<int>(spread.size()) - 1)]);
 }
 
-void Server::send(const HttpRequest& request, OnReply onDone, int attemptsLeft) {
+// What a reply that got through says of the network: what was left unread is read now. The replies to those reads
+// start nothing, and the requests sent while views are told count toward their round.
+void Server::send(const HttpRequest& request, OnReply onDone, int attempts) {
+  if (!onDone) attempts = 1;
+  const bool reread = rereading_ > 0;
+  const std::shared_ptr<Round> round = round_;
+  if (round) ++round->sent, ++round->waiting;
+  sendAttempt(
+      request,
+      [this, onDone = std::move(onDone), reread, round](const Reply& reply) {
+        if (onDone) onDone(reply);
+        if (round) {
+          round->allThrough &= reply.delivered;
+          if (--round->waiting == 0 && round->closed && round->then) {
+            std::exchange(round->then, {})(round->sent, round->allThrough);
+          }
+        }
+        if (reply.delivered && !reread) readUnread();
+      },
+      attempts);
+}
+
+void Server::sendAttempt(const HttpRequest& request, const OnReply& onDone, int attemptsLeft) {
   app_.platform.http->send(request, [this, request, onDone, attemptsLeft](const HttpResponse& response) {
-    if (!onDone) return;
-    if (response.isError && !response.tooLarge && attemptsLeft > 1) return send(request, onDone, attemptsLeft - 1);
+    if (response.isError && !response.tooLarge && attemptsLeft > 1) {
+      return sendAttempt(request, onDone, attemptsLeft - 1);
+    }
     onDone(Reply(response));
   });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/query.h"
 #include "app/reply.h"
+#include "platform/node.h"
 
 namespace tulvex {
 
@@ -38,7 +40,9 @@ class Changes {
 
   constexpr bool any() const { return bits_ != 0; }
   constexpr bool has(Change change) const { return (bits_ & static_cast<unsigned>(change)) != 0; }
+  constexpr Changes without(Changes other) const { return Changes(bits_ & ~other.bits_); }
   friend constexpr Changes operator|(Changes a, Changes b) { return Changes(a.bits_ | b.bits_); }
+  friend constexpr Changes operator&(Changes a, Changes b) { return Changes(a.bits_ & b.bits_); }
   friend constexpr bool operator==(Changes, Changes) = default;
 
  private:
@@ -76,9 +80,22 @@ class Server {
  public:
   explicit Server(App& app) : app_(app) {}
 
-  /// Fetches again what changed, stores it and runs its callback, telling whether every read got through. Set once, by
-  /// the layer that knows the reads; until then nothing is fetched.
-  std::function<void(Changes, std::function<void(bool gotThrough)>)> refetch;
+  /// Fetches again the tables among the parts, stores each that came and runs its callback, telling which did not
+  /// come. Set once, by the layer that knows the reads; until then nothing is fetched.
+  std::function<void(Changes, std::function<void(Changes missed)>)> refetch;
+
+  /// The parts that the device may hold wrong, since their last read after a failure did not get through.
+  /// `Change::Records` stands for what the open views show of the server's own records.
+  Changes unread() const { return unread_; }
+  /// Reads again what is unread and tells the views that show it. Runs after each reply that got through (other
+  /// than one to such a read), at each scene entry, and every ten seconds while anything is unread, so that the
+  /// device comes back to the server's state once the network does.
+  void readUnread();
+  /// While `owner` is live, `redraw` runs each time some of `parts` have been read again after a failure, with the
+  /// parts read; a view draws itself again from the tables there. A view of the server's own records watches
+  /// `Change::Records` and reads them again there: after a failed command whose caller read nothing again, and at the
+  /// next chance after such a read that did not get through.
+  void onReread(const Ref<Node>& owner, Changes parts, std::function<void(Changes read)> redraw);
 
   /// The usual start of a query: the command, then the account.
   Query query(std::string_view key, std::string_view command) const;
@@ -135,9 +152,10 @@ class Server {
   /// The id to send a command with: that of the same command (address and query text) whose fate is still unknown,
   /// so that the server acts on it once however often the player asks; else a new one. None for a read.
   std::string requestIdOf(const std::string& url, const std::string& queryText, Changes changes);
-  /// Runs `then` once what changed has been fetched again; at once when nothing did.
+  /// Runs `then` once what changed has been fetched again; at once when nothing did. What was read is no longer
+  /// unread, what was not is, and the views that show what was read draw themselves again.
   void fetchAgain(Changes changes, std::function<void()> then);
-  /// The same, telling `then` whether every read got through. With nothing to read, the network is untried: true.
+  /// The same, telling `then` whether any read got through. With nothing to read, the network is untried: true.
   void fetchAgainTelling(Changes changes, std::function<void(bool gotThrough)> then);
 
   /// Turns a typed callback into one for raw replies.
@@ -208,13 +226,37 @@ class Server {
     std::string command, requestId;
   };
   static constexpr size_t kUnsettledKept = 32;
+  /// A view that draws itself again after a read (`onReread`).
+  struct Watcher {
+    Ref<Node> owner;
+    Changes parts;
+    std::function<void(Changes)> redraw;
+  };
+  /// The requests sent while some code ran, and whether each got through.
+  struct Round {
+    int sent = 0, waiting = 0;
+    bool allThrough = true;
+    bool closed = false;  ///< The code has run: no more requests count.
+    std::function<void(int sent, bool allThrough)> then;
+  };
 
   static std::string firstHeld(const Reply& reply, const std::vector<std::string>& words,
                                const std::vector<std::string>& exactWords);
   std::string withChosenHost(std::string url) const;
-  void send(const HttpRequest& request, OnReply onDone, int attemptsLeft);
+  void send(const HttpRequest& request, OnReply onDone, int attempts);
+  void sendAttempt(const HttpRequest& request, const OnReply& onDone, int attemptsLeft);
   /// Hands on the last reply of a command's tries, as `command` says.
   void settle(const Sent& sent, const Reply& reply, const Use& use, const OnReply& failed);
+  /// Tells the caller of a failure. What the command changed of the server's records is read again.
+  void fail(const Sent& sent, const Reply& reply, const OnReply& failed);
+  /// Fetches the tables among `parts` again and tells the views, marking unread what did not come.
+  void reread(Changes parts, std::function<void(Changes missed)> then);
+  /// Tells the views of what was read; then says whether the requests that they sent meanwhile all got through.
+  void tellViews(Changes read, std::function<void(bool allThrough)> then);
+  /// Calls `readUnread` in a while, unless nothing is unread or that is due already.
+  void keepTrying();
+  /// Runs `body`, then tells how many requests it sent and, once they have all ended, whether all got through.
+  void counting(const std::function<void()>& body, std::function<void(int sent, bool allThrough)> then);
   void resendAfterFetching(const Sent& sent, const Use& use, const OnReply& failed);
   /// A reply from the server tells the fate of the command with that id. Says whether it had gone unanswered before.
   bool confirm(const Sent& sent);
@@ -222,6 +264,14 @@ class Server {
 
   App& app_;
   std::vector<Unsettled> unsettled_;  ///< oldest first
+  Changes unread_;
+  bool healing_ = false;   ///< `readUnread` is under way.
+  bool retrying_ = false;  ///< `keepTrying` has set a timer.
+  /// While above 0, requests are reads after a failure, whose replies start no `readUnread`: a server that answers
+  /// them with nonsense must not be asked again and again.
+  int rereading_ = 0;
+  std::shared_ptr<Round> round_;  ///< Counts the requests sent meanwhile (`counting`).
+  std::vector<Watcher> watchers_;
 };
 
 /// The alert that leads back to the title scene.

@@ -46,6 +46,7 @@ class GoldExchangeWindow : public Group {
     onClick(app.ui, makeGeneralButton(this, kButton, 218, 197, "連続交換", {14}), [this] { confirmRow(); });
     results_ = addGroup();
     update(terms);
+    app.server.onReread(this, Change::Records, [this](Changes) { checkTermsAgain(); });
   }
 
  private:

@@ -13,21 +13,21 @@
 namespace tulvex {
 namespace {
 
-/// Runs `then` when the last of the reads has answered, telling whether each brought its part.
+/// Runs `then` when the last of the reads has answered, telling which parts did not come.
 struct Countdown {
-  std::function<void(bool)> then;
+  std::function<void(Changes)> then;
   int waiting = 0;
-  bool allAnswered = true;
+  Changes missed;
 };
 
-/// Counts one read more, and gives what to call with its outcome.
+/// Counts one read more, of that part, and gives what to call with its outcome.
 template <class T>
-Done<T> counted(const std::shared_ptr<Countdown>& countdown, std::function<void(const T&)> store) {
+Done<T> counted(const std::shared_ptr<Countdown>& countdown, Changes part, std::function<void(const T&)> store) {
   ++countdown->waiting;
-  return [countdown, store = std::move(store)](const Answer<T>& answer) {
+  return [countdown, part, store = std::move(store)](const Answer<T>& answer) {
     if (answer) store(*answer);
-    countdown->allAnswered &= answer.value.has_value();
-    if (--countdown->waiting == 0 && countdown->then) std::exchange(countdown->then, {})(countdown->allAnswered);
+    if (!answer) countdown->missed = countdown->missed | part;
+    if (--countdown->waiting == 0 && countdown->then) std::exchange(countdown->then, {})(countdown->missed);
   };
 }
 
@@ -41,33 +41,39 @@ void storeAllItems(LocalTables& local, const std::vector<ItemRow>& items) {
   local.refillItems(items);
 }
 
-void refetch(App& app, Changes changes, std::function<void(bool)> then) {
+void refetch(App& app, Changes changes, std::function<void(Changes)> then) {
   const auto countdown = std::make_shared<Countdown>(Countdown{.then = std::move(then)});
   Server& server = app.server;
   // One read is counted before any is sent, so that an answer given at once cannot end the count early.
-  const Done<Accepted> started = counted<Accepted>(countdown, [](const Accepted&) {});
+  const Done<Accepted> started = counted<Accepted>(countdown, {}, [](const Accepted&) {});
   if (changes.has(Change::Header)) {
-    api::askMainStatus(server, counted<api::MainStatus>(countdown, [&app](const api::MainStatus& status) {
+    api::askMainStatus(server,
+                       counted<api::MainStatus>(countdown, Change::Header, [&app](const api::MainStatus& status) {
                          storeMainStatus(app, status, Redraw::PulseChanged);
                        }));
   }
   if (changes.has(Change::Team)) {
-    api::askPlayerData(
-        server, counted<api::PlayerData>(countdown, [&app](const api::PlayerData& data) { data.storeIn(app.player); }));
+    api::askPlayerData(server, counted<api::PlayerData>(countdown, Change::Team, [&app](const api::PlayerData& data) {
+                         data.storeIn(app.player);
+                       }));
   }
   if (changes.has(Change::Items)) {
-    api::askItems(server, counted<std::vector<ItemRow>>(countdown, [&app](const std::vector<ItemRow>& items) {
+    api::askItems(server,
+                  counted<std::vector<ItemRow>>(countdown, Change::Items, [&app](const std::vector<ItemRow>& items) {
                     storeAllItems(app.local, items);
                   }));
   }
   if (changes.has(Change::Heroes)) {
-    api::allHeroes(server, counted<std::vector<HeroRow>>(countdown, [&app](const std::vector<HeroRow>& heroes) {
+    api::allHeroes(server,
+                   counted<std::vector<HeroRow>>(countdown, Change::Heroes, [&app](const std::vector<HeroRow>& heroes) {
                      app.local.refillHeroes(heroes);
                    }));
   }
   if (changes.has(Change::Souls)) {
-    api::askSouls(server, counted<std::vector<SoulRow>>(
-                              countdown, [&app](const std::vector<SoulRow>& souls) { app.local.refillSouls(souls); }));
+    api::askSouls(server,
+                  counted<std::vector<SoulRow>>(countdown, Change::Souls, [&app](const std::vector<SoulRow>& souls) {
+                    app.local.refillSouls(souls);
+                  }));
   }
   started(Answer<Accepted>{Accepted{}});
 }
@@ -75,7 +81,9 @@ void refetch(App& app, Changes changes, std::function<void(bool)> then) {
 }  // namespace
 
 void refetchAfterFailures(App& app) {
-  app.server.refetch = [&app](Changes changes, std::function<void(bool)> then) { refetch(app, changes, std::move(then)); };
+  app.server.refetch = [&app](Changes changes, std::function<void(Changes)> then) {
+    refetch(app, changes, std::move(then));
+  };
 }
 
 }  // namespace tulvex

@@ -167,9 +167,9 @@ struct Resends : Requests {
   bool refetchGetsThrough = true;
 
   Resends() {
-    app.server.refetch = [this](Changes, const std::function<void(bool)>& then) {
+    app.server.refetch = [this](Changes changes, const std::function<void(Changes)>& then) {
       ++refetches;
-      then(refetchGetsThrough);
+      then(refetchGetsThrough ? Changes() : changes);
     };
   }
 
@@ -305,6 +305,46 @@ TEST_F(Resends, ACommandWhoseReplyWasTooLargeIsNotSentAgain) {
   sandbox.server().intercept({});
   EXPECT_EQ(rolls, 1);
   EXPECT_EQ(refetches, 1) << "the server may have acted";
+}
+
+TEST_F(Resends, APartWhoseReadIsLostIsReadAfterTheNextReplyThatGetsThroughAndTheViewsDrawAgain) {
+  Changes missing = Change::Heroes;
+  app.server.refetch = [&](Changes changes, const std::function<void(Changes)>& then) {
+    ++refetches;
+    then(changes & missing);
+  };
+  std::vector<Changes> told;
+  const Ref<Group> view = app.stage.content->addGroup();
+  app.server.onReread(view, Change::Heroes, [&](Changes read) { told.push_back(read); });
+  const Call equip{.endpoint = "heropage.php",
+                   .query = app.server.query("proc", "equip"),
+                   .changes = Change::Items | Change::Heroes};
+  std::optional<int> outcome;
+  // The items' read gets through, so the command is sent once more; the heroes stay unread.
+  EXPECT_EQ(attemptsLosing(10, [&] { app.server.ask<int>(equip, readGem, [&](auto& gem) { outcome = gem.value; }); }),
+            11u);
+  EXPECT_EQ(outcome, 7);
+  EXPECT_TRUE(app.server.unread().has(Change::Heroes));
+  EXPECT_FALSE(app.server.unread().has(Change::Items));
+  EXPECT_THAT(told, testing::IsEmpty());
+
+  missing = Changes();
+  const int before = refetches;
+  attempts(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); });
+  EXPECT_EQ(refetches, before + 1);
+  EXPECT_FALSE(app.server.unread().any());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], Changes(Change::Heroes));
+
+  // Nothing is read again once nothing is unread, and a removed view is told nothing.
+  attempts(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); });
+  EXPECT_EQ(refetches, before + 1);
+  view->remove();
+  missing = Change::Heroes;
+  attemptsLosing(10, [&] { app.server.ask<int>(equip, readGem, {}); });
+  missing = Changes();
+  attempts(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); });
+  EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {

@@ -1,8 +1,10 @@
 // Plays each script again and again, each time spoiling the replies to one of its commands.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -21,6 +23,12 @@ namespace fs = std::filesystem;
 enum class Fault { Dropped, CutShort, Late, HtmlPage, EmptyList, EmptyRecord, WrongTypes };
 constexpr std::array kFaultNames{"dropped", "cut short", "late", "an HTML page", "[]", "{}", "of wrong types"};
 constexpr size_t kQuickCases = 4;
+/// How many outages a script meets: a share of them runs by default.
+constexpr size_t kQuickOutages = 1, kThoroughOutages = 12;
+/// How long an outage lasts after its first lost reply, how long the network is then back before the screen is
+/// looked at (longer than the device waits before it tries again what is unread), and how long a screen is given to
+/// draw itself.
+constexpr int kOutageFrames = 600, kBackFrames = 720, kSettleFrames = 60;
 
 /// "gacha.php t@roll": the endpoint and the pairs that name the command. Empty for a GET.
 std::string commandOf(const HttpRequest& request) {
@@ -65,6 +73,56 @@ Json withWrongTypes(const Json& value) {
   return Json::object(entries);
 }
 
+/// The texts on the screen that hold a figure, by what they say around their figures ("所持数:#") and where, without
+/// those that tell a time, which runs on between two looks.
+using Counts = std::map<std::string, std::multiset<std::string>>;
+Counts countsShown(const Client& client) {
+  Counts counts;
+  for (const tools::Sight& sight : tools::look(client.platform.stage)) {
+    if (!sight.isText) continue;
+    std::string skeleton;
+    for (const char c : sight.name) {
+      if (!std::isdigit(static_cast<unsigned char>(c))) {
+        skeleton += c;
+      } else if (!skeleton.ends_with('#')) {
+        skeleton += '#';
+      }
+    }
+    // A bare figure, such as an opponent's power, may be of another thing each time the screen is drawn.
+    if (skeleton == sight.name || skeleton == "#" || contains(skeleton, "#:#")) continue;
+    counts[fmt::format("{} at {:.0f} {:.0f}", skeleton, sight.center.x, sight.center.y)].insert(sight.name);
+  }
+  return counts;
+}
+
+/// The counts of `shown` that `drawnAnew` shows otherwise in the same place. A text that only one of them shows, such
+/// as a tip chosen at random or a window that the scene change closed, is no count of the same thing.
+std::vector<std::string> staleCounts(const Counts& shown, const Counts& drawnAnew) {
+  std::vector<std::string> stale;
+  for (const auto& [skeleton, texts] : shown) {
+    const auto anew = drawnAnew.find(skeleton);
+    if (anew != drawnAnew.end()) std::ranges::set_difference(texts, anew->second, std::back_inserter(stale));
+  }
+  return stale;
+}
+
+/// The stretch of an endpoint's requests, counted from 0, whose replies are lost after the server has acted.
+struct Stretch {
+  int from = 0, count = 0;
+};
+using Outage = std::map<std::string, Stretch>;
+constexpr int kToTheEnd = 1'000'000;
+
+std::string describe(const Outage& outage) {
+  std::vector<std::string> parts;
+  for (const auto& [endpoint, stretch] : outage) {
+    parts.push_back(stretch.count == kToTheEnd
+                        ? fmt::format("{} from its request {} on", endpoint, stretch.from)
+                        : fmt::format("{} from its request {} for {}", endpoint, stretch.from, stretch.count));
+  }
+  return "replies lost: " + join(parts, ", ");
+}
+
 HttpResponse spoilt(const HttpResponse& reply, Fault fault) {
   switch (fault) {
     case Fault::Dropped: return {.isError = true};
@@ -86,6 +144,14 @@ std::vector<std::string> veteranScripts() {
   }
   return {names.begin(), names.end()};
 }
+
+/// How the device stood once the network was back after an outage.
+struct Healing {
+  bool met = false;  ///< A reply was lost while the player was in the game.
+  testing::AssertionResult agrees = testing::AssertionSuccess();
+  /// What the screen showed then, and did not show once the same screen was drawn anew from the tables.
+  std::vector<std::string> stale;
+};
 
 /// What became of the player's belongings after one spoilt reply.
 struct Outcome {
@@ -127,6 +193,67 @@ class BadReplies : public testing::TestWithParam<std::string> {
     commands.erase("");
     std::erase_if(commands, [&](const std::string& command) { return onTheWayHome.contains(command); });
     return {commands.begin(), commands.end()};
+  }
+
+  /// The endpoints that the script posts to in the game, with how many requests each gets when nothing is lost.
+  std::map<std::string, int> endpointsUsed() {
+    std::map<std::string, int> counts;
+    Sandbox sandbox({.veteran = true, .home = home()});
+    Client client(sandbox);
+    tools::play(client, "home");
+    client.tamper = [&](const HttpRequest& request, HttpResponse&) {
+      if (request.body) ++counts[split(request.url, "/").back()];
+    };
+    playUntilItStops(client, stepsAfterHome(script_).value_or(script_));
+    return counts;
+  }
+
+  /// Plays the script until the first reply is lost, lets the outage run its course, and brings the network back.
+  /// After one scene change the device must hold what the server holds, and its screen what the tables draw.
+  Healing heal(const Outage& outage) {
+    copyState(saved(), home());
+    Sandbox sandbox({.veteran = true, .home = home()});
+    Client client(sandbox);
+    tools::play(client, "home");
+    std::map<std::string, int> sent;
+    bool struck = false;
+    client.tamper = [&](const HttpRequest& request, HttpResponse& reply) {
+      if (!request.body) return;
+      const std::string endpoint = split(request.url, "/").back();
+      const int number = sent[endpoint]++;
+      const auto stretch = outage.find(endpoint);
+      if (stretch == outage.end() || number < stretch->second.from ||
+          number >= stretch->second.from + stretch->second.count) {
+        return;
+      }
+      struck = true;
+      reply = {.isError = true};
+    };
+    client.afterFrame = [&] {
+      if (struck) throw std::runtime_error("the outage has begun");
+    };
+    playUntilItStops(client, stepsAfterHome(script_).value_or(script_));
+    client.afterFrame = nullptr;
+    if (!struck) return {};
+    client.step(kOutageFrames);
+    client.tamper = nullptr;
+
+    // The open views heal with no tap; then a scene change draws the screen anew from the tables.
+    SceneManager& gm = client.app.gm;
+    client.step(kBackFrames);
+    client.stepUntil([&] { return gm.isSettled() && client.idle(); });
+    if (gm.currentName().starts_with("mode_title")) return {};
+    const Counts shown = countsShown(client);
+    // A battle would start anew, and spend what a start spends.
+    const bool again = !gm.currentName().starts_with("mode_battle");
+    gm.setView(again ? gm.currentName() : "mode_home", again ? gm.NOWVIEDATA.post : Post());
+    client.stepUntil([&] { return gm.isSettled() && client.idle(); });
+    client.step(kSettleFrames);
+    Healing healing{.met = true, .agrees = agreesWithServer(client)};
+    if (again) healing.stale = staleCounts(shown, countsShown(client));
+    client.tamper = nullptr;
+    tools::play(client, "monkey 2 25");
+    return healing;
   }
 
   Outcome run(const std::string& command, Fault fault) {
@@ -245,6 +372,32 @@ TEST_P(BadReplies, NeitherCrashNorCountAsSuccess) {
       }
       EXPECT_THAT(outcome.actedOnTwice, testing::IsEmpty());
       EXPECT_THAT(outcome.deniedTexts, testing::IsEmpty()) << "told of a command that the server carried out";
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+// A random few of the endpoints lose the replies of a random stretch of their requests: commands, their tries, and
+// the reads that follow a failure. Once the network is back, a scene change is all it takes to heal the device.
+TEST_P(BadReplies, EveryViewHealsOnceTheNetworkIsBack) {
+  const std::map<std::string, int> endpoints = endpointsUsed();
+  Random random(GetParam().size() + 1000);
+  for (size_t i = 0; i < (thorough() ? kThoroughOutages : kQuickOutages); ++i) {
+    Outage outage;
+    for (const auto& [endpoint, count] : endpoints) {
+      if (random.next() % 2 != 0) continue;
+      const int from = static_cast<int>(random.next() % static_cast<uint64_t>(count));
+      // Half of the stretches last until the network is back.
+      const bool toTheEnd = random.next() % 2 == 0;
+      outage[endpoint] = {.from = from, .count = toTheEnd ? kToTheEnd : 1 + static_cast<int>(random.next() % 40)};
+    }
+    SCOPED_TRACE(describe(outage));
+    try {
+      const Healing healing = heal(outage);
+      if (!healing.met) continue;
+      EXPECT_TRUE(healing.agrees);
+      EXPECT_THAT(healing.stale, testing::IsEmpty()) << "shown, though the tables draw otherwise";
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }

@@ -32,12 +32,19 @@ class ImproveScene : public Scene {
     setImageOfWidth(this, kEmptyFrame, 50).at(kHeroPanel);
     for (Ref<Group>* layer : {&portrait_, &slots_, &lower_, &popup_}) *layer = addGroup();
     showHeroList();
+    // The materials held and the slots' levels are drawn again once what a lost reply changed has been read; picks
+    // that the player has made stay.
+    app.server.onReread(this, Change::Items | Change::Heroes, [this](Changes) {
+      if (!heroNo_) return showHeroList();
+      if (!workbench_ || !workbench_->hasPicks()) loadHero();
+    });
   }
 
   void final() override { app.gm.BUTTONCASE = ""; }
 
  private:
   void showHeroList() {
+    heroNo_ = 0;
     del(switchButton_);
     slots_->clear();
     lower_->clear();
@@ -85,7 +92,7 @@ class ImproveScene : public Scene {
     for (size_t i = 0; i < kHeroSlots; ++i) drawSlot(i);
     lower_->clear();
     if (!chosenSlot_) return drawGuidance(lower_, "↑ 強化したい装備を選びましょう ↑");
-    lower_->add<Workbench>(
+    workbench_ = lower_->add<Workbench>(
         app, hero_, *hero_.slot[*chosenSlot_],
         Workbench::Orders{[this](const api::MaterialPicks& picks) { improve(picks); }, [this] { confirmTop(); }});
   }
@@ -154,6 +161,7 @@ class ImproveScene : public Scene {
   api::ImproveHeroReply hero_;
   Ref<Group> portrait_, slots_, lower_, popup_;
   Ref<GeneralButton> switchButton_;
+  Ref<Workbench> workbench_;
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ class Workbench : public Group {
 
   Workbench(Group& parent, App& app, api::ImproveHeroReply hero, api::ImproveSlot slot, Orders orders);
 
+  bool hasPicks() const { return !picks_.empty(); }
+
  private:
   /// A material in the list.
   struct Cell {

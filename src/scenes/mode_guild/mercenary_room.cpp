@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "api/guild_life.h"
 #include "core/text.h"
 #include "menus/menu.h"
@@ -35,8 +37,8 @@ void showReturn(GuildScene& scene, int pasttime, int64_t income) {
   addButton(scene.app.ui, popup, "120x40", {160, 258}, "閉じる", {13.5, 0.7}, closer(popup));
 }
 
-void recall(GuildScene& scene, const api::MercenarySlot& slot) {
-  const auto show = [&scene, income = slot.money](const api::Recall& recall) {
+void recall(GuildScene& scene, int64_t id, int64_t income) {
+  const auto show = [&scene, income](const api::Recall& recall) {
     if (recall.wait) return scene.notice("仲間を呼び戻すにはあと\n" + makeCountDownB(*recall.wait) + "お待ちください");
     makeMercenaryView(scene);
     showReturn(scene, recall.pasttime, income);
@@ -46,9 +48,24 @@ void recall(GuildScene& scene, const api::MercenarySlot& slot) {
     app.player.MONEY = recall.money;
     drawTopValue(app, {TopValue::Money});
   };
-  api::recallMercenary(scene.app.server, slot.id,
+  api::recallMercenary(scene.app.server, id,
                        scene.awaitCommand<api::Recall>(
                            show, {}, [&scene] { makeMercenaryView(scene); }, collect));
+}
+
+/// The room is read again first, so that the popup tells what the hero has earned by now, even when the list shown
+/// is old; when that read fails, the list shown is all there is. A hero that is no longer out shows as such.
+void recallAfterReading(GuildScene& scene, const api::MercenarySlot& listed) {
+  scene.app.gm.loading.playFunc();
+  api::mercenarySlots(scene.app.server,
+                      [&scene, visit = scene.visit(), listed](const Answer<api::MercenarySlots>& now) {
+                        scene.app.gm.loading.stopFunc();
+                        if (!visit) return;
+                        if (!now) return recall(scene, listed.id, listed.money);
+                        const auto slot = std::ranges::find(now->list, listed.id, &api::MercenarySlot::id);
+                        if (slot == now->list.end()) return makeMercenaryView(scene);
+                        recall(scene, listed.id, slot->money);
+                      });
 }
 
 void dispatch(GuildScene& scene, int64_t id) {
@@ -76,15 +93,20 @@ class MercenaryRoom : public Group {
     body_ = addGroup();
     picker_ = addGroup();
     loadOwnMercenary();
+    app_.server.onReread(this, Change::Records, [this](Changes) {
+      if (showsOwn_) loadOwnMercenary();
+    });
   }
 
  private:
   void loadOwnMercenary() {
+    showsOwn_ = true;
     api::mercenarySlots(app_.server,
                         scene_.await<api::MercenarySlots>(ifLive([this](const auto& own) { showSlots(own); })));
   }
 
   void loadGuildMercenary() {
+    showsOwn_ = false;
     api::guildMercenaries(app_.server, scene_.await<Heroes>(ifLive([this](const Heroes& all) { showAll(all); })));
   }
 
@@ -113,7 +135,8 @@ class MercenaryRoom : public Group {
     drawGold(row, slot.money, kEarnings, {-26, -11});
     drawText(row, "時間", darkText(11)).leftAt(-56, 11);
     drawText(row, makeCountDownB(slot.pasttime), kEarnings).leftAt(-26, 11);
-    addButton(app_.ui, row, "123x55", {85, 0}, "呼び戻す", {11, 0.5}, [this, slot] { recall(scene_, slot); });
+    addButton(app_.ui, row, "123x55", {85, 0}, "呼び戻す", {11, 0.5},
+              [this, slot] { recallAfterReading(scene_, slot); });
   }
 
   void drawEmptySlot(Parent row) {
@@ -166,6 +189,7 @@ class MercenaryRoom : public Group {
   GuildScene& scene_;
   App& app_;
   Ref<Group> body_, picker_;
+  bool showsOwn_ = true;  ///< The player's own slots, rather than the guild's list.
 };
 
 }  // namespace

@@ -24,6 +24,14 @@ void HeroScene::init(const Post&) {
   tuto = tutoInit(this);
   skillptGroup->check();
   roster->refresh();
+  app.server.onReread(this, Change::Items | Change::Heroes, [this](Changes) { drawAgain(); });
+}
+
+// The skill tab takes its levels from the replies, and a row waiting for one must stay: only the equipment is drawn
+// anew.
+void HeroScene::drawAgain() {
+  roster->refresh();
+  if (windowIsOpen() && shownTab_ == HeroTab::Equip) setTopView(shownTab_, shownHero_);
 }
 
 void HeroScene::final() {
@@ -35,6 +43,8 @@ void HeroScene::setTopView(HeroTab tab, int heroNo) {
   const std::optional<HeroRow> hero = app.local.hero(heroNo);
   if (!hero) return closeWindow();
   const HeroSheet sheet = heroSheetOf(app, *hero);
+  shownTab_ = tab;
+  shownHero_ = heroNo;
   makeWindow(tab, sheet);
   topMenuGroup->clear();
   skillptGroup->isVisible = tab == HeroTab::Skill;

@@ -44,6 +44,11 @@ class HeroScene : public Scene {
  private:
   void makeWindow(HeroTab tab, const HeroSheet& sheet);
   void makeAbilityView(const HeroSheet& sheet);
+  /// The roster and the open window, from the tables as they are now.
+  void drawAgain();
+
+  HeroTab shownTab_ = HeroTab::Equip;
+  int shownHero_ = 0;
 };
 
 }  // namespace tulvex::heroes

@@ -17,16 +17,9 @@ void equip(HeroScene& scene, const HeroRow& hero, size_t slot, int item) {
     app.gm.loading.stopFunc();
     if (reply.is("error")) return showRequestFailed(app);  // refused: nothing changed
     if (reply.failed()) {
-      // The server may have equipped it all the same: the hero and the items have been fetched again, and the
-      // window is drawn anew from them. An empty slot's card opens again, since tapping again asks the same, which
-      // the server does once.
-      showRequestFailed(app);
-      const std::optional<HeroRow> fetched = app.local.hero(no);
-      if (!visit || !fetched) return;
-      visit->roster->refresh();
-      visit->setTopView(HeroTab::Equip, no);
-      if (fetched->slots[slot].no == 0) itemPopup(*visit, heroSheetOf(app, *fetched), slot);
-      return;
+      // The server may have equipped it all the same: what it changed has been fetched again, and the window and the
+      // card have drawn themselves anew from it. Tapping again asks the same, which the server does once.
+      return showRequestFailed(app);
     }
     if (!reply) return makeNoticeWindow(app.ui, "装備レベルに達していません");
     app.local.updateHero(no, [&](HeroRow& row) {
@@ -50,33 +43,47 @@ class ItemCard : public Group {
   ItemCard(Group& parent, HeroScene& scene, const HeroSheet& sheet, size_t slot)
       : Group(parent), scene_(scene), app_(scene.app), sheet_(sheet), slot_(slot) {
     makeContentShade(this);
-    if (const ItemMaster* item = app_.masters.getITEMMASTER(sheet.slotItems[slot])) drawCard(*item);
+    zoom_ = addGroup().at(kCardCenter).scaled(0.1);
+    zoom_->to({.time = 300, .scale = 1, .ease = Ease::OutCirc});
+    drawCard();
     makeCloseButton(app_.ui, this, 300, 55, [this] {
       scene_.setTopView(HeroTab::Equip, sheet_.hero.no);
       remove();
     });
+    app_.server.onReread(this, Change::Items | Change::Heroes, [this](Changes) { drawAgain(); });
   }
 
  private:
-  void drawCard(const ItemMaster& item) {
-    const int owned = app_.local.itemCount(item.no);
-    const auto zoom = addGroup().at(kCardCenter).scaled(0.1);
-    zoom->to({.time = 300, .scale = 1, .ease = Ease::OutCirc});
-    const auto card = zoom->addGroup().at(-kCardCenter.x, -kCardCenter.y);
-    makeGeneralWindow(card, kCardCenter.x, kCardCenter.y, 306, 194, {.bgImage = "image/ui/general/base_4.png"});
-    makeItemThum(card, app_, item.no).at(45, 72).scaled(0.9);
-    flexibleLengthText(card, item.name, {.size = 15, .color = kInk, .outline = Outline::None}, 30).leftAt(78, 62);
-    drawText(card, fmt::format("購入価格  {}", item.price), kPlain).leftAt(78, 83);
-    drawText(card, fmt::format("所持数:{}", owned), kPlain).leftAt(195, 83);
-    drawDescription(card, item);
+  void drawAgain() {
+    const std::optional<HeroRow> hero = app_.local.hero(sheet_.hero.no);
+    if (!hero) return remove();
+    sheet_ = heroSheetOf(app_, *hero);
+    zoom_->clear();
+    drawCard();
+  }
 
+  void drawCard() {
+    const ItemMaster* item = app_.masters.getITEMMASTER(sheet_.slotItems[slot_]);
+    if (!item) return;
+    const int owned = app_.local.itemCount(item->no);
+    const auto card = zoom_->addGroup().at(-kCardCenter.x, -kCardCenter.y);
+    makeGeneralWindow(card, kCardCenter.x, kCardCenter.y, 306, 194, {.bgImage = "image/ui/general/base_4.png"});
+    makeItemThum(card, app_, item->no).at(45, 72).scaled(0.9);
+    flexibleLengthText(card, item->name, {.size = 15, .color = kInk, .outline = Outline::None}, 30).leftAt(78, 62);
+    drawText(card, fmt::format("購入価格  {}", item->price), kPlain).leftAt(78, 83);
+    drawText(card, fmt::format("所持数:{}", owned), kPlain).leftAt(195, 83);
+    drawDescription(card, *item);
+
+    // While the heroes are unread after a lost equipping, the piece may be on the hero already: tapping again asks
+    // the same, which the server carries out once.
+    const bool unsure = app_.server.unread().has(Change::Heroes);
     const auto wear = makeButton(card, 100, "装備");
-    if (owned <= 0 || sheet_.hero.slots[slot_].no != 0 || item.equipLevel > sheet_.hero.lv) {
+    if ((owned <= 0 && !unsure) || sheet_.hero.slots[slot_].no != 0 || item->equipLevel > sheet_.hero.lv) {
       wear->changeEffect();
     } else {
-      Push(app_.ui, wear, [this, no = item.no] { equip(scene_, sheet_.hero, slot_, no); });
+      Push(app_.ui, wear, [this, no = item->no] { equip(scene_, sheet_.hero, slot_, no); });
     }
-    Push(app_.ui, makeButton(card, 220, item.recipe.empty() ? "詳細" : "合成"), [this, no = item.no] {
+    Push(app_.ui, makeButton(card, 220, item->recipe.empty() ? "詳細" : "合成"), [this, no = item->no] {
       del(panel_);
       panel_ = add<RecipePanel>(scene_, no, [this] { itemPopup(scene_, sheet_, slot_); });
     });
@@ -100,6 +107,7 @@ class ItemCard : public Group {
   App& app_;
   HeroSheet sheet_;
   size_t slot_;
+  Ref<Group> zoom_;
   Ref<RecipePanel> panel_;
 };
 

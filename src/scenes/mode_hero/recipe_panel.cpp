@@ -18,6 +18,9 @@ constexpr Color kEnough{139, 0, 0}, kShort{255, 0, 0};
 RecipePanel::RecipePanel(Group& parent, HeroScene& scene, int item, Action onCrafted)
     : Group(parent), scene_(scene), app_(scene.app), onCrafted_(std::move(onCrafted)), shortcutThum{item} {
   show();
+  app_.server.onReread(this, Change::Header | Change::Items, [this](Changes) {
+    if (!crafting_) show();
+  });
 }
 
 void RecipePanel::show() {
@@ -111,6 +114,7 @@ void RecipePanel::showCrafting(const api::Crafted& crafted) {
   for (const ItemRow& used : crafted.material) {
     if (materials_.contains(used.no)) flyIn(materials_.at(used.no), used);
   }
+  crafting_ = true;
   const auto blocker = makeShade(this, kInvisible);
   blocker->after(400, [this] {
     app_.sound.play("sound/ok.wav");
@@ -120,6 +124,7 @@ void RecipePanel::showCrafting(const api::Crafted& crafted) {
   });
   blocker->after(1300, [this] {
     const Ref<RecipePanel> alive = this;  // `onCrafted_` replaces the card, and this panel with it
+    crafting_ = false;
     if (shortcutThum.size() == 1) return onCrafted_();
     shortcutThum.pop_back();
     show();

@@ -33,6 +33,7 @@ class RecipePanel : public Group {
   Action onCrafted_;
   std::vector<int> shortcutThum;  ///< The trail from the card's item to the one shown.
   std::map<int, Material> materials_;
+  bool crafting_ = false;  ///< The success plays; the panel draws itself again once it is over.
 };
 
 }  // namespace tulvex::heroes

@@ -13,6 +13,7 @@ constexpr double kY = 220;
 
 SkillPointCounter::SkillPointCounter(Group& parent, HeroScene& scene) : Group(parent), scene_(scene), app_(scene.app) {
   isVisible = false;
+  app_.server.onReread(this, Change::Records, [this](Changes) { check(); });
 }
 
 void SkillPointCounter::check() {

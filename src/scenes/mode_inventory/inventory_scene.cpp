@@ -56,6 +56,7 @@ void InventoryScene::init(const Post&) {
   buttonColorFunc();
   sortItem(Category::All);
   viewList();
+  app.server.onReread(this, Change::Items, [this](Changes) { drawAgain(); });
 }
 
 void InventoryScene::final() { app.gm.BUTTONCASE = ""; }
@@ -84,6 +85,15 @@ void InventoryScene::reread() {
   itemTable = heldItems(app);
   sortItem(view_type);
   viewList();
+}
+
+void InventoryScene::drawAgain() {
+  itemTable = heldItems(app);
+  sortItem(view_type);
+  viewList();
+  if (detailGroup->empty()) return;
+  const InventoryItem* shown = held(detailNo_);
+  shown ? set_detail(*shown, true) : detailGroup->clear();
 }
 
 void InventoryScene::makeSortButtons() {
@@ -132,6 +142,7 @@ void InventoryScene::viewList() {
 }
 
 void InventoryScene::set_detail(const InventoryItem& item, bool redraw) {
+  detailNo_ = item.no;
   detailGroup->clear();
   const auto panel = detailGroup;
   setImage(panel, "image/ui/inventory/back.png", 160, 137.5);

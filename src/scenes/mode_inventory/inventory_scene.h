@@ -45,10 +45,13 @@ class InventoryScene : public Scene {
   void viewList();
   void buttonColorFunc();
   void set_detail(const InventoryItem& item, bool redraw = false);
+  /// The grid and the panel, from the items as they are now.
+  void drawAgain();
   void drawComment(const std::string& comment);
 
   std::vector<InventoryItem> itemTable, viewItem;
   Category view_type = Category::All;
+  int detailNo_ = 0;  ///< The item of the panel.
   std::map<Category, Ref<GeneralButton>> sortButtons_;
   Ref<Group> listGroup, sortGroup, detailGroup;
 };

@@ -55,6 +55,11 @@ class ShopScene : public Scene {
     listGroup = addGroup();
     infoGroup = addGroup();
     load();
+    // The list is the server's, and the card counts what is held.
+    app.server.onReread(this, Change::Records | Change::Items | Change::Souls, [this](Changes read) {
+      if (read.has(Change::Records)) return load();
+      if (cardShown_ && !infoGroup->empty()) showCard(*cardShown_);
+    });
   }
 
  private:
@@ -71,6 +76,7 @@ class ShopScene : public Scene {
   void makeList(const api::ShopList& goods) {
     listGroup->clear();
     infoGroup->clear();
+    cardShown_.reset();
     if (shop_.takesCoins()) {
       setImage(listGroup, "image/ui/general/base_1.png").at(264, 62).stretched(86, 26);
       setImageOfWidth(listGroup, shop_.coinPicture(), 32).at(230, 62);
@@ -92,7 +98,10 @@ class ShopScene : public Scene {
     if (goods.endTime) countDown(line, *goods.endTime);
     const std::string cost = fmt::format("{}{}", goods.refreshPrice, shop_.takesCoins() ? "コイン" : "ダイヤ");
     makeButton(app, listGroup, "120x40", {268, 98}, "更新", {.fontSize = 14, .xScale = 0.5, .yScale = 0.6},
-               [this, cost] { makeRefreshView(app, infoGroup, cost, [this] { refresh(); }); });
+               [this, cost] {
+                 cardShown_.reset();
+                 makeRefreshView(app, infoGroup, cost, [this] { refresh(); });
+               });
   }
 
   /// The timer goes with its text, so a list without an end stops it.
@@ -122,9 +131,14 @@ class ShopScene : public Scene {
       if (!entry.onSale) continue;
       onClick(app.ui, tile, [this, &grid = *grid, offer] {
         scrolled_ = grid.getYpos();
-        infoView(app, infoGroup, shop_, offer, [this, entry = offer.entry] { buy(entry); });
+        showCard(offer);
       });
     }
+  }
+
+  void showCard(const Offer& offer) {
+    infoView(app, infoGroup, shop_, offer, [this, entry = offer.entry] { buy(entry); });
+    cardShown_ = offer;
   }
 
   void buy(const api::ShopEntry& entry) {
@@ -184,6 +198,7 @@ class ShopScene : public Scene {
 
   ShopRules shop_;
   Ref<Group> listGroup, infoGroup;
+  std::optional<Offer> cardShown_;  ///< What `infoGroup` shows, when that is an offer's card.
   double scrolled_ = 0;
 };
 
