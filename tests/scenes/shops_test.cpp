@@ -68,8 +68,10 @@ TEST_F(Spending, AnEmptyPurseIsToldAndChangesNothing) {
     EXPECT_TRUE(shows(client, refusal)) << tools::dump(client);
     app.gm.front_message->clear();
   }
-  play("open mode_gacha\ntap 220 190\nwait 40\ntap 230 190\nwait idle\nexpect no \"もう一回\"");
-  play(kRollTenDiamonds + std::string("wait idle\nexpect no \"もう一回\""));
+  // A roll's button bounces before it sends: idle is waited for only once the roll could have gone out.
+  play("open mode_gacha\ntap 220 190\nwait 40\ntap 230 190\nwait 20\nwait idle\n"
+       "expect \"ゴールドが不足しています\"\nexpect no \"もう一回\"");
+  play(kRollTenDiamonds + std::string("wait 20\nwait idle\nexpect no \"もう一回\""));
   EXPECT_EQ(figuresOf(app), before);
 }
 
