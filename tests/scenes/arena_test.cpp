@@ -1,6 +1,11 @@
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/json.h"
+#include "devserver/campaign.h"
+#include "devserver/dev_server.h"
+#include "devserver/world.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
 #include "tools/script.h"
@@ -126,6 +131,34 @@ TEST_F(Arena, RefusalsChangeNothingAndTheCoolDownEndsByItself) {
   app.player.GEM = 19;
   play("tap \"クールダウン短縮\"\nwait \"OK\"\ntap \"OK\"\nexpect \"ダイヤが足りません\"");
   EXPECT_EQ(board.count("t@cool&p@buy"), 0);
+}
+
+// A refill whose every reply was lost, and the arena's reading after it too. The next reply that gets through is the
+// offer asked for again: the count is drawn anew from the server, which had refilled it, and the question drawn on
+// the old count closes instead of covering the screen with buttons that no longer act.
+TEST_F(Arena, TheCountComesBackAfterALostRefillAndTakesItsOpenQuestionAlong) {
+  play("home");
+  sandbox.server().edit([&](dev::World& world) {
+    dev::todaysDocument(world, world.account(app.player.AID), "arenaToday")["matches"] = 5;
+  });
+  play(R"(
+    open mode_arena
+    expect "0/5"
+    tap "対戦回数 回復"
+    wait "OK"
+    lose arena.php 30
+    tap "OK"
+    wait "通信エラーが発生しました"
+    wait idle
+    expect "0/5"
+    tap "対戦回数 回復"
+    wait "5/5"
+    wait idle
+    expect no "回復しますか"
+    tap "リプレイ"
+    wait "リプレイデータ"
+  )");
+  EXPECT_TRUE(agreesWithServer(client));
 }
 
 TEST_F(Arena, TheCountShowsTheBattlesLeftOfTheDay) {

@@ -33,6 +33,9 @@ class ArenaScene : public Scene {
     setImage(this, "image/ui/arena/emblem.png", 65, 300);
     for (Ref<Group>* layer : {&detailGroup, &cooldownGroup, &popupGroup}) *layer = addGroup();
     tuto = tutoInit(this);
+    // The battles left and the cool-down are the server's own: after a purchase whose re-read was lost, they are
+    // drawn again once a read gets through.
+    app.server.onReread(this, Change::Records, [this](Changes) { loadQuietly(); });
     load();
   }
 
@@ -40,6 +43,13 @@ class ArenaScene : public Scene {
   void load() {
     api::arenaStatus(app.server,
                      awaitReply<api::ArenaStatus>(app, this, [this](const auto& status) { makeFrontView(status); }));
+  }
+
+  /// Without the overlay or a notice: the request layer tries again while the read does not get through.
+  void loadQuietly() {
+    api::arenaStatus(app.server, ifLive([this](const Answer<api::ArenaStatus>& status) {
+                       if (status) makeFrontView(*status);
+                     }));
   }
 
   Ref<GeneralButton> button(const char* picture, double x, double y, const char* label, double fontSize = 12) {
@@ -56,6 +66,8 @@ class ArenaScene : public Scene {
   }
 
   void makeFrontView(const api::ArenaStatus& status) {
+    // A purchase dialog still open belongs to the count drawn before, and offers what may no longer be on offer.
+    cooldownGroup->clear();
     detailGroup->clear();
     enemy = detailGroup->addGroup();
     drawDefence(status.party);
