@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/posts/battle_post.h"
@@ -242,6 +243,46 @@ TEST_F(Heroes, PicksStopAtTheTopAndSurviveARefusal) {
     expect "1/40"
   )");
   EXPECT_EQ(figuresOf(app), before);
+}
+
+// Every try of an improvement is lost after the server has spent the powder: the fetch-again stores what is left,
+// and the one more send brings the first reply. At no frame do the table or the material's count show it spent twice.
+TEST_F(Heroes, AnImprovementWhoseRepliesAreLostSpendsItsMaterialOnceAtEveryFrame) {
+  constexpr int kPowder = 100001;
+  givenEquippedHero(2);
+  play("open mode_eqimp\ntap 40 275\nwait idle\ntap 105 70\nwait idle\ntap item/100001.png");
+  const int left = app.local.itemCount(kPowder) - 1;
+  // The count drawn under the material's picture.
+  const auto shownCount = [&]() -> std::optional<int> {
+    const auto picture = tools::find(client.platform.stage, false, fmt::format("item/{}.png", kPowder));
+    if (!picture) return {};
+    for (const tools::Sight& sight : tools::look(client.platform.stage)) {
+      const Point below{picture->center.x, picture->center.y + 19.5};
+      if (sight.isText && std::abs(sight.center.x - below.x) < 1 && std::abs(sight.center.y - below.y) < 1)
+        return std::stoi(sight.name.substr(sight.name.find('/') + 1));
+    }
+    return {};
+  };
+  // On a phone each reply may come at a frame of its own: the tables and the view are looked at before each reply is
+  // taken in, and after each frame.
+  std::vector<std::string> shortfalls;
+  int frames = 0, replies = 0;
+  const auto look = [&](const std::string& when) {
+    if (const int stored = app.local.itemCount(kPowder); stored < left)
+      shortfalls.push_back(fmt::format("{}: {} in the table", when, stored));
+    if (const std::optional<int> shown = shownCount(); shown && *shown < left)
+      shortfalls.push_back(fmt::format("{}: {} shown", when, *shown));
+  };
+  client.afterFrame = [&] { look(fmt::format("frame {}", ++frames)); };
+  client.tamper = [&](const HttpRequest&, HttpResponse&) { look(fmt::format("reply {}", ++replies)); };
+  play("lose equipimprove.php 10\ntap \"装備強化\"\nwait idle\nwait 30");
+  client.afterFrame = nullptr;
+  client.tamper = nullptr;
+  EXPECT_THAT(shortfalls, testing::IsEmpty());
+  EXPECT_GT(frames, 30);
+  EXPECT_GT(replies, 10);
+  EXPECT_EQ(shownCount(), left);
+  EXPECT_TRUE(agreesWithServer(client));
 }
 
 TEST_F(Heroes, AmongEquipmentOfOneColourTheMostHeldComesFirstToImproveWithAndTheUsedUpIsNotOffered) {

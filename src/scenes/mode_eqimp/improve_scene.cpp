@@ -130,17 +130,25 @@ class ImproveScene : public Scene {
   }
 
   void improve(const api::MaterialPicks& picks) {
+    // What each material comes to once spent, counted from what the player picked from.
+    std::map<int, int> left;
+    for (const auto& [item, count] : picks) left[item] = workbench_->owned(item) - count;
     app.gm.loading.playFunc();
-    api::improveWithMaterials(app.server, heroNo_, slotNumber(), picks, whenImproved(TopValue::Money, picks));
+    api::improveWithMaterials(app.server, heroNo_, slotNumber(), picks, whenImproved(TopValue::Money, left));
   }
 
-  Done<api::ImproveResult> whenImproved(TopValue paid, const api::MaterialPicks& used) {
-    return [this, visit = visit(), paid, used, no = heroNo_,
+  /// `left` holds what each material spent comes to.
+  Done<api::ImproveResult> whenImproved(TopValue paid, const std::map<int, int>& left) {
+    return [this, visit = visit(), paid, left, no = heroNo_,
             slot = *chosenSlot_](const Answer<api::ImproveResult>& result) {
       if (!succeeded(bool(result))) return;
       (paid == TopValue::Gem ? app.player.GEM : app.player.MONEY) = result->balance;
       drawTopValue(app, {paid});
-      for (const auto& [item, count] : used) app.local.controllLocalItems(item, -count);
+      // A reply that comes after the materials were read again, when its first try was lost, finds them spent
+      // already: a count goes down to what the improvement leaves, and never further.
+      for (const auto& [item, count] : left) {
+        if (app.local.itemCount(item) > count) app.local.setItemCount(item, count);
+      }
       app.local.updateHero(no, [&](HeroRow& hero) {
         hero.slots[slot].lv = result->alv;
         hero.slots[slot].exp = result->aexp;

@@ -84,6 +84,11 @@ void Workbench::drawMaterials() {
   }
 }
 
+int Workbench::owned(int no) const {
+  const auto cell = std::ranges::find(cells_, no, [](const Cell& each) { return each.item.no; });
+  return cell == cells_.end() ? 0 : cell->owned;
+}
+
 void Workbench::pick(Cell& cell) {
   if (picked(cell) == cell.owned) return makeNoticeWindow(app_.ui, "全て消費しています");
   if (atTop()) return makeNoticeWindow(app_.ui, "これ以上レベルを上げられません");

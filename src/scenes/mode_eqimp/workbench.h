@@ -27,6 +27,8 @@ class Workbench : public Group {
   Workbench(Group& parent, App& app, api::ImproveHeroReply hero, api::ImproveSlot slot, Orders orders);
 
   bool hasPicks() const { return !picks_.empty(); }
+  /// How many of a material there were when the list was drawn, which the picks are made from.
+  int owned(int no) const;
 
  private:
   /// A material in the list.
