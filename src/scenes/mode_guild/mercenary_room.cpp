@@ -37,11 +37,13 @@ void showReturn(GuildScene& scene, int pasttime, int64_t income) {
   addButton(scene.app.ui, popup, "120x40", {160, 258}, "閉じる", {13.5, 0.7}, closer(popup));
 }
 
-void recall(GuildScene& scene, int64_t id, int64_t income) {
-  const auto show = [&scene, income](const api::Recall& recall) {
+/// `income` is what the room, read just before, says the hero has earned. Without it, the earnings are what the
+/// recall's reply adds to the gold held when it was asked.
+void recall(GuildScene& scene, int64_t id, std::optional<int64_t> income) {
+  const auto show = [&scene, income, held = scene.app.player.MONEY](const api::Recall& recall) {
     if (recall.wait) return scene.notice("仲間を呼び戻すにはあと\n" + makeCountDownB(*recall.wait) + "お待ちください");
     makeMercenaryView(scene);
-    showReturn(scene, recall.pasttime, income);
+    showReturn(scene, recall.pasttime, income.value_or(std::max<int64_t>(recall.money - held, 0)));
   };
   const auto collect = [&app = scene.app](const api::Recall& recall) {
     if (recall.wait) return;
@@ -54,14 +56,14 @@ void recall(GuildScene& scene, int64_t id, int64_t income) {
 }
 
 /// The room is read again first, so that the popup tells what the hero has earned by now, even when the list shown
-/// is old; when that read fails, the list shown is all there is. A hero that is no longer out shows as such.
+/// is old; when that read fails, the recall's reply tells it. A hero that is no longer out shows as such.
 void recallAfterReading(GuildScene& scene, const api::MercenarySlot& listed) {
   scene.app.gm.loading.playFunc();
   api::mercenarySlots(scene.app.server,
                       [&scene, visit = scene.visit(), listed](const Answer<api::MercenarySlots>& now) {
                         scene.app.gm.loading.stopFunc();
                         if (!visit) return;
-                        if (!now) return recall(scene, listed.id, listed.money);
+                        if (!now) return recall(scene, listed.id, std::nullopt);
                         const auto slot = std::ranges::find(now->list, listed.id, &api::MercenarySlot::id);
                         if (slot == now->list.end()) return makeMercenaryView(scene);
                         recall(scene, listed.id, slot->money);
