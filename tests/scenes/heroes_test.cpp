@@ -285,6 +285,32 @@ TEST_F(Heroes, AnImprovementWhoseRepliesAreLostSpendsItsMaterialOnceAtEveryFrame
   EXPECT_TRUE(agreesWithServer(client));
 }
 
+// The same for crafting: every try is lost, the items' reading after them gets through, and the one more send's reply
+// adds the piece and takes its materials off once.
+TEST_F(Heroes, ACraftingWhoseRepliesAreLostMakesItsPieceOnceAtEveryReply) {
+  constexpr int kPiece = 10101;  // the green piece that the first slot's blue one is made of
+  play(std::string(kToHero) + "tap 35 237\nwait 20\ntap \"合成\"\nwait \"0/1\"\ntap 125 330\nwait 20");
+  std::map<int, std::pair<int, int>> bounds{{kPiece, {app.local.itemCount(kPiece), app.local.itemCount(kPiece) + 1}}};
+  for (const ItemRow& part : app.masters.getITEMMASTER(kPiece)->recipe)
+    bounds[part.no] = {app.local.itemCount(part.no) - part.qty, app.local.itemCount(part.no)};
+  std::vector<std::string> outside;
+  int replies = 0;
+  client.tamper = [&](const HttpRequest&, HttpResponse&) {
+    ++replies;
+    for (const auto& [no, range] : bounds) {
+      const int held = app.local.itemCount(no);
+      if (held < range.first || held > range.second)
+        outside.push_back(fmt::format("reply {}: {} of {}", replies, held, no));
+    }
+  };
+  play("lose item.php 60\ntap 256 396\nwait idle");
+  client.tamper = nullptr;
+  EXPECT_THAT(outside, testing::IsEmpty());
+  EXPECT_GT(replies, 60);
+  EXPECT_EQ(app.local.itemCount(kPiece), bounds[kPiece].second);
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
 TEST_F(Heroes, AmongEquipmentOfOneColourTheMostHeldComesFirstToImproveWithAndTheUsedUpIsNotOffered) {
   givenEquippedHero(2);
   given([](dev::Account& player) {
