@@ -305,6 +305,24 @@ TEST_F(Fights, AGaugeShowsWhenStruckAndGoesWhenTheFightIsDecided) {
   }
 }
 
+// A hit sparks once through the five pictures painted for it, and the spark is gone before it could show a sixth.
+TEST_F(Fights, AHitSparksOnceThroughItsPictures) {
+  begin({dummy()}, {dummy()});
+  strike(hero(), enemy(), 100);
+  std::vector<std::string> shown;
+  int shining = 0;
+  for (; shining < 60 && enemy().shows.damage; ++shining) {
+    const Image& image = *static_cast<const Clip&>(*enemy().shows.damage).image;
+    const std::string name = image.picture ? image.picture->name() : "";
+    if (shown.empty() || shown.back() != name) shown.push_back(name);
+    steps();
+  }
+  const std::string folder = "image/document/battle/effect/hit/";
+  EXPECT_THAT(shown, ElementsAre(folder + "hit.png", folder + "hit1.png", folder + "hit2.png", folder + "hit3.png",
+                                 folder + "hit4.png"));
+  EXPECT_EQ(shining, 11) << "two steps a picture, from the step of the hit";
+}
+
 TEST_F(Fights, TimeUpIsADefeatButNotForTheDefender) {
   FightSetup setup{.lineup = {{dummy()}, {{dummy()}}}, .timeLimit = 2};
   const tools::FightTrace attacker = rig.run(setup);
@@ -321,9 +339,9 @@ TEST_F(Fights, ReachCountsFromTheNearEdgeAheadAndHalfAsFarUpOrDown) {
     bool inRange, around;  ///< around: within 60 of the hero's feet both ways
   };
   const Case cases[] = {
-      {{196, 240}, true, false}, {{197, 240}, false, false}, {{136, 240}, true, true}, {{135, 240}, false, true},
-      {{160, 270}, true, true},  {{160, 271}, false, true},  {{160, 210}, true, true}, {{160, 300}, false, true},
-      {{160, 301}, false, false}, {{40, 240}, false, true},  {{39, 240}, false, false},
+      {{196, 240}, true, false},  {{197, 240}, false, false}, {{136, 240}, true, true},  {{135, 240}, false, true},
+      {{160, 270}, true, true},   {{160, 271}, false, true},  {{160, 210}, true, true},  {{160, 300}, false, true},
+      {{160, 301}, false, false}, {{40, 240}, false, true},   {{39, 240}, false, false},
   };
   begin({dummy()}, {dummy()});
   for (const Case& c : cases) {

@@ -30,14 +30,16 @@ struct SkillEffectTest : PuppetShow {
 
 TEST_F(SkillEffectTest, BlendsFromFrameTwoAndEndsOnItsLastKey) {
   start(R"("1": {"index": 1, "keyObj": {"1": {"x": 154, "y": 8, "baseImg": "firing", "AnimMin": 7, "AnimMax": 7}}},
-           "5": {"index": 5, "keyObj": {"1": {"x": 182, "xScale": 3}, "2": {"delFlag": 1}}},
+           "5": {"index": 5, "keyObj": {"1": {"x": 182, "xScale": 3, "rotation": 40}, "2": {"delFlag": 1}}},
            "6": {"index": 6, "keyObj": {"1": {"delFlag": 1}}}, "7": {"index": 7})");
-  for (const auto& [x, scale] : {std::pair{161, 1.5}, {168, 2}, {175, 2.5}, {182, 3}}) {
+  // A scale that only the later key has grows from 1, a turn from 0.
+  for (const auto& [x, scale, turn] : {std::tuple{161, 1.5, 10}, {168, 2, 20}, {175, 2.5, 30}, {182, 3, 40}}) {
     tick(2);
     ASSERT_EQ(effect->children().size(), 1);
     EXPECT_DOUBLE_EQ(track().x, x);
     EXPECT_DOUBLE_EQ(track().y, 8);
     EXPECT_DOUBLE_EQ(track().xScale, scale);
+    EXPECT_DOUBLE_EQ(track().rotation, turn);
   }
   EXPECT_EQ(fileOf(*clip().image), "firing7.png");
   EXPECT_EQ(clip().xScale, 1);

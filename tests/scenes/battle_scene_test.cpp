@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
@@ -188,6 +189,18 @@ TEST_F(BattleScene, AHintDueWhileTheFightIsNotOnIsDropped) {
   enter();
   play("wait battle/battle_arrow.png\nexpect no \"烈火の踊り子の炎で後列を燃やせ！\"\nwait 300");
   play("expect no \"烈火の踊り子の炎で後列を燃やせ！\"\ntap 160 200\nwait \"WAVE 2/2\"");
+}
+
+// The first stage's story at its first wave is told in silence, and its battle music starts again after it.
+TEST_F(BattleScene, TheFirstStagesStoryHushesTheBattleMusic) {
+  SQLite::Database(app.files.documentPath("localdb/advChecks"), SQLite::OPEN_READWRITE)
+      .exec("DELETE FROM advChecks WHERE no = 1001");
+  enter();
+  play("wait adv/skip.png");
+  EXPECT_EQ(app.bgm.filename, "");
+  play("tap adv/skip.png\nwait 30");
+  EXPECT_EQ(app.bgm.filename, "bgm/M2.wav");
+  EXPECT_TRUE(app.local.isStoryRead(1001));
 }
 
 TEST_F(BattleScene, TheAutoSwitchShowsWhetherTheFightIsOnAuto) {
