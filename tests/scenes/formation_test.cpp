@@ -81,6 +81,17 @@ TEST_F(Formation, TheBoardFramesEveryPlaceAndTheSoulsFilterByEveryElement) {
   }
 }
 
+// The list of souls scrolls as far as its last row, whose soul can then be chosen.
+TEST_F(Formation, TheLastSoulCanBeScrolledToAndChosen) {
+  app.local.saveParty("campaign", {.heroes = {listed(0)}});
+  enter("mode_set_party", PartyPost{});
+  play("tap 125 375\nwait 15");
+  for (int i = 0; i < 3; ++i) play("drag 130 300 130 60\nwait 10");
+  play("wait 60\ntap image/document/soul/30013_3.png\nwait 15\ntap set_party/backbutton.png\nwait 15");
+  play(kStart + std::string("wait scene mode_battle"));
+  EXPECT_THAT(app.local.party("campaign").souls, ElementsAre(30013));
+}
+
 TEST_F(Formation, AFailedSaveStopsTheDefenceButNotABattle) {
   interceptQueries(sandbox, "proc@save", {Interception::Answer, 200, "error"});
   enter("mode_set_party", PartyPost{.stage_type = PartyKind::arenaDefense});
