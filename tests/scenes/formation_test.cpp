@@ -79,6 +79,10 @@ TEST_F(Formation, TheBoardFramesEveryPlaceAndTheSoulsFilterByEveryElement) {
   for (const char* filter : {"全て", "火属性", "水属性", "風属性", "土属性", "光属性", "闇属性"}) {
     play(fmt::format("expect \"{}\"", filter));
   }
+  EXPECT_EQ(std::ranges::count_if(tools::look(app.stage),
+                                  [](const tools::Sight& sight) { return sight.isText && sight.name.ends_with("属性"); }),
+            6)
+      << "no filter for an element that does not exist";
 }
 
 // The list of souls scrolls as far as its last row, whose soul can then be chosen.
