@@ -69,8 +69,13 @@ TEST_F(FigureTest, RefusesBrokenDataWithItsIdAndShowsAPlainFigureThatAttacks) {
   walker->changeMotion(Motion::Walk);
   tick(100);
   std::set<double> leanings;
-  for (int i = 0; i < 40; ++i, tick(1)) leanings.insert(walker->rig->part(1).rotation);
+  std::set<std::pair<double, double>> sizes;
+  for (int i = 0; i < 40; ++i, tick(1)) {
+    leanings.insert(walker->rig->part(1).rotation);
+    sizes.emplace(walker->rig->part(1).xScale, walker->rig->part(1).yScale);
+  }
   EXPECT_GT(leanings.size(), 2);
+  EXPECT_THAT(sizes, ElementsAre(std::pair(1.0, 1.0))) << "it keeps its size";
 }
 
 // Broken effects cost the figure its effects, and nothing else.
