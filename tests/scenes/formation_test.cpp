@@ -69,19 +69,22 @@ TEST_F(Formation, APartyIsCleanedSortedByRangeAndSavedWithItsSouls) {
 
 // The board frames all five places of the party, and the list of souls can be narrowed to each of the six elements.
 TEST_F(Formation, TheBoardFramesEveryPlaceAndTheSoulsFilterByEveryElement) {
+  app.local.saveParty("campaign", {.heroes = {listed(0), listed(1)}});
   enter("mode_set_party", PartyPost{});
   const auto shown = [&](const std::string& picture) {
     return std::ranges::count_if(tools::look(app.stage),
                                  [&](const tools::Sight& sight) { return sight.name == picture; });
   };
   EXPECT_EQ(shown("image/ui/set_party/100.png"), 5);
+  EXPECT_EQ(shown("image/document/battle/skill_max.png"), 2) << "the members' cells are marked, and only they";
   play("tap 125 375\nwait 15");
   for (const char* filter : {"全て", "火属性", "水属性", "風属性", "土属性", "光属性", "闇属性"}) {
     play(fmt::format("expect \"{}\"", filter));
   }
-  EXPECT_EQ(std::ranges::count_if(tools::look(app.stage),
-                                  [](const tools::Sight& sight) { return sight.isText && sight.name.ends_with("属性"); }),
-            6)
+  EXPECT_EQ(
+      std::ranges::count_if(tools::look(app.stage),
+                            [](const tools::Sight& sight) { return sight.isText && sight.name.ends_with("属性"); }),
+      6)
       << "no filter for an element that does not exist";
 }
 
