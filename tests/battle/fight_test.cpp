@@ -437,6 +437,15 @@ TEST_F(Fights, TheStoryBossCannotDieAndTheDragonEndsItsBattle) {
     lineUp();
   }
   EXPECT_EQ(strike(hero(), enemy(), 1e9), 99999);
+  // The field darkens over the seconds before the dragon comes, from clear.
+  const auto cover = [&]() -> const Node* {
+    for (const Node* node : battle().overlay->children()) {
+      if (node->kind() == Node::Kind::Shape) return node;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(playUntil([&] { return cover() != nullptr; }));
+  EXPECT_LT(cover()->alpha, 0.1);
   EXPECT_TRUE(playUntil([&] { return dragonLeft; }));
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
