@@ -83,5 +83,16 @@ TEST_F(SkillEffectTest, KeepsItsFiguresPaceAndCanBeHeldOrCutShort) {
   EXPECT_EQ(layer->children().size(), 1);
 }
 
+// An effect that outlives its figure plays on at the plain pace, no longer its figure's.
+TEST_F(SkillEffectTest, PlaysOnAtThePlainPaceOnceItsFigureIsGone) {
+  start(R"("1": {"index": 1, "keyObj": {"1": {"x": 1}}}, "60": {"index": 60, "keyObj": {"1": {"x": 60}}})");
+  figure->animSpeed = [] { return 1.5; };
+  tick(8);
+  ASSERT_DOUBLE_EQ(track().x, 7);
+  del(figure);
+  tick(8);
+  EXPECT_DOUBLE_EQ(track().x, 11);
+}
+
 }  // namespace
 }  // namespace tulvex::tests
