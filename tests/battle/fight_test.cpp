@@ -201,8 +201,16 @@ TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
   fight->fillEnergy(10031);
   ASSERT_TRUE(fight->fireSpecial(10031));
   const Ref<Image> portrait(static_cast<Image*>(battle().layers.catinGroup->children().front()));
-  // The flash ends 550 ms after the start, and the portrait goes at 600.
-  for (int frame = 0; frame < 34; ++frame) rig.platform.step();
+  EXPECT_DOUBLE_EQ(portrait->width() * portrait->xScale, kScreenWidth) << "the portrait spans the screen";
+  // The flash ends 550 ms after the start, and the portrait goes at 600. Its tones stay colours all the while.
+  bool inRange = true;
+  for (int frame = 0; frame < 34; ++frame) {
+    rig.platform.step();
+    for (const Effect::Rgba& tone : {portrait->effect.values[0], portrait->effect.values[1]}) {
+      inRange = inRange && std::ranges::all_of(tone, [](double value) { return value >= 0 && value <= 1; });
+    }
+  }
+  EXPECT_TRUE(inRange);
   ASSERT_TRUE(portrait);
   EXPECT_EQ(portrait->effect.values[0][3] + portrait->effect.values[1][3], 0) << "the portrait's flash fades it out";
 }
