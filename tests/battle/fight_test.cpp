@@ -454,6 +454,17 @@ TEST_F(Fights, TheStoryBossCannotDieAndTheDragonEndsItsBattle) {
   };
   ASSERT_TRUE(playUntil([&] { return cover() != nullptr; }));
   EXPECT_LT(cover()->alpha, 0.1);
+  // The dragon's blow shows as a critical hit, in digits half as large again.
+  const auto criticalShown = [&] {
+    for (const Node* popup : battle().layers.frontEffectGroup->children()) {
+      if (popup->kind() != Node::Kind::Group) continue;
+      for (const Node* digit : static_cast<const Group&>(*popup).children()) {
+        if (digit->kind() == Node::Kind::Image && digit->xScale == 1.5) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(playUntil(criticalShown));
   EXPECT_TRUE(playUntil([&] { return dragonLeft; }));
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
