@@ -67,6 +67,19 @@ TEST_F(SkillEffectTest, AFlipBookCountsDownAndStartsOverWhenItsRangeChanges) {
   EXPECT_NEAR(clip().bounds().bottom(), 0, 1e-9) << "enlarged, it still stands on the track's origin";
 }
 
+// A hasted figure's flip-book turns its pages as much faster as the figure moves.
+TEST_F(SkillEffectTest, AFlipBookTurnsAtItsFiguresPace) {
+  start(R"("1": {"index": 1, "keyObj": {"1": {"baseImg": "firing", "AnimMin": 1, "AnimMax": 4, "AnimSpd": 20}}},
+           "30": {"index": 30})");
+  figure->animSpeed = [] { return 2.0; };
+  std::vector<std::string> shown;
+  for (int step = 0; step < 5; ++step) {
+    tick(2);
+    shown.push_back(fileOf(*clip().image));
+  }
+  EXPECT_THAT(shown, ElementsAre("firing1.png", "firing2.png", "firing3.png", "firing4.png", "firing1.png"));
+}
+
 TEST_F(SkillEffectTest, KeepsItsFiguresPaceAndCanBeHeldOrCutShort) {
   start(R"("1": {"index": 1, "keyObj": {"1": {"x": 1}}}, "60": {"index": 60, "keyObj": {"1": {"x": 60}}})");
   figure->animSpeed = [] { return 1.5; };
