@@ -174,6 +174,10 @@ TEST_F(Fights, TheCycleRunsItsStartOnceAndABarredSkillBecomesAnAttack) {
 TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
   begin({withSpecial(10031), withSpecial(10032)}, {withSpecial(10031)});
   battle().states.give(enemy(), StateKind::Invincible, 100);
+  Sprite& seen = battle().field.addSprite();
+  Sprite& unseen = battle().field.addSprite();
+  seen.master = unseen.master = &enemy();
+  unseen.alpha = 0;
   fight->fillEnergy(10031);
   fight->fillEnergy(10032);
   ASSERT_TRUE(fight->fireSpecial(10031));
@@ -185,9 +189,12 @@ TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
     return std::pair(battle().layers.uiGroup->alpha, battle().layers.pauseButtonGroup->alpha);
   };
   EXPECT_EQ(controlsShown(), std::pair(0.0, 0.0)) << "the controls are hidden while it holds the field";
+  EXPECT_EQ(std::pair(seen.alpha, unseen.alpha), std::pair(100 / kFullBrightness, 0.0))
+      << "what flies dims with the field, but an unseen wave stays unseen";
   battle().states.stop(hero(), StopType::Stun, 1000);
   EXPECT_FALSE(battle().specials.isSpecialRunning());
   EXPECT_EQ(controlsShown(), std::pair(1.0, 1.0));
+  EXPECT_EQ(std::pair(seen.alpha, unseen.alpha), std::pair(1.0, 0.0));
 
   for (const bool pvp : {false, true}) {
     begin({dummy()}, {withSpecial(10031)}, {.pvpFlag = pvp});
