@@ -473,6 +473,7 @@ TEST_F(Fights, TheStoryBossCannotDieAndTheDragonEndsItsBattle) {
   };
   EXPECT_TRUE(playUntil(criticalShown));
   EXPECT_TRUE(playUntil([&] { return dragonLeft; }));
+  for (Unit* slain : battle().field.team(Side::Enemy)) EXPECT_EQ(slain->alpha, 0) << "the slain fade away";
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
 
