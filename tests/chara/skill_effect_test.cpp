@@ -80,6 +80,17 @@ TEST_F(SkillEffectTest, AFlipBookTurnsAtItsFiguresPace) {
   EXPECT_THAT(shown, ElementsAre("firing1.png", "firing2.png", "firing3.png", "firing4.png", "firing1.png"));
 }
 
+// An effect that a moving track keeps past its last frame goes on showing that frame, its flip-book turning.
+TEST_F(SkillEffectTest, AKeptEffectGoesOnTurningAtItsLastFrame) {
+  start(R"("1": {"index": 1, "keyObj": {"1": {"baseImg": "firing", "AnimMin": 1, "AnimMax": 4, "AnimSpd": 0}}},
+           "3": {"index": 3, "keyObj": {"1": {"baseImg": "firing", "AnimMin": 1, "AnimMax": 4, "AnimSpd": 0}}}},
+           "Anim": {"moveList": {"k1": 1})");
+  tick(20);
+  std::set<std::string> shown;
+  for (int step = 0; step < 4; ++step, tick(2)) shown.insert(fileOf(*clip().image));
+  EXPECT_EQ(shown.size(), 4);
+}
+
 TEST_F(SkillEffectTest, KeepsItsFiguresPaceAndCanBeHeldOrCutShort) {
   start(R"("1": {"index": 1, "keyObj": {"1": {"x": 1}}}, "60": {"index": 60, "keyObj": {"1": {"x": 60}}})");
   figure->animSpeed = [] { return 1.5; };
