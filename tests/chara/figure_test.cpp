@@ -139,13 +139,14 @@ TEST_F(FigureTest, EasesBetweenKeysAndTowardRestWhereAKeyIsSilent) {
 }
 
 TEST_F(FigureTest, MorphsInForThreeTicksAndThenPlaysAFrameEverySecondTick) {
-  build(R"("attack": {"keyframe": {"1": {"index": 1, "parts": {"firing": {"rotation": 24, "x": 50}}},
+  build(R"("attack": {"keyframe": {"1": {"index": 1, "parts": {"firing": {"rotation": 24, "x": 50}, "base": {"y": 6}}},
                                    "9": {"index": 9}}})");
   figure->changeMotion(Motion::Attack);
   std::vector<int> frames, angles;
   for (int i = 0; i < 7; ++i) {
     tick();
     EXPECT_EQ(arm().x, 50);
+    EXPECT_EQ(figure->rig->joint(0).y, 6) << "the base takes its place at once too";
     frames.push_back(figure->frame());
     angles.push_back(static_cast<int>(arm().rotation + 0.5));
   }
