@@ -217,6 +217,20 @@ TEST_F(BattleScene, TheDemonstrationKeepsTheScreenAwakeUntilItIsLeft) {
   enter({.mode = BattleKind::demo});
   play("wait 200\nexpect image/document/battle_bg/final2.png");
   EXPECT_FALSE(app.platform.idleTimer);
+  // It ends in a fade to black, not a cut.
+  std::function<bool(const Node&)> halfDark = [&](const Node& node) {
+    if (node.kind() == Node::Kind::Shape)
+      return static_cast<const Shape&>(node).fill == kBlack && node.alpha > 0.2 && node.alpha < 0.8;
+    if (node.kind() != Node::Kind::Group) return false;
+    return std::ranges::any_of(static_cast<const Group&>(node).children(),
+                               [&](const Node* child) { return halfDark(*child); });
+  };
+  bool faded = false;
+  for (int frame = 0; frame < 1200 && !faded; ++frame) {
+    play("wait 1");
+    faded = halfDark(*app.stage.content);
+  }
+  EXPECT_TRUE(faded);
   app.gm.setView("mode_map");
   play("wait scene mode_map");
   EXPECT_TRUE(app.platform.idleTimer);
