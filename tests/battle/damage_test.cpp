@@ -109,6 +109,14 @@ TEST_F(Damage, ImmunityTakesNoEvasionDrawAndRunsOut) {
   EXPECT_EQ(strike(hero(), enemy(), 100, Magic), 100);
   steps(6000);
   EXPECT_EQ(strike(hero(), enemy(), 100), 100);
+
+  // Each of the four stage rules makes the enemies immune to one kind of attack or attacker.
+  const StateKind immunities[] = {StateKind::PhysicsDisabled, StateKind::MagicDisabled, StateKind::MaleDisabled,
+                                  StateKind::FemaleDisabled};
+  for (int rules = 1; rules <= 4; ++rules) {
+    begin({dummy()}, {dummy()}, {.rules = rules});
+    EXPECT_TRUE(enemy().checkAbn(immunities[rules - 1])) << rules;
+  }
 }
 
 TEST_F(Damage, ABarrierTurnsWhatItAbsorbsIntoEnergyOnlyIfItSaysSo) {
