@@ -99,6 +99,24 @@ TEST_F(Formation, TheLastSoulCanBeScrolledToAndChosen) {
   EXPECT_THAT(app.local.party("campaign").souls, ElementsAre(30013));
 }
 
+// When a chosen soul is put back, the ones after it move up to fill its slot.
+TEST_F(Formation, ASoulPutBackLeavesNoGapInTheSlots) {
+  app.local.saveParty("campaign", {.heroes = {listed(0)}});
+  enter("mode_set_party", PartyPost{});
+  const auto slotOf = [&](const std::string& soul) {
+    std::optional<Point> slot;  // the lower of its two pictures: the list's is above
+    for (const tools::Sight& sight : tools::look(app.stage)) {
+      if (sight.name.starts_with("image/document/soul/" + soul) && (!slot || sight.center.y > slot->y))
+        slot = sight.center;
+    }
+    return slot.value_or(Point{});
+  };
+  play("tap 125 375\nwait 15\ntap 57 92\ntap 172 92\nwait 30");
+  const Point first = slotOf("30000_");
+  play("tap 57 92\nwait 30");
+  EXPECT_EQ(slotOf("30001_"), first);
+}
+
 TEST_F(Formation, AFailedSaveStopsTheDefenceButNotABattle) {
   interceptQueries(sandbox, "proc@save", {Interception::Answer, 200, "error"});
   enter("mode_set_party", PartyPost{.stage_type = PartyKind::arenaDefense});
