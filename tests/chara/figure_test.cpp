@@ -76,6 +76,13 @@ TEST_F(FigureTest, RefusesBrokenDataWithItsIdAndShowsAPlainFigureThatAttacks) {
   }
   EXPECT_GT(leanings.size(), 2);
   EXPECT_THAT(sizes, ElementsAre(std::pair(1.0, 1.0))) << "it keeps its size";
+
+  // And it hops for joy for as long as the victory lasts.
+  walker->changeMotion(Motion::Victory);
+  tick(200);
+  std::set<double> heights;
+  for (int i = 0; i < 40; ++i, tick(1)) heights.insert(walker->rig->part(1).y);
+  EXPECT_GT(heights.size(), 2);
 }
 
 // Broken effects cost the figure its effects, and nothing else.
