@@ -230,6 +230,20 @@ TEST_F(Formation, NoSoulSlotIsShownUntilASoulHasALevel) {
   play("expect no set_party/dragonsoul_frame.png\nexpect no set_party/dragonsoul_thum_frame.png");
 }
 
+// A soul the player has yet to raise to its first level is not offered.
+TEST_F(Formation, ASoulWithoutALevelIsNotListed) {
+  sandbox.server().editAccount(app.player.AID, [](dev::Account& player) { player.souls.at(30000).lv = 0; });
+  play("open mode_title\nhome");
+  enter("mode_set_party", PartyPost{});
+  play("tap 125 375\nwait 15");
+  const auto listed = [&](const std::string& soul) {
+    return std::ranges::any_of(tools::look(app.stage), [&](const tools::Sight& sight) {
+      return sight.name.starts_with("image/document/soul/" + soul + "_");
+    });
+  };
+  EXPECT_EQ(std::pair(listed("30000"), listed("30001")), std::pair(false, true));
+}
+
 // The party's column is what the device keeps and what the server is sent as the party's type; mercenaries join only
 // the kinds of battle that hire them.
 TEST(FormationKinds, EachKindKeepsItsOwnPartyAndHiresOnlyWhereItMay) {
