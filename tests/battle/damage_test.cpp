@@ -109,6 +109,14 @@ TEST_F(Damage, ImmunityTakesNoEvasionDrawAndRunsOut) {
   EXPECT_EQ(strike(hero(), enemy(), 100, Magic), 100);
   steps(6000);
   EXPECT_EQ(strike(hero(), enemy(), 100), 100);
+
+  // Each of the four stage rules makes the enemies immune to one kind of attack or attacker.
+  const StateKind immunities[] = {StateKind::PhysicsDisabled, StateKind::MagicDisabled, StateKind::MaleDisabled,
+                                  StateKind::FemaleDisabled};
+  for (int rules = 1; rules <= 4; ++rules) {
+    begin({dummy()}, {dummy()}, {.rules = rules});
+    EXPECT_TRUE(enemy().checkAbn(immunities[rules - 1])) << rules;
+  }
 }
 
 TEST_F(Damage, ABarrierTurnsWhatItAbsorbsIntoEnergyOnlyIfItSaysSo) {
@@ -159,7 +167,7 @@ TEST_F(Damage, LifeAbsorptionHealsAShareOfAllItDealtUpToAllOfIt) {
   struct Case {
     double absorption, hp, healed;
   };
-  const Case cases[] = {{10, 5000, 20}, {12.5, 5000, 25}, {150, 5000, 200}, {10, 9999, 1}, {0, 5000, 0}};
+  const Case cases[] = {{10, 5000, 20}, {12.5, 5000, 25}, {150, 5000, 200}, {10, 9999, 1}, {1, 5000, 2}, {0, 5000, 0}};
   for (const Case& c : cases) {
     CharaParams attacker = with({{Stat::hpAbsorption, c.absorption}});
     attacker.hp = c.hp;
@@ -194,7 +202,8 @@ TEST_F(Damage, QueuesResolveByIndexWithHeroesFirstAndAreEmptiedTogether) {
   EXPECT_EQ(std::tuple(order, enemy().hp, enemy().energy), std::tuple("abc", hp, energy));
 }
 
-// Each case gives the foe a state, lets 30 steps pass, and asks for another: what is held afterwards, with its steps left.
+// Each case gives the foe a state, lets 30 steps pass, and asks for another: what is held afterwards, with its steps
+// left.
 TEST_F(Damage, AStateIsRefusedOrRenewedByTheRulesOfItsKind) {
   using enum StateKind;
   struct Case {
@@ -204,7 +213,9 @@ TEST_F(Damage, AStateIsRefusedOrRenewedByTheRulesOfItsKind) {
     Stat stat;
     double power, stepsLeft;  ///< stepsLeft 0: none is held
   };
-  const auto stun = [](double ms) { return [ms](States& states, Unit& unit) { states.stop(unit, StopType::Stun, ms); }; };
+  const auto stun = [](double ms) {
+    return [ms](States& states, Unit& unit) { states.stop(unit, StopType::Stun, ms); };
+  };
   const auto buff = [](Stat stat, double power, double ms) {
     return [=](States& states, Unit& unit) { states.buff(unit, stat, power, ms); };
   };

@@ -174,6 +174,10 @@ TEST_F(Fights, TheCycleRunsItsStartOnceAndABarredSkillBecomesAnAttack) {
 TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
   begin({withSpecial(10031), withSpecial(10032)}, {withSpecial(10031)});
   battle().states.give(enemy(), StateKind::Invincible, 100);
+  Sprite& seen = battle().field.addSprite();
+  Sprite& unseen = battle().field.addSprite();
+  seen.master = unseen.master = &enemy();
+  unseen.alpha = 0;
   fight->fillEnergy(10031);
   fight->fillEnergy(10032);
   ASSERT_TRUE(fight->fireSpecial(10031));
@@ -185,9 +189,12 @@ TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
     return std::pair(battle().layers.uiGroup->alpha, battle().layers.pauseButtonGroup->alpha);
   };
   EXPECT_EQ(controlsShown(), std::pair(0.0, 0.0)) << "the controls are hidden while it holds the field";
+  EXPECT_EQ(std::pair(seen.alpha, unseen.alpha), std::pair(100 / kFullBrightness, 0.0))
+      << "what flies dims with the field, but an unseen wave stays unseen";
   battle().states.stop(hero(), StopType::Stun, 1000);
   EXPECT_FALSE(battle().specials.isSpecialRunning());
   EXPECT_EQ(controlsShown(), std::pair(1.0, 1.0));
+  EXPECT_EQ(std::pair(seen.alpha, unseen.alpha), std::pair(1.0, 0.0));
 
   for (const bool pvp : {false, true}) {
     begin({dummy()}, {withSpecial(10031)}, {.pvpFlag = pvp});
@@ -201,8 +208,16 @@ TEST_F(Fights, AHerosSpecialHoldsTheFieldAndAnEnemysOnlyInTheArena) {
   fight->fillEnergy(10031);
   ASSERT_TRUE(fight->fireSpecial(10031));
   const Ref<Image> portrait(static_cast<Image*>(battle().layers.catinGroup->children().front()));
-  // The flash ends 550 ms after the start, and the portrait goes at 600.
-  for (int frame = 0; frame < 34; ++frame) rig.platform.step();
+  EXPECT_DOUBLE_EQ(portrait->width() * portrait->xScale, kScreenWidth) << "the portrait spans the screen";
+  // The flash ends 550 ms after the start, and the portrait goes at 600. Its tones stay colours all the while.
+  bool inRange = true;
+  for (int frame = 0; frame < 34; ++frame) {
+    rig.platform.step();
+    for (const Effect::Rgba& tone : {portrait->effect.values[0], portrait->effect.values[1]}) {
+      inRange = inRange && std::ranges::all_of(tone, [](double value) { return value >= 0 && value <= 1; });
+    }
+  }
+  EXPECT_TRUE(inRange);
   ASSERT_TRUE(portrait);
   EXPECT_EQ(portrait->effect.values[0][3] + portrait->effect.values[1][3], 0) << "the portrait's flash fades it out";
 }
@@ -305,6 +320,24 @@ TEST_F(Fights, AGaugeShowsWhenStruckAndGoesWhenTheFightIsDecided) {
   }
 }
 
+// A hit sparks once through the five pictures painted for it, and the spark is gone before it could show a sixth.
+TEST_F(Fights, AHitSparksOnceThroughItsPictures) {
+  begin({dummy()}, {dummy()});
+  strike(hero(), enemy(), 100);
+  std::vector<std::string> shown;
+  int shining = 0;
+  for (; shining < 60 && enemy().shows.damage; ++shining) {
+    const Image& image = *static_cast<const Clip&>(*enemy().shows.damage).image;
+    const std::string name = image.picture ? image.picture->name() : "";
+    if (shown.empty() || shown.back() != name) shown.push_back(name);
+    steps();
+  }
+  const std::string folder = "image/document/battle/effect/hit/";
+  EXPECT_THAT(shown, ElementsAre(folder + "hit.png", folder + "hit1.png", folder + "hit2.png", folder + "hit3.png",
+                                 folder + "hit4.png"));
+  EXPECT_EQ(shining, 11) << "two steps a picture, from the step of the hit";
+}
+
 TEST_F(Fights, TimeUpIsADefeatButNotForTheDefender) {
   FightSetup setup{.lineup = {{dummy()}, {{dummy()}}}, .timeLimit = 2};
   const tools::FightTrace attacker = rig.run(setup);
@@ -321,9 +354,9 @@ TEST_F(Fights, ReachCountsFromTheNearEdgeAheadAndHalfAsFarUpOrDown) {
     bool inRange, around;  ///< around: within 60 of the hero's feet both ways
   };
   const Case cases[] = {
-      {{196, 240}, true, false}, {{197, 240}, false, false}, {{136, 240}, true, true}, {{135, 240}, false, true},
-      {{160, 270}, true, true},  {{160, 271}, false, true},  {{160, 210}, true, true}, {{160, 300}, false, true},
-      {{160, 301}, false, false}, {{40, 240}, false, true},  {{39, 240}, false, false},
+      {{196, 240}, true, false},  {{197, 240}, false, false}, {{136, 240}, true, true},  {{135, 240}, false, true},
+      {{160, 270}, true, true},   {{160, 271}, false, true},  {{160, 210}, true, true},  {{160, 300}, false, true},
+      {{160, 301}, false, false}, {{40, 240}, false, true},   {{39, 240}, false, false},
   };
   begin({dummy()}, {dummy()});
   for (const Case& c : cases) {
@@ -419,7 +452,28 @@ TEST_F(Fights, TheStoryBossCannotDieAndTheDragonEndsItsBattle) {
     lineUp();
   }
   EXPECT_EQ(strike(hero(), enemy(), 1e9), 99999);
+  // The field darkens over the seconds before the dragon comes, from clear.
+  const auto cover = [&]() -> const Node* {
+    for (const Node* node : battle().overlay->children()) {
+      if (node->kind() == Node::Kind::Shape) return node;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(playUntil([&] { return cover() != nullptr; }));
+  EXPECT_LT(cover()->alpha, 0.1);
+  // The dragon's blow shows as a critical hit, in digits half as large again.
+  const auto criticalShown = [&] {
+    for (const Node* popup : battle().layers.frontEffectGroup->children()) {
+      if (popup->kind() != Node::Kind::Group) continue;
+      for (const Node* digit : static_cast<const Group&>(*popup).children()) {
+        if (digit->kind() == Node::Kind::Image && digit->xScale == 1.5) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(playUntil(criticalShown));
   EXPECT_TRUE(playUntil([&] { return dragonLeft; }));
+  for (Unit* slain : battle().field.team(Side::Enemy)) EXPECT_EQ(slain->alpha, 0) << "the slain fade away";
   EXPECT_THAT(rig.missingFiles(), testing::IsEmpty());
 }
 

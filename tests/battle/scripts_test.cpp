@@ -275,6 +275,20 @@ TEST_F(Scripts, AClonePaysNoLifeBackRegainsNothingHasNoSpecialAndIsKeyedAfterIts
   EXPECT_EQ(std::tuple(hero().hpAbsorption, hero().hpRecover, hero().special), std::tuple(30, 7, true));
 }
 
+// A shadow goes through its master's skills with it, but only the master's do anything: here a strengthening of
+// itself and a weakening of its foe.
+TEST_F(Scripts, AShadowsSkillsAreOnlyMotions) {
+  begin({dummy(10001)}, {dummy()});
+  createClon(battle(), hero(), {.type = ClonType::Shadow, .time = 100000, .hp = 500});
+  const Unit& shadow = *hero().clonPointa.back();
+  hero().attackTarget = &enemy();
+  for (const Skill skill : {Skill1, Skill2}) {
+    hero().perform(skill, [](Unit& unit) { unit.changeMotion(Motion::Idle); });
+    steps(200);
+  }
+  EXPECT_EQ(std::tuple(hero().abn.size(), shadow.abn.size(), enemy().abn.size()), std::tuple(1, 0, 1));
+}
+
 TEST_F(Scripts, TargetKindsChooseFoesByGenderAndFlightAndAWideningIsUndoneToTheFirstReach) {
   CharaParams flier = dummy(), woman = dummy();
   flier.gender = Gender::Male;

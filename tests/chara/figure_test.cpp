@@ -69,8 +69,20 @@ TEST_F(FigureTest, RefusesBrokenDataWithItsIdAndShowsAPlainFigureThatAttacks) {
   walker->changeMotion(Motion::Walk);
   tick(100);
   std::set<double> leanings;
-  for (int i = 0; i < 40; ++i, tick(1)) leanings.insert(walker->rig->part(1).rotation);
+  std::set<std::pair<double, double>> sizes;
+  for (int i = 0; i < 40; ++i, tick(1)) {
+    leanings.insert(walker->rig->part(1).rotation);
+    sizes.emplace(walker->rig->part(1).xScale, walker->rig->part(1).yScale);
+  }
   EXPECT_GT(leanings.size(), 2);
+  EXPECT_THAT(sizes, ElementsAre(std::pair(1.0, 1.0))) << "it keeps its size";
+
+  // And it hops for joy for as long as the victory lasts.
+  walker->changeMotion(Motion::Victory);
+  tick(200);
+  std::set<double> heights;
+  for (int i = 0; i < 40; ++i, tick(1)) heights.insert(walker->rig->part(1).y);
+  EXPECT_GT(heights.size(), 2);
 }
 
 // Broken effects cost the figure its effects, and nothing else.
@@ -134,13 +146,14 @@ TEST_F(FigureTest, EasesBetweenKeysAndTowardRestWhereAKeyIsSilent) {
 }
 
 TEST_F(FigureTest, MorphsInForThreeTicksAndThenPlaysAFrameEverySecondTick) {
-  build(R"("attack": {"keyframe": {"1": {"index": 1, "parts": {"firing": {"rotation": 24, "x": 50}}},
+  build(R"("attack": {"keyframe": {"1": {"index": 1, "parts": {"firing": {"rotation": 24, "x": 50}, "base": {"y": 6}}},
                                    "9": {"index": 9}}})");
   figure->changeMotion(Motion::Attack);
   std::vector<int> frames, angles;
   for (int i = 0; i < 7; ++i) {
     tick();
     EXPECT_EQ(arm().x, 50);
+    EXPECT_EQ(figure->rig->joint(0).y, 6) << "the base takes its place at once too";
     frames.push_back(figure->frame());
     angles.push_back(static_cast<int>(arm().rotation + 0.5));
   }

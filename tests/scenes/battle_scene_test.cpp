@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
@@ -190,6 +191,18 @@ TEST_F(BattleScene, AHintDueWhileTheFightIsNotOnIsDropped) {
   play("expect no \"烈火の踊り子の炎で後列を燃やせ！\"\ntap 160 200\nwait \"WAVE 2/2\"");
 }
 
+// The first stage's story at its first wave is told in silence, and its battle music starts again after it.
+TEST_F(BattleScene, TheFirstStagesStoryHushesTheBattleMusic) {
+  SQLite::Database(app.files.documentPath("localdb/advChecks"), SQLite::OPEN_READWRITE)
+      .exec("DELETE FROM advChecks WHERE no = 1001");
+  enter();
+  play("wait adv/skip.png");
+  EXPECT_EQ(app.bgm.filename, "");
+  play("tap adv/skip.png\nwait 30");
+  EXPECT_EQ(app.bgm.filename, "bgm/M2.wav");
+  EXPECT_TRUE(app.local.isStoryRead(1001));
+}
+
 TEST_F(BattleScene, TheAutoSwitchShowsWhetherTheFightIsOnAuto) {
   answerOneEnemy(sandbox, "guild_defense.php", R"("autoOK":1,)");
   app.local.saveParty("guildDefense", {.heroes = {10031}});
@@ -204,6 +217,20 @@ TEST_F(BattleScene, TheDemonstrationKeepsTheScreenAwakeUntilItIsLeft) {
   enter({.mode = BattleKind::demo});
   play("wait 200\nexpect image/document/battle_bg/final2.png");
   EXPECT_FALSE(app.platform.idleTimer);
+  // It ends in a fade to black, not a cut.
+  std::function<bool(const Node&)> halfDark = [&](const Node& node) {
+    if (node.kind() == Node::Kind::Shape)
+      return static_cast<const Shape&>(node).fill == kBlack && node.alpha > 0.2 && node.alpha < 0.8;
+    if (node.kind() != Node::Kind::Group) return false;
+    return std::ranges::any_of(static_cast<const Group&>(node).children(),
+                               [&](const Node* child) { return halfDark(*child); });
+  };
+  bool faded = false;
+  for (int frame = 0; frame < 1200 && !faded; ++frame) {
+    play("wait 1");
+    faded = halfDark(*app.stage.content);
+  }
+  EXPECT_TRUE(faded);
   app.gm.setView("mode_map");
   play("wait scene mode_map");
   EXPECT_TRUE(app.platform.idleTimer);

@@ -69,16 +69,52 @@ TEST_F(Formation, APartyIsCleanedSortedByRangeAndSavedWithItsSouls) {
 
 // The board frames all five places of the party, and the list of souls can be narrowed to each of the six elements.
 TEST_F(Formation, TheBoardFramesEveryPlaceAndTheSoulsFilterByEveryElement) {
+  app.local.saveParty("campaign", {.heroes = {listed(0), listed(1)}});
   enter("mode_set_party", PartyPost{});
   const auto shown = [&](const std::string& picture) {
     return std::ranges::count_if(tools::look(app.stage),
                                  [&](const tools::Sight& sight) { return sight.name == picture; });
   };
   EXPECT_EQ(shown("image/ui/set_party/100.png"), 5);
+  EXPECT_EQ(shown("image/document/battle/skill_max.png"), 2) << "the members' cells are marked, and only they";
   play("tap 125 375\nwait 15");
   for (const char* filter : {"全て", "火属性", "水属性", "風属性", "土属性", "光属性", "闇属性"}) {
     play(fmt::format("expect \"{}\"", filter));
   }
+  EXPECT_EQ(
+      std::ranges::count_if(tools::look(app.stage),
+                            [](const tools::Sight& sight) { return sight.isText && sight.name.ends_with("属性"); }),
+      6)
+      << "no filter for an element that does not exist";
+}
+
+// The list of souls scrolls as far as its last row, whose soul can then be chosen.
+TEST_F(Formation, TheLastSoulCanBeScrolledToAndChosen) {
+  app.local.saveParty("campaign", {.heroes = {listed(0)}});
+  enter("mode_set_party", PartyPost{});
+  play("tap 125 375\nwait 15");
+  for (int i = 0; i < 3; ++i) play("drag 130 300 130 60\nwait 10");
+  play("wait 60\ntap image/document/soul/30013_3.png\nwait 15\ntap set_party/backbutton.png\nwait 15");
+  play(kStart + std::string("wait scene mode_battle"));
+  EXPECT_THAT(app.local.party("campaign").souls, ElementsAre(30013));
+}
+
+// When a chosen soul is put back, the ones after it move up to fill its slot.
+TEST_F(Formation, ASoulPutBackLeavesNoGapInTheSlots) {
+  app.local.saveParty("campaign", {.heroes = {listed(0)}});
+  enter("mode_set_party", PartyPost{});
+  const auto slotOf = [&](const std::string& soul) {
+    std::optional<Point> slot;  // the lower of its two pictures: the list's is above
+    for (const tools::Sight& sight : tools::look(app.stage)) {
+      if (sight.name.starts_with("image/document/soul/" + soul) && (!slot || sight.center.y > slot->y))
+        slot = sight.center;
+    }
+    return slot.value_or(Point{});
+  };
+  play("tap 125 375\nwait 15\ntap 57 92\ntap 172 92\nwait 30");
+  const Point first = slotOf("30000_");
+  play("tap 57 92\nwait 30");
+  EXPECT_EQ(slotOf("30001_"), first);
 }
 
 TEST_F(Formation, AFailedSaveStopsTheDefenceButNotABattle) {
@@ -192,6 +228,20 @@ TEST_F(Formation, NoSoulSlotIsShownUntilASoulHasALevel) {
   play("open mode_title\nhome");
   enter("mode_set_party", PartyPost{});
   play("expect no set_party/dragonsoul_frame.png\nexpect no set_party/dragonsoul_thum_frame.png");
+}
+
+// A soul the player has yet to raise to its first level is not offered.
+TEST_F(Formation, ASoulWithoutALevelIsNotListed) {
+  sandbox.server().editAccount(app.player.AID, [](dev::Account& player) { player.souls.at(30000).lv = 0; });
+  play("open mode_title\nhome");
+  enter("mode_set_party", PartyPost{});
+  play("tap 125 375\nwait 15");
+  const auto listed = [&](const std::string& soul) {
+    return std::ranges::any_of(tools::look(app.stage), [&](const tools::Sight& sight) {
+      return sight.name.starts_with("image/document/soul/" + soul + "_");
+    });
+  };
+  EXPECT_EQ(std::pair(listed("30000"), listed("30001")), std::pair(false, true));
 }
 
 // The party's column is what the device keeps and what the server is sent as the party's type; mercenaries join only
