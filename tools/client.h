@@ -36,6 +36,8 @@ class Client {
   std::function<void(const HttpRequest&, HttpResponse&)> tamper;
   /// Runs after each frame; it may throw to end a script early.
   Action afterFrame;
+  /// Runs before each step that a script plays, an included file's too, with the step's line.
+  std::function<void(const std::string& line)> beforeStep;
 
   /// Runs frames. The clock stands still while a request is in flight.
   void step(int frames = 1);

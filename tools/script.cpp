@@ -52,7 +52,10 @@ class Interpreter {
   void play(const std::string& script) {
     for (int number = 1; const std::string& line : splitLines(script)) {
       try {
-        if (Step step(line); !step.done()) run(step);
+        if (Step step(line); !step.done()) {
+          if (client_.beforeStep) client_.beforeStep(line);
+          run(step);
+        }
       } catch (const ScriptFailure& inner) {
         throw ScriptFailure(fmt::format("line {}: {}\n{}", number, line, inner.what()));
       } catch (const std::exception& error) {

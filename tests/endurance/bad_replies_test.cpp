@@ -53,6 +53,53 @@ std::string requestIdOf(const HttpRequest& request) {
   return "";
 }
 
+/// The steps of a script as they are played, and how to open again the view of the scene that is open: a window that
+/// a scene change closes, such as a hero's sheet, is compared with itself only once the same taps have opened it anew.
+class Trail {
+ public:
+  /// Follows the steps that the client plays from now on; its `tamper` is to call `sent`.
+  void follow(Client& client) {
+    client.beforeStep = [this, &client](const std::string& line) {
+      if (line.starts_with("include ")) return;
+      if (client.app.gm.currentName() != scene_) {
+        scene_ = client.app.gm.currentName();
+        visitStart_ = steps_.size();
+      }
+      steps_.push_back({.line = line});
+    };
+  }
+  void sent(const HttpRequest& request) {
+    if (!steps_.empty() && !requestIdOf(request).empty()) steps_.back().commands = true;
+  }
+
+  /// The scene in which the step being played began.
+  const std::string& scene() const { return scene_; }
+  /// Whether the steps of this visit before the one being played sent no command: then they open the same view again.
+  bool retraceable() const {
+    return !steps_.empty() && std::none_of(steps_.begin() + static_cast<ptrdiff_t>(visitStart_), steps_.end() - 1,
+                                           [](const Played& step) { return step.commands; });
+  }
+  /// This visit's steps up to the one being played, without those that sent a command or lose replies.
+  std::string retrace() const {
+    std::vector<std::string> lines;
+    for (size_t i = visitStart_; i < steps_.size(); ++i) {
+      const std::string verb = split(steps_[i].line, " ").front();
+      static const std::set<std::string> kNotRetraced{"lose", "agrees", "shot", "dump", "monkey"};
+      if (!steps_[i].commands && !kNotRetraced.contains(verb)) lines.push_back(steps_[i].line);
+    }
+    return join(lines, "\n");
+  }
+
+ private:
+  struct Played {
+    std::string line;
+    bool commands = false;  ///< It sent a command that changes the account.
+  };
+  std::vector<Played> steps_;
+  size_t visitStart_ = 0;
+  std::string scene_;
+};
+
 /// The texts on the screen that say a command was not carried out. That a purchase could not be confirmed is the
 /// honest word for an outcome that is unknown, and no denial.
 std::vector<std::string> nothingDoneTexts(const Client& client) {
@@ -74,7 +121,7 @@ Json withWrongTypes(const Json& value) {
 }
 
 /// The texts on the screen that hold a figure, by what they say around their figures ("所持数:#") and where, without
-/// those that tell a time, which runs on between two looks.
+/// those that tell a time or what is left of one, which runs on between two looks.
 using Counts = std::map<std::string, std::multiset<std::string>>;
 Counts countsShown(const Client& client) {
   Counts counts;
@@ -89,10 +136,24 @@ Counts countsShown(const Client& client) {
       }
     }
     // A bare figure, such as an opponent's power, may be of another thing each time the screen is drawn.
-    if (skeleton == sight.name || skeleton == "#" || contains(skeleton, "#:#")) continue;
+    const auto tellsATime = [&](const char* unit) { return contains(skeleton, std::string("#") + unit); };
+    if (skeleton == sight.name || skeleton == "#" || contains(skeleton, "#:#") ||
+        std::ranges::any_of(std::array{"秒", "分", "時間"}, tellsATime)) {
+      continue;
+    }
     counts[fmt::format("{} at {:.0f} {:.0f}", skeleton, sight.center.x, sight.center.y)].insert(sight.name);
   }
   return counts;
+}
+
+/// The texts on the screen that hold no figure: what the screen is a view of.
+std::set<std::string> wordsShown(const Client& client) {
+  std::set<std::string> words;
+  const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  for (const tools::Sight& sight : tools::look(client.platform.stage)) {
+    if (sight.isText && std::ranges::none_of(sight.name, isDigit)) words.insert(sight.name);
+  }
+  return words;
 }
 
 /// The counts of `shown` that `drawnAnew` shows otherwise in the same place. A text that only one of them shows, such
@@ -145,6 +206,13 @@ std::vector<std::string> veteranScripts() {
   return {names.begin(), names.end()};
 }
 
+/// What a script sends in the game when nothing is lost.
+struct Learnt {
+  std::vector<std::string> commands;
+  /// How many requests each endpoint that it posts to gets.
+  std::map<std::string, int> requests;
+};
+
 /// How the device stood once the network was back after an outage.
 struct Healing {
   bool met = false;  ///< A reply was lost while the player was in the game.
@@ -175,37 +243,27 @@ class BadReplies : public testing::TestWithParam<std::string> {
     copyState(home(), saved());
   }
 
-  /// Every script but the home script leaves out what the way home sends, if that is its first step: each run
-  /// starts from the same state, so up to the spoilt reply those runs would be the home script's, step for step.
-  std::vector<std::string> commandsSent() {
+  /// Plays the script once. Every script but the home script leaves out the commands that the way home sends, if that
+  /// is its first step: each run starts from the same state, so up to the spoilt reply those runs would be the home
+  /// script's, step for step. The requests are counted from the way home on.
+  Learnt learn() {
+    Learnt learnt;
     std::set<std::string> commands, onTheWayHome;
     Sandbox sandbox({.veteran = true, .home = home()});
     Client client(sandbox);
-    client.tamper = [&](const HttpRequest& request, HttpResponse&) { commands.insert(commandOf(request)); };
-    const std::optional<std::string> afterHome = stepsAfterHome(script_);
-    if (GetParam() != "home" && afterHome) {
-      tools::play(client, "home");
-      onTheWayHome = std::exchange(commands, {});
-      playUntilItStops(client, *afterHome);
-    } else {
-      playUntilItStops(client, script_);
-    }
+    bool inGame = false;
+    client.tamper = [&](const HttpRequest& request, HttpResponse&) {
+      commands.insert(commandOf(request));
+      if (inGame && request.body) ++learnt.requests[split(request.url, "/").back()];
+    };
+    tools::play(client, "home");
+    if (GetParam() != "home") onTheWayHome = std::exchange(commands, {});
+    inGame = true;
+    playUntilItStops(client, stepsAfterHome(script_).value());
     commands.erase("");
     std::erase_if(commands, [&](const std::string& command) { return onTheWayHome.contains(command); });
-    return {commands.begin(), commands.end()};
-  }
-
-  /// The endpoints that the script posts to in the game, with how many requests each gets when nothing is lost.
-  std::map<std::string, int> endpointsUsed() {
-    std::map<std::string, int> counts;
-    Sandbox sandbox({.veteran = true, .home = home()});
-    Client client(sandbox);
-    tools::play(client, "home");
-    client.tamper = [&](const HttpRequest& request, HttpResponse&) {
-      if (request.body) ++counts[split(request.url, "/").back()];
-    };
-    playUntilItStops(client, stepsAfterHome(script_).value_or(script_));
-    return counts;
+    learnt.commands = {commands.begin(), commands.end()};
+    return learnt;
   }
 
   /// Plays the script until the first reply is lost, lets the outage run its course, and brings the network back.
@@ -216,9 +274,12 @@ class BadReplies : public testing::TestWithParam<std::string> {
     Client client(sandbox);
     tools::play(client, "home");
     std::map<std::string, int> sent;
-    bool struck = false;
+    bool struck = false, retraceable = false;
+    Trail trail;
+    trail.follow(client);
     client.tamper = [&](const HttpRequest& request, HttpResponse& reply) {
       if (!request.body) return;
+      trail.sent(request);
       const std::string endpoint = split(request.url, "/").back();
       const int number = sent[endpoint]++;
       const auto stretch = outage.find(endpoint);
@@ -226,14 +287,16 @@ class BadReplies : public testing::TestWithParam<std::string> {
           number >= stretch->second.from + stretch->second.count) {
         return;
       }
+      if (!struck) retraceable = trail.retraceable();
       struck = true;
       reply = {.isError = true};
     };
     client.afterFrame = [&] {
       if (struck) throw std::runtime_error("the outage has begun");
     };
-    playUntilItStops(client, stepsAfterHome(script_).value_or(script_));
+    playUntilItStops(client, stepsAfterHome(script_).value());
     client.afterFrame = nullptr;
+    client.beforeStep = nullptr;
     if (!struck) return {};
     client.step(kOutageFrames);
     client.tamper = nullptr;
@@ -244,13 +307,30 @@ class BadReplies : public testing::TestWithParam<std::string> {
     client.stepUntil([&] { return gm.isSettled() && client.idle(); });
     if (gm.currentName().starts_with("mode_title")) return {};
     const Counts shown = countsShown(client);
+    const std::set<std::string> words = wordsShown(client);
     // A battle would start anew, and spend what a start spends.
     const bool again = !gm.currentName().starts_with("mode_battle");
     gm.setView(again ? gm.currentName() : "mode_home", again ? gm.NOWVIEDATA.post : Post());
     client.stepUntil([&] { return gm.isSettled() && client.idle(); });
     client.step(kSettleFrames);
     Healing healing{.met = true, .agrees = agreesWithServer(client)};
-    if (again) healing.stale = staleCounts(shown, countsShown(client));
+    const Counts entered = countsShown(client);
+    if (again) healing.stale = staleCounts(shown, entered);
+    // The windows of the visit that the scene change closed are opened again by the same steps, unless one of them
+    // would change the account, and compared only if the screen then has the same words: the lost command may well
+    // have moved the view on. What the scene shows on entry was compared above, before those steps could change it.
+    bool commanded = false;
+    if (again && retraceable && gm.currentName() == trail.scene()) {
+      client.tamper = [&](const HttpRequest& request, HttpResponse&) { commanded |= !requestIdOf(request).empty(); };
+      playUntilItStops(client, trail.retrace());
+      client.stepUntil([&] { return gm.isSettled() && client.idle(); });
+      client.step(kSettleFrames);
+      if (!commanded && wordsShown(client) == words) {
+        Counts inWindows = countsShown(client);
+        std::erase_if(inWindows, [&](const auto& count) { return entered.contains(count.first); });
+        for (std::string& text : staleCounts(shown, inWindows)) healing.stale.push_back(std::move(text));
+      }
+    }
     client.tamper = nullptr;
     tools::play(client, "monkey 2 25");
     return healing;
@@ -355,9 +435,13 @@ class BadReplies : public testing::TestWithParam<std::string> {
   std::string script_;
 };
 
-TEST_P(BadReplies, NeitherCrashNorCountAsSuccess) {
+// Each command's reply is spoilt in each way in turn. Then a random few of the endpoints lose the replies of a random
+// stretch of their requests: commands, their tries, and the reads that follow a failure. Once the network is back, a
+// scene change is all it takes to heal the device. One test plays both, so that the script is learnt once.
+TEST_P(BadReplies, NeitherCrashNorCountAsSuccessAndEveryViewHeals) {
+  const Learnt learnt = learn();
   std::vector<std::pair<std::string, Fault>> cases;
-  for (const std::string& command : commandsSent()) {
+  for (const std::string& command : learnt.commands) {
     for (size_t fault = 0; fault < kFaultNames.size(); ++fault) cases.emplace_back(command, static_cast<Fault>(fault));
   }
   Random random(GetParam().size());
@@ -376,21 +460,16 @@ TEST_P(BadReplies, NeitherCrashNorCountAsSuccess) {
       ADD_FAILURE() << error.what();
     }
   }
-}
 
-// A random few of the endpoints lose the replies of a random stretch of their requests: commands, their tries, and
-// the reads that follow a failure. Once the network is back, a scene change is all it takes to heal the device.
-TEST_P(BadReplies, EveryViewHealsOnceTheNetworkIsBack) {
-  const std::map<std::string, int> endpoints = endpointsUsed();
-  Random random(GetParam().size() + 1000);
+  Random outages(GetParam().size() + 1000);
   for (size_t i = 0; i < (thorough() ? kThoroughOutages : kQuickOutages); ++i) {
     Outage outage;
-    for (const auto& [endpoint, count] : endpoints) {
-      if (random.next() % 2 != 0) continue;
-      const int from = static_cast<int>(random.next() % static_cast<uint64_t>(count));
+    for (const auto& [endpoint, count] : learnt.requests) {
+      if (outages.next() % 2 != 0) continue;
+      const int from = static_cast<int>(outages.next() % static_cast<uint64_t>(count));
       // Half of the stretches last until the network is back.
-      const bool toTheEnd = random.next() % 2 == 0;
-      outage[endpoint] = {.from = from, .count = toTheEnd ? kToTheEnd : 1 + static_cast<int>(random.next() % 40)};
+      const bool toTheEnd = outages.next() % 2 == 0;
+      outage[endpoint] = {.from = from, .count = toTheEnd ? kToTheEnd : 1 + static_cast<int>(outages.next() % 40)};
     }
     SCOPED_TRACE(describe(outage));
     try {
