@@ -345,6 +345,15 @@ TEST_F(Resends, APartWhoseReadIsLostIsReadAfterTheNextReplyThatGetsThroughAndThe
   missing = Changes();
   attempts(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); });
   EXPECT_EQ(told.size(), 1u);
+  EXPECT_FALSE(app.server.unread().any()) << "a part lost a second time is read again too";
+}
+
+TEST_F(Requests, ATableWithAServerOfItsOwnIsAskedThereAndAnyOtherAtTheMainAddress) {
+  // A server's name leads to the settings' address of that name.
+  app.login.APPMASTERS.server = {{"ids", "main_sql"}, {"products", "unknown"}};
+  EXPECT_EQ(app.server.getServerURL("ids"), app.settings.urls.at("url_main_sql"));
+  EXPECT_EQ(app.server.getServerURL("products"), app.settings.url_main);
+  EXPECT_EQ(app.server.getServerURL("missions"), app.settings.url_main);
 }
 
 TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {

@@ -217,6 +217,14 @@ TEST_F(SharedViews, TheQuestionnairePaysOnceAndItsPanelCloses) {
   EXPECT_EQ(gems(), before + dev::kQuestionnaireGems);
 }
 
+TEST_F(SharedViews, APageWearsTheTitleItWasOpenedWithAndAnUntitledOneNone) {
+  supportFunc(app, app.gm.web_view);
+  EXPECT_TRUE(showsPicture("image/home/support.png"));
+  tapOn(false, "batsu.png");
+  minienqueteFunc(app, app.gm.web_view);
+  EXPECT_FALSE(showsPicture("image/home/title.png"));
+}
+
 TEST_F(SharedViews, AnAccountThatIsNotTheDevicesIsReported) {
   int passed = 0, reports = 0;
   sandbox.server().intercept([&](const dev::Exchange& request) {
