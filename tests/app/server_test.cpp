@@ -366,6 +366,12 @@ TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {
   EXPECT_EQ(hostUsed(), "localhost:" + port);
   app.login.APPMASTERS.loadserver = {"127.0.0.1:" + port};
   EXPECT_EQ(hostUsed(), "127.0.0.1:" + port);
+
+  // The load is spread over every host of the list.
+  app.login.APPMASTERS.loadserver.push_back("localhost:" + port);
+  std::set<std::string> hosts;
+  for (int request = 0; request < 20; ++request) hosts.insert(hostUsed());
+  EXPECT_EQ(hosts, (std::set<std::string>{"127.0.0.1:" + port, "localhost:" + port}));
 }
 
 }  // namespace
