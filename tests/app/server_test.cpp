@@ -118,6 +118,10 @@ TEST_F(Requests, ACommandKeepsOneRequestIdThroughAllItsResends) {
   ASSERT_EQ(seen.size(), 20u);
   ASSERT_EQ(first.size(), 1u);
   EXPECT_THAT(*first.begin(), testing::MatchesRegex("[0-9A-F-]{36}"));
+  // Another command left unsettled meanwhile keeps its own id and leaves this one's alone.
+  const Call other{.endpoint = "home.php", .query = app.server.query("t", "other"), .changes = Change::Records};
+  attempts({Interception::DropBefore}, [&] { app.server.ask<int>(other, readGem, {}); });
+  EXPECT_EQ(idsSent({Interception::DropBefore}, ask), first);
 
   const std::set<std::string> tries =
       idsSent(answer("error"), [&] { app.server.fetch<int>(spend, readGem, [](int) {}); });
