@@ -118,6 +118,10 @@ TEST_F(Requests, ACommandKeepsOneRequestIdThroughAllItsResends) {
   ASSERT_EQ(seen.size(), 20u);
   ASSERT_EQ(first.size(), 1u);
   EXPECT_THAT(*first.begin(), testing::MatchesRegex("[0-9A-F-]{36}"));
+  // Another command left unsettled meanwhile keeps its own id and leaves this one's alone.
+  const Call other{.endpoint = "home.php", .query = app.server.query("t", "other"), .changes = Change::Records};
+  attempts({Interception::DropBefore}, [&] { app.server.ask<int>(other, readGem, {}); });
+  EXPECT_EQ(idsSent({Interception::DropBefore}, ask), first);
 
   const std::set<std::string> tries =
       idsSent(answer("error"), [&] { app.server.fetch<int>(spend, readGem, [](int) {}); });
@@ -345,6 +349,15 @@ TEST_F(Resends, APartWhoseReadIsLostIsReadAfterTheNextReplyThatGetsThroughAndThe
   missing = Changes();
   attempts(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); });
   EXPECT_EQ(told.size(), 1u);
+  EXPECT_FALSE(app.server.unread().any()) << "a part lost a second time is read again too";
+}
+
+TEST_F(Requests, ATableWithAServerOfItsOwnIsAskedThereAndAnyOtherAtTheMainAddress) {
+  // A server's name leads to the settings' address of that name.
+  app.login.APPMASTERS.server = {{"ids", "main_sql"}, {"products", "unknown"}};
+  EXPECT_EQ(app.server.getServerURL("ids"), app.settings.urls.at("url_main_sql"));
+  EXPECT_EQ(app.server.getServerURL("products"), app.settings.url_main);
+  EXPECT_EQ(app.server.getServerURL("missions"), app.settings.url_main);
 }
 
 TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {
@@ -357,6 +370,12 @@ TEST_F(Requests, TheChosenServerAndThenALoadHostReplaceTheDefault) {
   EXPECT_EQ(hostUsed(), "localhost:" + port);
   app.login.APPMASTERS.loadserver = {"127.0.0.1:" + port};
   EXPECT_EQ(hostUsed(), "127.0.0.1:" + port);
+
+  // The load is spread over every host of the list.
+  app.login.APPMASTERS.loadserver.push_back("localhost:" + port);
+  std::set<std::string> hosts;
+  for (int request = 0; request < 20; ++request) hosts.insert(hostUsed());
+  EXPECT_EQ(hosts, (std::set<std::string>{"127.0.0.1:" + port, "localhost:" + port}));
 }
 
 }  // namespace

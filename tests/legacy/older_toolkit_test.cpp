@@ -117,5 +117,15 @@ TEST_F(OlderToolkit, ASectorRunsClockwiseFromTheTop) {
   EXPECT_FALSE(chart->children()[0]->covers({-3, -3}));
 }
 
+TEST_F(OlderToolkit, AWaitForASoundIsPromisedOnlyWhileOnePlaysAndEndsOnce) {
+  int ends = 0;
+  EXPECT_FALSE(isFinishWait(app, 0, [&] { ++ends; }));
+  const Channel channel = app.platform.audio->play(TULVEX_CONTENT_DIR "/served/sound/click.wav", {});
+  ASSERT_NE(channel, 0);
+  EXPECT_TRUE(isFinishWait(app, channel, [&] { ++ends; }));
+  client.step(120);
+  EXPECT_EQ(ends, 1);
+}
+
 }  // namespace
 }  // namespace tulvex::tests

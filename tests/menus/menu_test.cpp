@@ -193,6 +193,15 @@ TEST_F(Menu, AnnouncementsComeInTurn) {
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(Menu, AnAnnouncementsWordsWaitForItsPictureToLand) {
+  announceInTurn(app, {"crusade"}, {});
+  ASSERT_TRUE(client.stepUntil([&] { return tools::find(app.stage, false, "home/expedition.png").has_value(); }));
+  client.step(24);  // the picture is still leaping
+  EXPECT_FALSE(shows(client, "討伐の旅が開放されました"));
+  client.step(24);
+  EXPECT_TRUE(shows(client, "討伐の旅が開放されました"));
+}
+
 using Reminders = BareClient;
 
 TEST_F(Reminders, CoverTheComingWeekOfEachWantedHour) {

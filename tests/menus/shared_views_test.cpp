@@ -185,6 +185,17 @@ TEST_F(SharedViews, HelpOpensOnceAndStaysEmptyWithoutRules) {
   EXPECT_TRUE(app.gm.front_message->empty());
 }
 
+TEST_F(SharedViews, RulesThatFitTheirWindowDoNotScroll) {
+  makeHelpView(app, "gold");
+  client.step();
+  const auto title = [&] { return tools::find(app.stage, true, "ゴールド交換"); };
+  const Point before = title().value().center;
+  client.drag({160, 300}, {160, 120});
+  client.step(30);
+  ASSERT_TRUE(title()) << "scrolled out of sight";
+  EXPECT_EQ(title()->center, before);
+}
+
 TEST(WebAddresses, OnlyTheOperatorsHostsStayInTheView) {
   using enum Navigation;
   const std::pair<const char*, Navigation> cases[]{{"tulvex:close", Close},
@@ -215,6 +226,14 @@ TEST_F(SharedViews, TheQuestionnairePaysOnceAndItsPanelCloses) {
   client.step(30);
   for (int tap = 0; tap < 2; ++tap) client.tap({160, 190});
   EXPECT_EQ(gems(), before + dev::kQuestionnaireGems);
+}
+
+TEST_F(SharedViews, APageWearsTheTitleItWasOpenedWithAndAnUntitledOneNone) {
+  supportFunc(app, app.gm.web_view);
+  EXPECT_TRUE(showsPicture("image/home/support.png"));
+  tapOn(false, "batsu.png");
+  minienqueteFunc(app, app.gm.web_view);
+  EXPECT_FALSE(showsPicture("image/home/title.png"));
 }
 
 TEST_F(SharedViews, AnAccountThatIsNotTheDevicesIsReported) {

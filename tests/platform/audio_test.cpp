@@ -65,6 +65,15 @@ TEST_F(Sounds, TwoStreamsMixAtTheirOwnVolumesAndLoopWithoutAGap) {
   EXPECT_THAT(std::vector(samples.begin() + 2 * 4420, samples.end()), testing::Each(testing::FloatNear(0.1F, 1e-3F)));
 }
 
+TEST_F(Sounds, MusicWhoseReaderFellBehindIsSilentOnBothSides) {
+  Mixer mixer;
+  mixer.play(file, {.loops = -1, .stream = true});
+  std::vector<float> samples(2 * Mixer::kRate * 4);  // more than is read ahead, with nobody reading on
+  mixer.mix(samples);
+  EXPECT_NEAR(samples[0], 0.5, 1e-3);
+  EXPECT_THAT(std::vector(samples.end() - Mixer::kRate / 10, samples.end()), testing::Each(0.0F));
+}
+
 TEST_F(Sounds, ManySoundsAtOnceAreTurnedDownRatherThanCutOffAndTheRestComesBack) {
   Mixer mixer;
   mixer.play(file, {.loops = -1, .volume = 0.2, .stream = true});

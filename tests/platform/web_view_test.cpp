@@ -159,6 +159,11 @@ TEST(HtmlNesting, NeverCountsBelowWhatTheParserBuildsAndForgivesWhatItCloses) {
   for (const std::string& page : shallow) EXPECT_LT(htmlNestingDepth(page, kLimit), 12u) << page.substr(0, 40);
 }
 
+TEST(HtmlNesting, AStyleSheetThatEndsInAnOpenStringStopsAtItsEnd) {
+  const std::string page = "a{b{content:'x}}}";
+  EXPECT_EQ(cssNestingDepth(std::string_view(page).substr(0, 14)), 2u);
+}
+
 TEST(Url, ADomainCoversItsSubdomainsAndNothingThatOnlyLooksLikeIt) {
   for (const char* address : {"http://game.test", "HTTPS://News.Game.test:8080/a b?c"}) {
     EXPECT_TRUE(Url::parse(address).isWeb() && Url::parse(address).isWithin("game.test")) << address;

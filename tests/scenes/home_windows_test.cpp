@@ -277,6 +277,9 @@ TEST(Options, SurviveARestart) {
   EXPECT_EQ(client.app.sound.volume, 1);
   EXPECT_EQ(client.app.files.dataLoadSys("notification"), "1,0,1");
   EXPECT_EQ(client.platform.notifications.scheduled().size(), remaining);
+  // The music's switch shows it off, so the next tap turns it on.
+  tools::play(client, "tap 295 60\ntap \"オプション\"\ntap 100 160");
+  EXPECT_EQ(client.app.bgm.volume, 1);
 }
 
 }  // namespace

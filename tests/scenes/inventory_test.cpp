@@ -64,13 +64,16 @@ TEST_F(Inventory, ListsWhatIsHeldUntilTheLastIsSpent) {
 }
 
 TEST_F(Inventory, ASaleThatSellsFewerThanAskedLeavesTheRestInTheGrid) {
-  given([](dev::Account& player) { player.items = {{kPotion, 4}}; });
-  Switchboard board(sandbox);
-  board.answer("t@sell", fmt::format(R"({{"qty":1,"money":{}}})", app.player.MONEY + 1));
-  play(std::string(kToPotion) + "tap \"売却\"\ntap \"MAX\"\nexpect \"4/4\"\ntap 160 323\nwait idle");
-  EXPECT_EQ(app.local.itemCount(kPotion), 3);
-  EXPECT_TRUE(showsItem(kPotion));
-  EXPECT_TRUE(shows(client, "所持数:3"));
+  for (const int sold : {1, 3}) {  // the last one left stays too
+    SCOPED_TRACE(sold);
+    given([](dev::Account& player) { player.items = {{kPotion, 4}}; });
+    Switchboard board(sandbox);
+    board.answer("t@sell", fmt::format(R"({{"qty":{},"money":{}}})", sold, app.player.MONEY + 1));
+    play(std::string(kToPotion) + "tap \"売却\"\ntap \"MAX\"\nexpect \"4/4\"\ntap 160 323\nwait idle");
+    EXPECT_EQ(app.local.itemCount(kPotion), 4 - sold);
+    EXPECT_TRUE(showsItem(kPotion));
+    EXPECT_TRUE(shows(client, fmt::format("所持数:{}", 4 - sold)));
+  }
 }
 
 TEST_F(Inventory, AFailedRequestChangesNothingAndALateReplyIsStored) {

@@ -117,6 +117,20 @@ TEST_F(Toolkit, AListCoastsStretchesAndLetsTapsThroughItsWindowOnly) {
   EXPECT_EQ(list->getYpos(), 0);
 }
 
+TEST_F(Toolkit, ASwipeThatStartsOnAButtonStillMovesTheDragAreaBeneath) {
+  double moved = 0;
+  dragSideways(*newRect(layer, 0, 100, 320, 200), {.share = 1, .friction = 0, .slowest = 1},
+               [&](double by) { moved += by; });
+  int pushed = 0;
+  auto button = newRect(layer, 60, 160, 80, 80);
+  Push(app.ui, button, [&] { ++pushed; });
+  client.drag({100, 200}, {220, 200});
+  client.step(10);
+  EXPECT_GT(moved, 100);
+  EXPECT_EQ(pushed, 0);
+  EXPECT_EQ(button->xScale, 1);
+}
+
 TEST_F(Toolkit, ASideDragFollowsItsShareOfTheFingerCoastsAndLetsGoOutsideItsArea) {
   double moved = 0;
   bool locked = false;
