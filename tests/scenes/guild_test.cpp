@@ -256,6 +256,20 @@ TEST_F(Guild, TheOverlaySpansChainedRequestsAndALateReplyIsStillKept) {
   EXPECT_EQ(app.player.GUILDID, 0);
 }
 
+// The guild's mercenaries stand two to a row, each card in a place of its own.
+TEST_F(Guild, EachOfTheGuildsMercenariesHasACardOfItsOwn) {
+  play("home\nopen mode_guild\ntap \"傭兵派遣\"\nwait idle\ntap \"全て\"\nwait \"ギルドの全傭兵\"\nwait idle");
+  std::set<std::pair<double, double>> places;
+  int cards = 0;
+  for (const tools::Sight& sight : tools::look(app.stage)) {
+    if (!sight.name.ends_with("shop/item_base.png")) continue;
+    ++cards;
+    places.insert({sight.center.x, sight.center.y});
+  }
+  ASSERT_GE(cards, 3) << tools::dump(client);
+  EXPECT_EQ(std::ssize(places), cards);
+}
+
 TEST_F(Guild, ADefenceFightWearsItsTargetDownAndEarnsCoins) {
   play("home\nopen mode_defense_test\nexpect \"開始するまでお待ちください\"");
   EXPECT_EQ(ask(client, "guild_defense.php", "t@mastergo"), "no master");
