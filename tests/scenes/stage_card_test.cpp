@@ -36,7 +36,9 @@ TEST_F(StageCard, SkipsAreBoundedByStaminaRememberedAndStoredEvenAfterLeaving) {
   app.files.dataSaveSys("lastRaid", "9");
   enter();
   play("tap \"10回\"\nexpect \"スタミナが足りません\"\nwait idle\ntap \"キャンセル\"");
-  play("tap \"回数指定\"\ntap \"＋\"\nexpect \"4/4\"\ntap \"－\"\ntap \"スキップ実行\"\nwait \"スキップ 1回目\"");
+  play(
+      "tap \"回数指定\"\ntap \"＋\"\nexpect \"4/4\"\ntap \"－\"\ntap \"－\"\ntap \"＋\"\nexpect \"3/4\"\n"
+      "tap \"スキップ実行\"\nwait \"スキップ 1回目\"");
   play("tap 160 220\ntap \"ホーム\"\nwait \"スキップ 3回目\"\nwait 120");
   EXPECT_EQ(app.gm.currentName(), "mode_battle_prepare");
   play("tap 160 220\nexpect no \"スキップ 3回目\"\nexpect \"所持数 : 97枚\"");
