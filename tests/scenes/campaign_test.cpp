@@ -108,6 +108,8 @@ TEST_F(Campaign, AWalkerComesToTheFront) {
   ASSERT_NE(figure, nullptr);
   const Group* layer = figure->parent()->parent();
   EXPECT_EQ(layer->parent()->children().back(), layer);
+  // Whatever the size of its picture, the walker is about as wide as a point on the map.
+  EXPECT_NEAR(figure->bounds().width * figure->parent()->xScale, 50, 10);
 }
 
 TEST_F(Campaign, AWinLeavesItsStarsAndDropsAndOpensTheNextPoint) {
