@@ -105,5 +105,13 @@ TEST_F(Events, ACrusadeWithNoRestartLeftOffersNone) {
   play("open mode_crusade\nwait idle\ntap \"再スタート\"\nwait idle\nexpect no \"やり直しますか\"");
 }
 
+// The map opens on the step that the journey has reached, however far along: here the fifth chest, in the middle.
+TEST_F(Events, TheCrusadeMapOpensOnTheStepReached) {
+  play("open mode_crusade\nwait idle");
+  sandbox.server().edit(
+      [&](dev::World& world) { world.document(world.account(app.player.AID), "crusade")["step"] = 10; });
+  play("open mode_crusade\nwait idle\ntap 160 227\nwait \"報酬獲得\"");
+}
+
 }  // namespace
 }  // namespace tulvex::tests
