@@ -150,6 +150,18 @@ TEST_F(Arena, OnlyAVipOpponentsCardWearsTheVipFrame) {
   EXPECT_NEAR(framed[0], tools::find(app.stage, true, "常連").value().center.y, 40);
 }
 
+// The grand arena's home shows the three defence teams in their order, one under another.
+TEST_F(Arena, TheGrandArenaShowsItsThreeDefenceTeamsInOrder) {
+  play("home\nopen mode_grandArena\nwait idle");
+  std::vector<double> rows;
+  for (int team = 1; team <= 3; ++team) {
+    const auto badge = tools::find(app.stage, false, fmt::format("grandArena/team{}.png", team));
+    ASSERT_TRUE(badge) << team;
+    rows.push_back(badge->center.y);
+  }
+  EXPECT_TRUE(rows[0] < rows[1] && rows[1] < rows[2]) << rows[0] << " " << rows[1] << " " << rows[2];
+}
+
 TEST_F(Arena, TheGrandPickerShowsTheFirstThreeOpponentsAndTheirTeamsFilledUpWithEmptySlots) {
   play("home");
   Switchboard board(sandbox);
