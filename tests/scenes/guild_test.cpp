@@ -270,6 +270,25 @@ TEST_F(Guild, EachOfTheGuildsMercenariesHasACardOfItsOwn) {
   EXPECT_EQ(std::ssize(places), cards);
 }
 
+// The guild's home lists every member, from the top of its frame down to the last, who scrolls into view.
+TEST_F(Guild, EveryMemberCanBeScrolledIntoTheHomesList) {
+  play("home\nopen mode_guild\nwait idle");
+  std::set<std::string> members, seen;
+  for (const Json& member : Json::parse(ask(client, "guild.php", "t@check"))["list"].items()) {
+    members.insert(member["name"].toText());
+  }
+  ASSERT_GT(members.size(), 3u) << "more than the list shows at once";
+  for (int drag = 0; drag < 2 * std::ssize(members); ++drag) {
+    for (const tools::Sight& sight : tools::look(app.stage)) {
+      if (sight.isText && members.contains(sight.name) && sight.center.y > 203 && sight.center.y < 403) {
+        seen.insert(sight.name);
+      }
+    }
+    play("drag 116 380 116 350\nwait 30");
+  }
+  EXPECT_EQ(seen, members);
+}
+
 TEST_F(Guild, ADefenceFightWearsItsTargetDownAndEarnsCoins) {
   play("home\nopen mode_defense_test\nexpect \"開始するまでお待ちください\"");
   EXPECT_EQ(ask(client, "guild_defense.php", "t@mastergo"), "no master");
