@@ -572,6 +572,20 @@ TEST_F(Rules, AStageCompletesItsDragonSoulAtTheFirstClear) {
   EXPECT_EQ(held, (dev::Soul{.lv = 1, .qty = 0}));
 }
 
+// A trial's row names what its stages drop, each once, and no more than the five that its row has room for.
+TEST_F(Rules, ATrialNamesAtMostFiveRewardsEachOnce) {
+  const Player player = newPlayer();
+  size_t most = 0;
+  for (const Json& gate : askJson(player, "trial.php", "t@check").items()) {
+    std::vector<int> rewards;
+    for (const Json& item : gate["item"].items()) rewards.push_back(item.toInt());
+    EXPECT_LE(rewards.size(), 5u) << gate["name"].toText();
+    EXPECT_EQ(std::set(rewards.begin(), rewards.end()).size(), rewards.size()) << gate["name"].toText();
+    most = std::max(most, rewards.size());
+  }
+  EXPECT_EQ(most, 5u) << "some trial drops more than its row shows";
+}
+
 TEST_F(Rules, AMealIsServedUntilTheEndOfItsSecondHour) {
   const Player player = newPlayer();
   const auto meal = [&] { return askJson(player, "dailyevent.php", "t@check")["stamina12"]["flag"].toInt(0); };
