@@ -404,6 +404,14 @@ const Cap kCaps[]{
                         fmt::format("t@mercenary&m@start&id@{}", player.id * 100'000 + dev::kOwnHero)};
      },
      "countover"},
+    {"wins of a trial a day", 5,
+     [](World& world, Account& player, int used) {
+       player.kind = dev::AccountKind::Veteran;  // whose gates are open every day
+       dev::todaysDocument(world, player, "gates")["trial1"] = {{"wins", used}, {"ready", 0}};
+     },
+     [](Rules&, const Rules::Player&) {
+       return std::pair{std::string("trial.php"), std::string("t@start&cid@5011")};
+     }},
     {"free rolls of the bronze gacha a day", 5,
      [](World& world, Account& player, int used) {
        dev::todaysDocument(world, player, "freeRolls")["bronze"] = used;
@@ -584,6 +592,14 @@ TEST_F(Rules, ATrialNamesAtMostFiveRewardsEachOnce) {
     most = std::max(most, rewards.size());
   }
   EXPECT_EQ(most, 5u) << "some trial drops more than its row shows";
+}
+
+// A clear is worth three stars at most, whatever the report says.
+TEST_F(Rules, AClearEarnsThreeStarsAtMost) {
+  const Player player = newPlayer();
+  ASSERT_NE(ask(player, "campaign_main.php", fmt::format("t@start&cid@{}", kStage)), "error");
+  ask(player, "campaign_main.php", fmt::format("t@clear&cid@{}&edata@{{}}&idata@{{}}&clear@4", kStage));
+  EXPECT_EQ(server.account(player.id)->stars.at(kStage), 3);
 }
 
 TEST_F(Rules, AMealIsServedUntilTheEndOfItsSecondHour) {
