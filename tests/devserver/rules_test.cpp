@@ -602,6 +602,17 @@ TEST_F(Rules, AClearEarnsThreeStarsAtMost) {
   EXPECT_EQ(server.account(player.id)->stars.at(kStage), 3);
 }
 
+// The grand arena's coins are collected once: with nothing due, the collection is refused and pays nothing.
+TEST_F(Rules, GrandArenaCoinsAreCollectedOnce) {
+  const Player player = newPlayer();
+  ask(player, "grandArena.php", "t@check");
+  sandbox.advance(1000.0 * 5400);
+  ASSERT_GT(askJson(player, "grandArena.php", "t@check")["coin"].toInt64(), 0);
+  const Json first = askJson(player, "grandArena.php", "t@coin");
+  EXPECT_GT(first["coin"].toInt64(), 0);
+  EXPECT_EQ(ask(player, "grandArena.php", "t@coin"), "error");
+}
+
 TEST_F(Rules, AMealIsServedUntilTheEndOfItsSecondHour) {
   const Player player = newPlayer();
   const auto meal = [&] { return askJson(player, "dailyevent.php", "t@check")["stamina12"]["flag"].toInt(0); };
