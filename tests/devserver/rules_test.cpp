@@ -1,6 +1,7 @@
 // The development server's own rules for what the screens ask of it: what things cost, who may do what, and how
 // often.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "core/json.h"
 #include "devserver/campaign.h"
 #include "devserver/dev_server.h"
+#include "devserver/features/vip.h"
 #include "devserver/guilds.h"
 #include "devserver/world.h"
 #include "tests/support/game.h"
@@ -402,6 +404,14 @@ const Cap kCaps[]{
                         fmt::format("t@mercenary&m@start&id@{}", player.id * 100'000 + dev::kOwnHero)};
      },
      "countover"},
+    {"wins of a trial a day", 5,
+     [](World& world, Account& player, int used) {
+       player.kind = dev::AccountKind::Veteran;  // whose gates are open every day
+       dev::todaysDocument(world, player, "gates")["trial1"] = {{"wins", used}, {"ready", 0}};
+     },
+     [](Rules&, const Rules::Player&) {
+       return std::pair{std::string("trial.php"), std::string("t@start&cid@5011")};
+     }},
     {"free rolls of the bronze gacha a day", 5,
      [](World& world, Account& player, int used) {
        dev::todaysDocument(world, player, "freeRolls")["bronze"] = used;
@@ -478,6 +488,129 @@ TEST_F(Rules, EquipmentIsPutOnNew) {
     return std::tuple(slot.no, slot.lv, slot.exp);
   });
   EXPECT_EQ(std::tuple(no, lv, exp), std::tuple(item, 0, 0));
+}
+
+// The missions of team levels and of heroes gathered each pay more, the more they ask.
+TEST_F(Rules, AMissionThatAsksMorePaysMore) {
+  const Player player = newPlayer();
+  std::map<std::string, std::vector<std::pair<int, int64_t>>> paid;  // What is asked, and the first gift.
+  for (const Json& mission : askJson(player, "quest.php", "t@check").items()) {
+    const std::string type = mission["type"].toText();
+    if (type == "level" || type == "hero") {
+      paid[type].emplace_back(mission["max"].toInt(), mission["reward"].items().at(0)["qty"].toInt64());
+    }
+  }
+  ASSERT_EQ(paid.size(), 2u);
+  for (auto& [type, missions] : paid) {
+    std::ranges::sort(missions);
+    for (size_t i = 1; i < missions.size(); ++i) {
+      EXPECT_GT(missions[i].second, missions[i - 1].second) << type << " " << missions[i].first;
+    }
+  }
+}
+
+// An exchange tells how lucky it was: the gold it pays is the gold offered times that, and the purse gets the sum.
+TEST_F(Rules, AGoldExchangePaysTheOfferTimesItsLuck) {
+  const Player player = newPlayer([](World&, Account& account) {
+    account.vip = dev::kTopVip;
+    account.level = std::max(account.level, 10);
+    account.gems = 1'000'000;
+  });
+  const int64_t offered = askJson(player, "vipchance.php", "t@gold&p@check")["getGold"].toInt64();
+  const int64_t before = server.account(player.id)->gold;
+  int64_t paid = 0;
+  bool lucky = false;
+  for (int row = 0; row < 20 && !lucky; ++row) {
+    for (const Json& result : askJson(player, "vipchance.php", "t@gold&p@all")["result"].items()) {
+      EXPECT_EQ(result["gold"].toInt64(), offered * result["per"].toInt());
+      paid += result["gold"].toInt64();
+      lucky |= result["per"].toInt() > 1;
+    }
+  }
+  EXPECT_TRUE(lucky);
+  EXPECT_EQ(server.account(player.id)->gold - before, paid);
+}
+
+// The crusade's eight fights are against eight computer players, the weakest first.
+TEST_F(Rules, TheCrusadeMeetsEightOpponentsEachStrongerThanTheLast) {
+  const Player player = newPlayer();
+  const Json map = askJson(player, "crusade.php", "t@check")["map"];
+  std::vector<int64_t> opponents;
+  for (int step = 1; map[std::to_string(step)].present(); ++step) {
+    const Json point = map[std::to_string(step)];
+    if (point["type"].toText() == "enemy") opponents.push_back(point["data"]["mid"].toInt64());
+  }
+  ASSERT_EQ(opponents.size(), 8u);
+  EXPECT_EQ(std::set(opponents.begin(), opponents.end()).size(), opponents.size());
+  const std::vector<int> levels = fromWorld<std::vector<int>>([&](World& world) {
+    std::vector<int> all;
+    for (const int64_t id : opponents) all.push_back(world.account(static_cast<AccountId>(id)).level);
+    return all;
+  });
+  EXPECT_TRUE(std::ranges::is_sorted(levels)) << fmt::format("{}", fmt::join(levels, " "));
+}
+
+// A stage that brings a dragon soul completes it at its first clear: the soul is at its first level, with no piece
+// over.
+TEST_F(Rules, AStageCompletesItsDragonSoulAtTheFirstClear) {
+  const auto [stage, soul] = fromWorld<std::pair<int, int>>([](World& world) {
+    for (const auto& row : world.masters().rows("campaignMasters")) {
+      if (row.value("soul", 0) != 0) return std::pair{row.at("no").get<int>(), row.value("soul", 0)};
+    }
+    return std::pair{0, 0};
+  });
+  ASSERT_NE(stage, 0);
+  const Player player = newPlayer([&](World& world, Account& account) {
+    for (const auto& [no, master] : world.masters().stages()) {
+      if (no != stage) account.stars[no] = 3;
+    }
+    account.stars.erase(stage);
+    account.souls.clear();
+    account.stamina = 1000;
+  });
+  ASSERT_NE(ask(player, "campaign_main.php", fmt::format("t@start&cid@{}", stage)), "error");
+  const Json cleared =
+      askJson(player, "campaign_main.php", fmt::format("t@clear&cid@{}&edata@{{}}&idata@{{}}&clear@3", stage));
+  const std::vector<Json> changes = cleared["DSoul"].items();
+  ASSERT_EQ(changes.size(), 1u) << cleared.dump();
+  const Json& change = changes[0];
+  EXPECT_EQ(std::tuple(change["no"].toInt(), change["alv"].toInt(), change["aqty"].toInt()), std::tuple(soul, 1, 0))
+      << cleared.dump();
+  const dev::Soul held = fromWorld<dev::Soul>([&](World& world) { return world.account(player.id).souls[soul]; });
+  EXPECT_EQ(held, (dev::Soul{.lv = 1, .qty = 0}));
+}
+
+// A trial's row names what its stages drop, each once, and no more than the five that its row has room for.
+TEST_F(Rules, ATrialNamesAtMostFiveRewardsEachOnce) {
+  const Player player = newPlayer();
+  size_t most = 0;
+  for (const Json& gate : askJson(player, "trial.php", "t@check").items()) {
+    std::vector<int> rewards;
+    for (const Json& item : gate["item"].items()) rewards.push_back(item.toInt());
+    EXPECT_LE(rewards.size(), 5u) << gate["name"].toText();
+    EXPECT_EQ(std::set(rewards.begin(), rewards.end()).size(), rewards.size()) << gate["name"].toText();
+    most = std::max(most, rewards.size());
+  }
+  EXPECT_EQ(most, 5u) << "some trial drops more than its row shows";
+}
+
+// A clear is worth three stars at most, whatever the report says.
+TEST_F(Rules, AClearEarnsThreeStarsAtMost) {
+  const Player player = newPlayer();
+  ASSERT_NE(ask(player, "campaign_main.php", fmt::format("t@start&cid@{}", kStage)), "error");
+  ask(player, "campaign_main.php", fmt::format("t@clear&cid@{}&edata@{{}}&idata@{{}}&clear@4", kStage));
+  EXPECT_EQ(server.account(player.id)->stars.at(kStage), 3);
+}
+
+// The grand arena's coins are collected once: with nothing due, the collection is refused and pays nothing.
+TEST_F(Rules, GrandArenaCoinsAreCollectedOnce) {
+  const Player player = newPlayer();
+  ask(player, "grandArena.php", "t@check");
+  sandbox.advance(1000.0 * 5400);
+  ASSERT_GT(askJson(player, "grandArena.php", "t@check")["coin"].toInt64(), 0);
+  const Json first = askJson(player, "grandArena.php", "t@coin");
+  EXPECT_GT(first["coin"].toInt64(), 0);
+  EXPECT_EQ(ask(player, "grandArena.php", "t@coin"), "error");
 }
 
 TEST_F(Rules, AMealIsServedUntilTheEndOfItsSecondHour) {

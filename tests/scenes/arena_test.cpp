@@ -183,6 +183,40 @@ TEST_F(Arena, OnlyAVipOpponentsCardWearsTheVipFrame) {
   EXPECT_NEAR(framed[0], tools::find(app.stage, true, "常連").value().center.y, 40);
 }
 
+// The grand arena's home shows the three defence teams in their order, one under another.
+TEST_F(Arena, TheGrandArenaShowsItsThreeDefenceTeamsInOrder) {
+  play("home\nopen mode_grandArena\nwait idle");
+  std::vector<double> rows;
+  for (int team = 1; team <= 3; ++team) {
+    const auto badge = tools::find(app.stage, false, fmt::format("grandArena/team{}.png", team));
+    ASSERT_TRUE(badge) << team;
+    rows.push_back(badge->center.y);
+  }
+  EXPECT_TRUE(rows[0] < rows[1] && rows[1] < rows[2]) << rows[0] << " " << rows[1] << " " << rows[2];
+}
+
+// An opponent's detail marks each hero with its attribute; the arena's ranking shows the heroes without them.
+TEST_F(Arena, AnOpponentsHeroesBearTheirAttributesAndARankersDoNot) {
+  const auto marks = [&] {
+    return std::ranges::count_if(tools::look(app.stage),
+                                 [](const tools::Sight& sight) { return contains(sight.name, "frame/hero/type_"); });
+  };
+  const auto tapPicture = [&](const std::string& picture) {
+    const auto found = tools::find(app.stage, false, picture);
+    ASSERT_TRUE(found) << picture;
+    play(fmt::format("tap {} {}\nwait idle", found->center.x, found->center.y));
+  };
+  play("home\nopen mode_arena\nwait idle");
+  const auto before = marks();
+  tapPicture("arena/user_select.png");
+  EXPECT_GT(marks(), before);
+  play("open mode_ranking\nwait idle");
+  ASSERT_EQ(marks(), 0);
+  tapPicture("1st_bar.png");
+  ASSERT_TRUE(shows(client, "パワー"));
+  EXPECT_EQ(marks(), 0);
+}
+
 TEST_F(Arena, TheGrandPickerShowsTheFirstThreeOpponentsAndTheirTeamsFilledUpWithEmptySlots) {
   play("home");
   Switchboard board(sandbox);

@@ -108,6 +108,8 @@ TEST_F(Campaign, AWalkerComesToTheFront) {
   ASSERT_NE(figure, nullptr);
   const Group* layer = figure->parent()->parent();
   EXPECT_EQ(layer->parent()->children().back(), layer);
+  // Whatever the size of its picture, the walker is about as wide as a point on the map.
+  EXPECT_NEAR(figure->bounds().width * figure->parent()->xScale, 50, 10);
 }
 
 TEST_F(Campaign, AWinLeavesItsStarsAndDropsAndOpensTheNextPoint) {
@@ -277,10 +279,11 @@ TEST_F(Campaign, AStageRowLightsAStarForEachEarned) {
     play("open mode_home");
     app.gm.setView("mode_map", MapPost{.chapter = 1, .viewStage = 1});
     play("wait 2\nwait \"試しの丘\"");
-    // Before the earned ones begin to flash.
+    // Before the earned ones begin to flash; beside the stage's name, on its row.
+    const double row = tools::find(app.stage, true, "試しの丘").value().center.y;
     const auto count = [&](const char* path) {
       return std::ranges::count_if(tools::look(app.stage), [&](const tools::Sight& sight) {
-        return sight.name.ends_with(path) && std::abs(sight.center.x - 44) < 1;
+        return sight.name.ends_with(path) && std::abs(sight.center.x - 44) < 1 && std::abs(sight.center.y - row) < 40;
       });
     };
     EXPECT_EQ(count("result/star.png"), earned);

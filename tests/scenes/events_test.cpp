@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "devserver/battles.h"
+#include "devserver/campaign.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
 
@@ -92,6 +95,22 @@ TEST_F(Events, TheCrusadeCarriesWoundsFromFightToFightUntilItIsRestarted) {
   interceptQueries(sandbox, "t@enemyData", {Interception::Answer, 200, "<html>"});
   play("tap 61 290\nwait \"通信エラーが発生しました\"");
   EXPECT_TRUE(agreesWithServer(client));
+}
+
+// Once the day's restarts are used up, the restart button asks nothing.
+TEST_F(Events, ACrusadeWithNoRestartLeftOffersNone) {
+  sandbox.server().edit([&](dev::World& world) {
+    dev::todaysDocument(world, world.account(app.player.AID), "crusadeRestarts")["made"] = 2;
+  });
+  play("open mode_crusade\nwait idle\ntap \"再スタート\"\nwait idle\nexpect no \"やり直しますか\"");
+}
+
+// The map opens on the step that the journey has reached, however far along: here the fifth chest, in the middle.
+TEST_F(Events, TheCrusadeMapOpensOnTheStepReached) {
+  play("open mode_crusade\nwait idle");
+  sandbox.server().edit(
+      [&](dev::World& world) { world.document(world.account(app.player.AID), "crusade")["step"] = 10; });
+  play("open mode_crusade\nwait idle\ntap 160 227\nwait \"報酬獲得\"");
 }
 
 }  // namespace

@@ -117,6 +117,24 @@ TEST_F(Formation, ASoulPutBackLeavesNoGapInTheSlots) {
   EXPECT_EQ(slotOf("30001_"), first);
 }
 
+// A stage's guest comes to the party of a player who lacks that hero, and only then.
+TEST_F(Formation, AStagesGuestComesOnlyToAPlayerWithoutThatHero) {
+  constexpr int kStageWithGuest = 8, kGuest = 10006;
+  ASSERT_EQ(app.masters.stage(kStageWithGuest).value().heroAdd, kGuest);
+  const auto guestShown = [&] {
+    return std::ranges::any_of(tools::look(app.stage),
+                               [](const tools::Sight& sight) { return sight.name.ends_with("set_party/guest.png"); });
+  };
+  enter("mode_set_party", PartyPost{.stage_no = kStageWithGuest});
+  EXPECT_FALSE(guestShown());
+  Database heroes("heroes");
+  ASSERT_TRUE(heroes.open(app.files.documentPath("localdb/heroes"), Database::Worth::Cache));
+  ASSERT_TRUE(heroes.run("DELETE FROM heroes WHERE no = ?", {kGuest}));
+  ASSERT_FALSE(app.local.hero(kGuest));
+  enter("mode_set_party", PartyPost{.stage_no = kStageWithGuest});
+  EXPECT_TRUE(guestShown());
+}
+
 TEST_F(Formation, AFailedSaveStopsTheDefenceButNotABattle) {
   interceptQueries(sandbox, "proc@save", {Interception::Answer, 200, "error"});
   enter("mode_set_party", PartyPost{.stage_type = PartyKind::arenaDefense});

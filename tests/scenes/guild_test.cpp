@@ -280,6 +280,39 @@ TEST_F(Guild, TheOverlaySpansChainedRequestsAndALateReplyIsStillKept) {
   EXPECT_EQ(app.player.GUILDID, 0);
 }
 
+// The guild's mercenaries stand two to a row, each card in a place of its own.
+TEST_F(Guild, EachOfTheGuildsMercenariesHasACardOfItsOwn) {
+  play("home\nopen mode_guild\ntap \"傭兵派遣\"\nwait idle\ntap \"全て\"\nwait \"ギルドの全傭兵\"\nwait idle");
+  std::set<std::pair<double, double>> places;
+  int cards = 0;
+  for (const tools::Sight& sight : tools::look(app.stage)) {
+    if (!sight.name.ends_with("shop/item_base.png")) continue;
+    ++cards;
+    places.insert({sight.center.x, sight.center.y});
+  }
+  ASSERT_GE(cards, 3) << tools::dump(client);
+  EXPECT_EQ(std::ssize(places), cards);
+}
+
+// The guild's home lists every member, from the top of its frame down to the last, who scrolls into view.
+TEST_F(Guild, EveryMemberCanBeScrolledIntoTheHomesList) {
+  play("home\nopen mode_guild\nwait idle");
+  std::set<std::string> members, seen;
+  for (const Json& member : Json::parse(ask(client, "guild.php", "t@check"))["list"].items()) {
+    members.insert(member["name"].toText());
+  }
+  ASSERT_GT(members.size(), 3u) << "more than the list shows at once";
+  for (int drag = 0; drag < 2 * std::ssize(members); ++drag) {
+    for (const tools::Sight& sight : tools::look(app.stage)) {
+      if (sight.isText && members.contains(sight.name) && sight.center.y > 203 && sight.center.y < 403) {
+        seen.insert(sight.name);
+      }
+    }
+    play("drag 116 380 116 350\nwait 30");
+  }
+  EXPECT_EQ(seen, members);
+}
+
 TEST_F(Guild, ADefenceFightWearsItsTargetDownAndEarnsCoins) {
   play("home\nopen mode_defense_test\nexpect \"開始するまでお待ちください\"");
   EXPECT_EQ(ask(client, "guild_defense.php", "t@mastergo"), "no master");

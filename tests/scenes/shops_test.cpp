@@ -323,6 +323,34 @@ TEST_F(Spending, OnlyAnEmptySlotThatTakesAWareMarksIt) {
   }
 }
 
+// A card lists everyone who could wear its ware, three to a row in a window one row high: the rows below scroll up.
+TEST_F(Spending, EveryoneWhoCouldWearAWareCanBeScrolledToOnItsCard) {
+  std::map<int, std::vector<int>> wearers;  // A ware, and the hero of each empty slot that takes it.
+  for (const HeroRow& hero : app.local.heroes()) {
+    app.local.updateHero(hero.no, [](HeroRow& row) { row.slots = {}; });
+    for (const int no : app.masters.slotItems(hero.no, hero.color)) wearers[no].push_back(hero.no);
+  }
+  const auto& [ware, heroes] = *std::ranges::max_element(wearers, {}, [](const auto& it) { return it.second.size(); });
+  ASSERT_GE(heroes.size(), 7u) << "three rows at least";
+  Switchboard board(sandbox);
+  board.answer(
+      "shop.php t@check",
+      fmt::format(R"({{"next":0,"refreshGem":50,"list":[{{"no":{},"qty":1,"flag":1,"price":100,"gem":0}}]}})", ware));
+  enterShop("normal");
+  play(kOpenFirstCard + std::string("wait idle"));
+  std::set<int> seen;
+  for (int drag = 0; drag < 2 * static_cast<int>(heroes.size()); ++drag) {
+    for (const tools::Sight& sight : tools::look(app.stage)) {
+      const size_t at = sight.name.find("chara_thum/");
+      if (at != std::string::npos && sight.center.y > 343 && sight.center.y < 397) {
+        seen.insert(std::stoi(sight.name.substr(at + 11)));
+      }
+    }
+    play("drag 160 390 160 360\nwait 30");
+  }
+  EXPECT_EQ(seen, std::set<int>(heroes.begin(), heroes.end()));
+}
+
 TEST_F(Spending, TheLastRowOfGoodsScrollsIntoView) {
   Switchboard board(sandbox);
   std::string list;

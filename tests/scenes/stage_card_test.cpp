@@ -36,7 +36,9 @@ TEST_F(StageCard, SkipsAreBoundedByStaminaRememberedAndStoredEvenAfterLeaving) {
   app.files.dataSaveSys("lastRaid", "9");
   enter();
   play("tap \"10回\"\nexpect \"スタミナが足りません\"\nwait idle\ntap \"キャンセル\"");
-  play("tap \"回数指定\"\ntap \"＋\"\nexpect \"4/4\"\ntap \"－\"\ntap \"スキップ実行\"\nwait \"スキップ 1回目\"");
+  play(
+      "tap \"回数指定\"\ntap \"＋\"\nexpect \"4/4\"\ntap \"－\"\ntap \"－\"\ntap \"＋\"\nexpect \"3/4\"\n"
+      "tap \"スキップ実行\"\nwait \"スキップ 1回目\"");
   play("tap 160 220\ntap \"ホーム\"\nwait \"スキップ 3回目\"\nwait 120");
   EXPECT_EQ(app.gm.currentName(), "mode_battle_prepare");
   play("tap 160 220\nexpect no \"スキップ 3回目\"\nexpect \"所持数 : 97枚\"");
@@ -217,6 +219,38 @@ TEST_F(StageCard, SevenDropsStandInARowAndAHardStagesSkipsStopAtItsPlaysLeft) {
     EXPECT_DOUBLE_EQ(drops[i].x - drops[i - 1].x, 38) << i;
   }
   play("tap \"回数指定\"\nwait idle\ntap \"MAX\"\nexpect \"2/2\"");
+}
+
+// More drops than a row holds stand in rows of six, each on the card and in a place of its own.
+TEST_F(StageCard, EightDropsStandInRowsWithinTheCard) {
+  Switchboard board(sandbox);
+  board.answer("t@prepare", R"({"stageno":5,"name":"試しの丘","type":0,"level":1,"stamina":1,"star":3,
+      "raidcnt":30,"raid":30,"drop":[20001,20002,20003,20004,40001,40002,40003,40004]})");
+  enter();
+  std::set<std::pair<double, double>> drops;
+  for (const tools::Sight& sight : tools::look(app.stage)) {
+    if (sight.name.ends_with(".png") && (contains(sight.name, "item/2000") || contains(sight.name, "item/4000"))) {
+      EXPECT_TRUE(sight.center.x > 40 && sight.center.x < 280) << sight.name << " at " << sight.center.x;
+      drops.insert({sight.center.x, sight.center.y});
+    }
+  }
+  EXPECT_EQ(drops.size(), 8u);
+}
+
+// A stage opens at the team level it asks; a level short, its start is refused with that level.
+TEST_F(StageCard, AStageStartsAtTheTeamLevelItAsks) {
+  Switchboard board(sandbox);
+  const int level = app.player.LEVEL;
+  for (const auto& [asked, starts] : {std::pair{level, true}, {level + 1, false}}) {
+    SCOPED_TRACE(asked);
+    board.answer("t@prepare", fmt::format(R"({{"stageno":5,"name":"試しの丘","type":0,"level":{},"stamina":1,
+        "star":3,"raidcnt":0,"raid":30,"drop":[]}})",
+                                          asked));
+    enter();
+    play(kStart + std::string("wait idle"));
+    EXPECT_EQ(app.gm.currentName() == "mode_set_party", starts);
+    EXPECT_EQ(shows(client, fmt::format("このステージはチームレベル{}で", asked)), !starts);
+  }
 }
 
 }  // namespace
