@@ -26,7 +26,7 @@ struct ItemRow {
   bool operator==(const ItemRow&) const = default;
 };
 
-/// The item counts as they stood when a command was asked, by item number: every item with a row.
+/// Item counts by number as they stood when a command was asked: every item with a row, or those its reply moves.
 using ItemCounts = std::map<int, int>;
 
 /// What a hero wears in one slot, and how far it is improved; `no` is 0 while the slot is empty.
