@@ -42,7 +42,7 @@ struct LostCommand {
 // the first reply. At no reply may an item's count stand outside the span from its count before the command to the
 // server's after it: a count beyond it was moved twice.
 TEST(LostReplies, ACommandResentAfterTheItemsWereReadAgainMovesEachCountOnce) {
-  // A command asked under the loading overlay is tried six times, each with ten attempts; any other once.
+  // A command asked under the loading overlay is tried six times with ten attempts each, any other once with ten.
   const LostCommand commands[] = {
       {"crafting", "open mode_hero\ntap 129 71\ntap 35 237\nwait 20\ntap \"合成\"\nwait \"0/1\"\ntap 125 330\nwait 20",
        "lose item.php 60\ntap 256 396\nwait idle"},
@@ -55,7 +55,8 @@ TEST(LostReplies, ACommandResentAfterTheItemsWereReadAgainMovesEachCountOnce) {
        "lose shop.php 10\ntap \"購入\"\nwait idle"},
       {"gacha", "open mode_gacha",
        "lose gacha.php 10\ntap 220 380\nwait 40\ntap 230 380\nwait \"の情報を\"\nwait idle"},
-      {"mail", "open mode_mailbox\ntap \"ようこそ！旅立ちの贈り物\"\nwait idle", "lose mail.php 60\ntap \"受け取る\"\nwait idle"},
+      {"mail", "open mode_mailbox\ntap \"ようこそ！旅立ちの贈り物\"\nwait idle",
+       "lose mail.php 60\ntap \"受け取る\"\nwait idle"},
   };
 
   for (const LostCommand& command : commands) {
