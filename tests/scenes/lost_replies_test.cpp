@@ -36,6 +36,7 @@ struct LostCommand {
   const char* name;
   const char* reach;  ///< To where the command is asked.
   const char* act;    ///< Loses its tries, asks it and waits for the outcome.
+  int shown = 0;      ///< The item whose count the open panel shows as "所持数:N", if any.
 };
 
 // The fetch-again stores the server's counts, which hold the command's effect already, and the one more send brings
@@ -47,9 +48,9 @@ TEST(LostReplies, ACommandResentAfterTheItemsWereReadAgainMovesEachCountOnce) {
       {"crafting", "open mode_hero\ntap 129 71\ntap 35 237\nwait 20\ntap \"合成\"\nwait \"0/1\"\ntap 125 330\nwait 20",
        "lose item.php 60\ntap 256 396\nwait idle"},
       {"sale", "open mode_inventory\ntap \"消耗品\"\ntap item/40001.png\nwait 20\ntap \"売却\"\ntap \"＋\"",
-       "lose shop.php 60\ntap 160 323\nwait idle"},
+       "lose shop.php 60\ntap 160 323\nwait idle", 40001},
       {"potion", "open mode_inventory\ntap \"消耗品\"\ntap item/40004.png\nwait 20\ntap \"使用\"\ntap 160 95",
-       "lose item.php 60\ntap 160 354\nwait idle"},
+       "lose item.php 60\ntap 160 354\nwait idle", 40004},
       {"shop's sale", "open mode_shop", "lose shop.php 60\ntap \"売却\"\nwait idle"},
       {"purchase", "open mode_shop\ntap \"売却\"\nwait idle\ntap 93 164\nwait 20",
        "lose shop.php 10\ntap \"購入\"\nwait idle"},
@@ -66,9 +67,21 @@ TEST(LostReplies, ACommandResentAfterTheItemsWereReadAgainMovesEachCountOnce) {
     tools::play(client, std::string("home\n") + command.reach);
     const ItemCounts before = client.app.local.itemCounts();
     std::vector<ItemCounts> seen;
-    client.tamper = [&](const HttpRequest&, HttpResponse&) { seen.push_back(client.app.local.itemCounts()); };
+    std::vector<int> shown;
+    // On a phone each reply may come at a frame of its own: the view is looked at before each reply too.
+    const auto lookAtPanel = [&] {
+      for (const tools::Sight& sight : tools::look(client.platform.stage)) {
+        if (sight.isText && sight.name.starts_with("所持数:")) shown.push_back(std::stoi(sight.name.substr(10)));
+      }
+    };
+    client.tamper = [&](const HttpRequest&, HttpResponse&) {
+      seen.push_back(client.app.local.itemCounts());
+      lookAtPanel();
+    };
+    client.afterFrame = lookAtPanel;
     tools::play(client, command.act);
     client.tamper = nullptr;
+    client.afterFrame = nullptr;
     const ItemCounts after = client.app.local.itemCounts();
     const auto count = [](const ItemCounts& counts, int no) {
       const auto held = counts.find(no);
@@ -80,6 +93,13 @@ TEST(LostReplies, ACommandResentAfterTheItemsWereReadAgainMovesEachCountOnce) {
         const auto [low, high] = std::minmax(count(before, no), count(after, no));
         if (held < low || held > high) outside.push_back(fmt::format("reply {}: {} of {}", reply + 1, held, no));
       }
+    }
+    if (command.shown != 0) {
+      const auto [low, high] = std::minmax(count(before, command.shown), count(after, command.shown));
+      for (const int number : shown) {
+        if (number < low || number > high) outside.push_back(fmt::format("{} shown of {}", number, command.shown));
+      }
+      EXPECT_FALSE(shown.empty()) << "the panel showed the count";
     }
     EXPECT_THAT(outside, testing::IsEmpty());
     EXPECT_GT(seen.size(), 10u) << "the tries were lost";

@@ -69,7 +69,7 @@ class PotionView : public CountWindow {
         if (growth.bLv < growth.aLv) gain.levelledUp.push_back(no);
       }
       scene->lvupGroup->clear();
-      scene->spend(potionNo, used.item.qty);
+      scene->spend(potionNo);
       makeCharaList(*scene, potionNo, gain);
     };
     api::usePotion(app_.server, hero_.no, {item_.no, count_}, onUsed, [scene = Ref(&scene_)] {

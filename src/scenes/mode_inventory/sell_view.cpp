@@ -37,7 +37,7 @@ class SellView : public CountWindow {
           drawTopValue(app, {TopValue::Money});
           if (!scene) return;
           scene->sellGroup->clear();
-          scene->spend(offer.no, sale.qty);
+          scene->spend(offer.no);
           app.sound.play("sound/sell.wav");
         },
         [scene = Ref(&scene_)] {
