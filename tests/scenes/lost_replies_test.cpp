@@ -90,12 +90,12 @@ TEST(LostReplies, ACommandResentAfterTheItemsWereReadAgainMovesEachCountOnce) {
     std::vector<std::string> outside;
     for (size_t reply = 0; reply < seen.size(); ++reply) {
       for (const auto& [no, held] : seen[reply]) {
-        const auto [low, high] = std::minmax(count(before, no), count(after, no));
+        const auto [low, high] = std::minmax({count(before, no), count(after, no)});
         if (held < low || held > high) outside.push_back(fmt::format("reply {}: {} of {}", reply + 1, held, no));
       }
     }
     if (command.shown != 0) {
-      const auto [low, high] = std::minmax(count(before, command.shown), count(after, command.shown));
+      const auto [low, high] = std::minmax({count(before, command.shown), count(after, command.shown)});
       for (const int number : shown) {
         if (number < low || number > high) outside.push_back(fmt::format("{} shown of {}", number, command.shown));
       }
