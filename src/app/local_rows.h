@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace tulvex {
@@ -24,6 +25,9 @@ struct ItemRow {
   int qty = 0;
   bool operator==(const ItemRow&) const = default;
 };
+
+/// Item counts by number as they stood when a command was asked: every item with a row, or those its reply moves.
+using ItemCounts = std::map<int, int>;
 
 /// What a hero wears in one slot, and how far it is improved; `no` is 0 while the slot is empty.
 struct EquipSlot {

@@ -140,6 +140,21 @@ int LocalTables::controllLocalItems(int no, int delta) {
 
 void LocalTables::setItemCount(int no, int qty) { put(items_, no, {{"qty", qty}}, {{"mid", player_.AID}}); }
 
+ItemCounts LocalTables::itemCounts() const {
+  ItemCounts counts;
+  for (const ItemRow& row : items()) counts[row.no] = row.qty;
+  return counts;
+}
+
+void LocalTables::changeItemOnce(int no, const ItemCounts& before, int change) {
+  const auto held = before.find(no);
+  if (held == before.end() && change < 0) return void(controllLocalItems(no, change));
+  const int64_t was = held == before.end() ? 0 : held->second;
+  const auto after = static_cast<int>(std::clamp<int64_t>(was + change, INT32_MIN, INT32_MAX));
+  const int now = itemCount(no);
+  if (change > 0 ? now < after : now > after) setItemCount(no, after);
+}
+
 void LocalTables::refillItems(const std::vector<ItemRow>& records) {
   // Looking each of thousands of records up in the table would read it through each time.
   std::map<int, bool> stored;

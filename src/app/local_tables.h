@@ -31,6 +31,11 @@ class LocalTables {
   /// Adds to a count, which may go below 0, and returns it. Taking from an item without a row does nothing.
   int controllLocalItems(int no, int delta);
   void setItemCount(int no, int qty);
+  ItemCounts itemCounts() const;
+  /// Moves a count by `change` from what it was when the command was asked (`before`, where an item without a row held
+  /// none), unless the tables show that already: a reply that comes after the items were read again, when the first
+  /// tries were lost, finds its effect there, and adds nothing twice. An item that had no row is not taken from.
+  void changeItemOnce(int no, const ItemCounts& before, int change);
   void resetItems();
   void refillItems(const std::vector<ItemRow>& records);
 

@@ -14,6 +14,21 @@ void storeSoul(LocalTables& local, const SoulChange& soul, RewardNews& news) {
   news.soulAnnouncements.push_back(fmt::format("{}_{}_{}", before <= 0 ? "dsnew" : "dslvup", soul.no, soul.alv));
 }
 
+void storeItems(LocalTables& local, const Reward& reward) {
+  if (!reward.before) {
+    for (const ItemRow& item : reward.items) local.controllLocalItems(item.no, item.qty);
+    for (const HeroPrize& prize : reward.heroPrizes) local.controllLocalItems(prize.sno, prize.qty);
+    return;
+  }
+  // Counted from one value before, an item that comes twice in the reply must move by the sum.
+  std::map<int, int> changes;
+  for (const ItemRow& item : reward.items) changes[item.no] += item.qty;
+  for (const HeroPrize& prize : reward.heroPrizes) changes[prize.sno] += prize.qty;
+  for (const auto& [no, change] : changes) {
+    if (change != 0) local.changeItemOnce(no, *reward.before, change);
+  }
+}
+
 }  // namespace
 
 std::string HeroPrize::announcement() const {
@@ -35,8 +50,7 @@ RewardNews storeReward(App& app, const Reward& reward) {
   player.STAMINA = reward.stamina.value_or(player.STAMINA + reward.staminaGain);
 
   RewardNews news;
-  for (const ItemRow& item : reward.items) app.local.controllLocalItems(item.no, item.qty);
-  for (const HeroPrize& prize : reward.heroPrizes) app.local.controllLocalItems(prize.sno, prize.qty);
+  storeItems(app.local, reward);
   for (const SoulChange& soul : reward.souls) storeSoul(app.local, soul, news);
   for (const HeroRow& hero : reward.joinedHeroes) {
     if (app.local.addHero(hero)) news.newHeroes.push_back(hero.no);

@@ -41,6 +41,9 @@ struct Reward {
   std::vector<SoulChange> souls;
   std::vector<HeroPrize> heroPrizes;
   std::vector<HeroRow> joinedHeroes;  ///< Those that enter the roster at once (`readHeroRow`).
+  /// The item counts when the command was asked, where the caller took them: each count then moves once from its value
+  /// there (`LocalTables::changeItemOnce`), whether or not the items were read again before the reply came.
+  std::optional<ItemCounts> before;
 };
 
 /// What a stored reward gives the screen to tell.

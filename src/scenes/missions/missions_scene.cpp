@@ -130,8 +130,8 @@ class MissionsScene : public Scene {
     app.sound.play("sound/ok.wav");
     api::claimMission(
         app.server, kind_, key,
-        [this, visit = visit()](const api::MissionClaim& claim) {
-          Reward reward{.heroPrizes = claim.knownHeroes, .joinedHeroes = claim.newHeroes};
+        [this, visit = visit(), before = app.local.itemCounts()](const api::MissionClaim& claim) {
+          Reward reward{.heroPrizes = claim.knownHeroes, .joinedHeroes = claim.newHeroes, .before = before};
           for (const api::MissionReward& part : claim.reward) {
             if (part.isItem()) reward.items.push_back({part.no, part.qty});
           }

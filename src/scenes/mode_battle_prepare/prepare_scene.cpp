@@ -36,8 +36,8 @@ const char* defenseRefusal(const Answer<api::StageCard>& answer) {
   return answer.is("dead") ? "他のプレイヤーによって倒されました" : "通信エラーが発生しました";
 }
 
-RewardNews storeSkips(App& app, const api::SkipReply& reply, int times) {
-  Reward reward{.souls = reply.DSoul};
+RewardNews storeSkips(App& app, const api::SkipReply& reply, int times, const ItemCounts& before) {
+  Reward reward{.souls = reply.DSoul, .before = before};
   for (const api::SkipResult& skip : reply.list) {
     reward.items.insert(reward.items.end(), skip.drop.begin(), skip.drop.end());
   }
@@ -125,8 +125,8 @@ class PrepareScene : public Scene {
   void raidFunc(int times) {
     api::skipStage(
         app.server, post_.stage, times,
-        [this, &app = app, visit = visit(), times](const api::SkipReply& reply) {
-          const RewardNews news = storeSkips(app, reply, times);
+        [this, &app = app, visit = visit(), times, before = app.local.itemCounts()](const api::SkipReply& reply) {
+          const RewardNews news = storeSkips(app, reply, times, before);
           if (!visit) return;
           announceInTurn(app, news.soulAnnouncements);
           requestCard();

@@ -73,15 +73,16 @@ class CrusadeScene : public Scene {
     };
     // The chest may have been opened all the same: the map shows whether it still stands.
     const auto show = awaitCommand<api::CrusadeTreasure>(app, this, shown, [this] { reloadCrusade(); });
-    api::crusadeTreasure(app.server, [&app = app, show](const Answer<api::CrusadeTreasure>& treasure) {
-      if (treasure) {
-        storeReward(app, {.moneyGain = treasure->gold, .items = treasure->item});
-        if (treasure->gold != 0) drawTopValue(app, {TopValue::Money});
-        // The chest tells only what it adds, and a late reply may come after the header was loaded again.
-        if (treasure->gold != 0) setTopValue(app);
-      }
-      show(treasure);
-    });
+    api::crusadeTreasure(
+        app.server, [&app = app, show, before = app.local.itemCounts()](const Answer<api::CrusadeTreasure>& treasure) {
+          if (treasure) {
+            storeReward(app, {.moneyGain = treasure->gold, .items = treasure->item, .before = before});
+            if (treasure->gold != 0) drawTopValue(app, {TopValue::Money});
+            // The chest tells only what it adds, and a late reply may come after the header was loaded again.
+            if (treasure->gold != 0) setTopValue(app);
+          }
+          show(treasure);
+        });
   }
 
   void makeCrusadeRestartView(int restarts) {

@@ -124,31 +124,27 @@ class ImproveScene : public Scene {
     };
     onClick(app.ui, button(110, "最大強化"), [this, gem] {
       app.gm.loading.playFunc();
-      api::improveToTop(app.server, heroNo_, slotNumber(), gem, whenImproved(TopValue::Gem, {}));
+      api::improveToTop(app.server, heroNo_, slotNumber(), gem, whenImproved(TopValue::Gem, {}, {}));
     });
     onClick(app.ui, button(210, "キャンセル"), close);
   }
 
   void improve(const api::MaterialPicks& picks) {
-    // What each material comes to once spent, counted from what the player picked from.
-    std::map<int, int> left;
-    for (const auto& [item, count] : picks) left[item] = workbench_->owned(item) - count;
+    // Spent from the counts that the player picked from.
+    ItemCounts before;
+    for (const auto& [item, count] : picks) before[item] = workbench_->owned(item);
     app.gm.loading.playFunc();
-    api::improveWithMaterials(app.server, heroNo_, slotNumber(), picks, whenImproved(TopValue::Money, left));
+    api::improveWithMaterials(app.server, heroNo_, slotNumber(), picks, whenImproved(TopValue::Money, picks, before));
   }
 
-  /// `left` holds what each material spent comes to.
-  Done<api::ImproveResult> whenImproved(TopValue paid, const std::map<int, int>& left) {
-    return [this, visit = visit(), paid, left, no = heroNo_,
+  /// `before` holds the count of each material in `used` before the command.
+  Done<api::ImproveResult> whenImproved(TopValue paid, const api::MaterialPicks& used, const ItemCounts& before) {
+    return [this, visit = visit(), paid, used, before, no = heroNo_,
             slot = *chosenSlot_](const Answer<api::ImproveResult>& result) {
       if (!succeeded(bool(result))) return;
       (paid == TopValue::Gem ? app.player.GEM : app.player.MONEY) = result->balance;
       drawTopValue(app, {paid});
-      // A reply that comes after the materials were read again, when its first try was lost, finds them spent
-      // already: a count goes down to what the improvement leaves, and never further.
-      for (const auto& [item, count] : left) {
-        if (app.local.itemCount(item) > count) app.local.setItemCount(item, count);
-      }
+      for (const auto& [item, count] : used) app.local.changeItemOnce(item, before, -count);
       app.local.updateHero(no, [&](HeroRow& hero) {
         hero.slots[slot].lv = result->alv;
         hero.slots[slot].exp = result->aexp;

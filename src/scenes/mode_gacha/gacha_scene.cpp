@@ -79,21 +79,23 @@ class GachaScene : public Scene {
 
   void roll(GachaKind kind, int count) {
     app.gm.loading.playFunc();
-    api::gachaRoll(app.server, kind, count, [this, visit = visit()](const Answer<api::Roll>& result) {
-      app.gm.loading.stopFunc();
-      if (result) store(*result);
-      if (!visit) return;
-      if (result) present(*result);
-      if (result.is("money")) makeNoticeWindow(app.ui, "ゴールドが不足しています");
-      if (result.is("moneycharge")) makeGoldChargeView(app);
-      if (result.is("gem")) makeGemChargeView(app);
-      // The header already shows what the server took; rolling again is safe, as it goes with the same request id.
-      if (result.failed()) showNetworkToast(app);
-    });
+    api::gachaRoll(app.server, kind, count,
+                   [this, visit = visit(), before = app.local.itemCounts()](const Answer<api::Roll>& result) {
+                     app.gm.loading.stopFunc();
+                     if (result) store(*result, before);
+                     if (!visit) return;
+                     if (result) present(*result);
+                     if (result.is("money")) makeNoticeWindow(app.ui, "ゴールドが不足しています");
+                     if (result.is("moneycharge")) makeGoldChargeView(app);
+                     if (result.is("gem")) makeGemChargeView(app);
+                     // The header already shows what the server took; rolling again is safe, as it goes with the same
+                     // request id.
+                     if (result.failed()) showNetworkToast(app);
+                   });
   }
 
-  void store(const api::Roll& result) {
-    Reward reward;
+  void store(const api::Roll& result, const ItemCounts& before) {
+    Reward reward{.before = before};
     for (const api::Prize& prize : result.list) reward.items.push_back(prize.item);
     storeReward(app, reward);
     setTopValue(app);

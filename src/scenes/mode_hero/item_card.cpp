@@ -13,7 +13,8 @@ constexpr TextStyle kPlain{.size = 11, .color = kInk, .outline = Outline::None};
 void equip(HeroScene& scene, const HeroRow& hero, size_t slot, int item) {
   App& app = scene.app;
   app.gm.loading.playFunc();
-  const auto onReply = [&app, visit = Ref(&scene), no = hero.no, slot, item](const Answer<api::Equipped>& reply) {
+  const auto onReply = [&app, visit = Ref(&scene), no = hero.no, slot, item,
+                        before = app.local.itemCounts()](const Answer<api::Equipped>& reply) {
     app.gm.loading.stopFunc();
     if (reply.is("error")) return showRequestFailed(app);  // refused: nothing changed
     if (reply.failed()) {
@@ -26,7 +27,7 @@ void equip(HeroScene& scene, const HeroRow& hero, size_t slot, int item) {
       row.power = reply->power.value_or(row.power);
       row.slots[slot] = {.no = item};
     });
-    app.local.controllLocalItems(item, -1);
+    app.local.changeItemOnce(item, before, -1);
     if (!visit) return;
     app.sound.play("sound/common/enmax.wav");
     visit->floatGains(reply->status);

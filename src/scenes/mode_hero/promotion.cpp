@@ -11,15 +11,15 @@ constexpr Point kChest{115, 320};
 constexpr double kFlightMs = 250, kBurstMs = 800;
 constexpr int kGradeThatOpensSkills = 2;
 
-void store(App& app, const HeroRow& before, const api::Promotion& reply) {
-  app.local.updateHero(before.no, [&](HeroRow& hero) {
-    hero.color = before.color + 1;
+void store(App& app, const HeroRow& was, const api::Promotion& reply, const ItemCounts& before) {
+  app.local.updateHero(was.no, [&](HeroRow& hero) {
+    hero.color = was.color + 1;
     hero.power = reply.power.value_or(hero.power);
     hero.skillLv[1] = reply.skill2lv.value_or(hero.skillLv[1]);
     hero.skillLv[2] = reply.skill3lv.value_or(hero.skillLv[2]);
     hero.slots = {};
   });
-  storeReward(app, {.items = reply.dusts});
+  storeReward(app, {.items = reply.dusts, .before = before});
 }
 
 void showReturnedItems(HeroScene& scene, const std::vector<ItemRow>& dusts) {
@@ -127,8 +127,8 @@ void present(HeroScene& scene, const std::vector<Ref<Node>>& slots, const Action
 void promote(HeroScene& scene, const HeroRow& hero, const std::vector<Ref<Node>>& slots) {
   api::upgrade(
       scene.app.server, hero.no,
-      [&scene, visit = scene.visit(), hero, slots](const api::Promotion& reply) {
-        store(scene.app, hero, reply);
+      [&scene, visit = scene.visit(), hero, slots, before = scene.app.local.itemCounts()](const api::Promotion& reply) {
+        store(scene.app, hero, reply, before);
         if (!visit) return;
         scene.tuto->dismiss();
         scene.app.sound.play("sound/common/draso.wav");

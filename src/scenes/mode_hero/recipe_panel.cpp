@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/rewards.h"
 #include "menus/menu.h"
 #include "scenes/mode_hero/roster.h"
 #include "scenes/mode_hero/sources.h"
@@ -11,16 +12,6 @@ namespace {
 
 constexpr Point kProduct{52, 337};
 constexpr Color kEnough{139, 0, 0}, kShort{255, 0, 0};
-
-/// Moves a count by `change` from what it was before the command, unless the tables show that already: a reply that
-/// comes after the items were read again, when the first tries were lost, finds the piece made and its materials
-/// spent.
-void changeOnce(LocalTables& local, int no, const std::map<int, int>& before, int change) {
-  const auto held = before.find(no);
-  if (held == before.end()) return void(local.controllLocalItems(no, change));
-  const int now = local.itemCount(no), after = held->second + change;
-  if (change > 0 ? now < after : now > after) local.setItemCount(no, after);
-}
 
 }  // namespace
 
@@ -101,16 +92,12 @@ bool RecipePanel::drawMaterial(const ItemMaster& material, int needed) {
 }
 
 void RecipePanel::craft(int item) {
-  std::map<int, int> before{{item, app_.local.itemCount(item)}};
-  if (const ItemMaster* master = app_.masters.getITEMMASTER(item)) {
-    for (const ItemRow& part : master->recipe) before[part.no] = app_.local.itemCount(part.no);
-  }
   api::craft(
       app_.server, item,
-      [this, self = Ref(this), visit = Ref(&scene_), before](const api::Crafted& crafted) {
-        app_.player.MONEY = crafted.money;
-        changeOnce(app_.local, crafted.composition.no, before, crafted.composition.qty);
-        for (const ItemRow& used : crafted.material) changeOnce(app_.local, used.no, before, -used.qty);
+      [this, self = Ref(this), visit = Ref(&scene_), before = app_.local.itemCounts()](const api::Crafted& crafted) {
+        Reward reward{.money = crafted.money, .items = {crafted.composition}, .before = before};
+        for (const ItemRow& used : crafted.material) reward.items.push_back({used.no, -used.qty});
+        storeReward(app_, reward);
         drawTopValue(app_, {TopValue::Money});
         if (visit) visit->roster->refresh();
         if (self) showCrafting(crafted);

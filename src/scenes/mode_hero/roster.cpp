@@ -45,22 +45,23 @@ void welcome(HeroScene& scene, const api::Encounter& encounter) {
 void recruit(HeroScene& scene, int heroNo) {
   App& app = scene.app;
   app.gm.loading.playFunc();
-  api::getHero(app.server, heroNo, [&app, visit = Ref(&scene)](const Answer<api::Encounter>& encounter) {
-    app.gm.loading.stopFunc();
-    if (!encounter) {
-      // The hero may have joined all the same: the heroes and the items have been fetched again.
-      showRequestFailed(app);
-      if (visit) visit->roster->refresh();
-      return;
-    }
-    Reward reward{.joinedHeroes = encounter->Hero};
-    for (const HeroRow& hero : encounter->Hero) {
-      if (const ItemMaster* info = app.masters.getITEMMASTER(infoItemOf(hero.no)))
-        reward.items.push_back({info->no, -info->soul});
-    }
-    storeReward(app, reward);
-    if (visit && !encounter->Hero.empty()) welcome(*visit, *encounter);
-  });
+  api::getHero(app.server, heroNo,
+               [&app, visit = Ref(&scene), before = app.local.itemCounts()](const Answer<api::Encounter>& encounter) {
+                 app.gm.loading.stopFunc();
+                 if (!encounter) {
+                   // The hero may have joined all the same: the heroes and the items have been fetched again.
+                   showRequestFailed(app);
+                   if (visit) visit->roster->refresh();
+                   return;
+                 }
+                 Reward reward{.joinedHeroes = encounter->Hero, .before = before};
+                 for (const HeroRow& hero : encounter->Hero) {
+                   if (const ItemMaster* info = app.masters.getITEMMASTER(infoItemOf(hero.no)))
+                     reward.items.push_back({info->no, -info->soul});
+                 }
+                 storeReward(app, reward);
+                 if (visit && !encounter->Hero.empty()) welcome(*visit, *encounter);
+               });
 }
 
 }  // namespace

@@ -88,12 +88,12 @@ void infoView(HomeScene& scene, const api::CalendarCell& cell) {
   fitWidth(drawText(window, doubled, {12.5, kVipPink}).at(165, 270), 170);
 }
 
-void credit(App& app, const api::BonusClaim& claim) {
+void credit(App& app, const api::BonusClaim& claim, const ItemCounts& before) {
   app.state<HomeState>().HOMERELOAD.data.login = false;
   if (claim.bonus.isItem()) {
-    storeReward(app, {.items = {{claim.bonus.no, claim.bonus.qty}}});
+    storeReward(app, {.items = {{claim.bonus.no, claim.bonus.qty}}, .before = before});
   } else if (claim.bonus.isHero()) {
-    storeReward(app, {.heroPrizes = claim.Hero});
+    storeReward(app, {.heroPrizes = claim.Hero, .before = before});
   } else {
     setTopValue(app);
   }
@@ -102,8 +102,8 @@ void credit(App& app, const api::BonusClaim& claim) {
 void claim(HomeScene& scene) {
   api::claimLoginBonus(
       scene.app.server,
-      [&scene, visit = scene.visit()](const api::BonusClaim& claim) {
-        credit(scene.app, claim);
+      [&scene, visit = scene.visit(), before = scene.app.local.itemCounts()](const api::BonusClaim& claim) {
+        credit(scene.app, claim, before);
         if (!visit) return;
         scene.app.sound.play("sound/ok.wav");
         del(scene.loginmark);

@@ -66,10 +66,12 @@ const InventoryItem* InventoryScene::held(int no) const {
   return found == itemTable.end() ? nullptr : &*found;
 }
 
-void InventoryScene::spend(int no, int count) {
+// The tables may have been read again while the command went unanswered, and this grid drawn from them: the count is
+// taken as the tables hold it, never lowered a second time.
+void InventoryScene::spend(int no) {
   const auto item = std::ranges::find(itemTable, no, &InventoryItem::no);
   if (item == itemTable.end()) return;
-  item->qty -= count;
+  item->qty = app.local.itemCount(no);
   if (item->qty > 0) {
     set_detail(*item, true);
   } else {

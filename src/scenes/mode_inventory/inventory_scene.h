@@ -30,8 +30,8 @@ class InventoryScene : public Scene {
 
   /// Null once the last one is spent.
   const InventoryItem* held(int no) const;
-  /// Lowers a count, and redraws the grid and the panel.
-  void spend(int no, int count);
+  /// Takes an item's count from the local tables once a command has spent some, and redraws the grid and the panel.
+  void spend(int no);
   /// Draws the grid again from the local tables, after a command whose outcome is unknown: what it could have changed
   /// has been fetched again. The open window stays, since asking the same again is safe.
   void reread();

@@ -58,18 +58,18 @@ class PotionView : public CountWindow {
   }
 
   void use() {
-    const auto onUsed = [&app = app_, scene = Ref(&scene_), potionNo = item_.no, hero = hero_,
-                         gained = growth_.gained](const api::PotionUse& used) {
+    const auto onUsed = [&app = app_, scene = Ref(&scene_), potionNo = item_.no, hero = hero_, gained = growth_.gained,
+                         before = app_.local.itemCounts()](const api::PotionUse& used) {
       app.gm.loading.stopFunc();
       api::storeGrowth(app.local, used.herolv);
-      app.local.controllLocalItems(used.item.no, -used.item.qty);
+      app.local.changeItemOnce(used.item.no, before, -used.item.qty);
       if (!scene) return;
       Gain gain{.before = hero, .exp = gained};
       for (const auto& [no, growth] : used.herolv) {
         if (growth.bLv < growth.aLv) gain.levelledUp.push_back(no);
       }
       scene->lvupGroup->clear();
-      scene->spend(potionNo, used.item.qty);
+      scene->spend(potionNo);
       makeCharaList(*scene, potionNo, gain);
     };
     api::usePotion(app_.server, hero_.no, {item_.no, count_}, onUsed, [scene = Ref(&scene_)] {

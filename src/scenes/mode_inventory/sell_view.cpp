@@ -31,13 +31,13 @@ class SellView : public CountWindow {
     const ItemRow offer{item_.no, count_};
     api::sellItem(
         app_.server, offer,
-        [&app = app_, scene = Ref(&scene_), offer](const api::Sale& sale) {
+        [&app = app_, scene = Ref(&scene_), offer, before = app_.local.itemCounts()](const api::Sale& sale) {
           app.gm.loading.stopFunc();
-          storeReward(app, {.money = sale.money, .items = {{offer.no, -sale.qty}}});
+          storeReward(app, {.money = sale.money, .items = {{offer.no, -sale.qty}}, .before = before});
           drawTopValue(app, {TopValue::Money});
           if (!scene) return;
           scene->sellGroup->clear();
-          scene->spend(offer.no, sale.qty);
+          scene->spend(offer.no);
           app.sound.play("sound/sell.wav");
         },
         [scene = Ref(&scene_)] {

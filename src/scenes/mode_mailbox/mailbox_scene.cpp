@@ -17,8 +17,8 @@ constexpr double kRowPitch = 67.5;
 constexpr int kRowsInView = 4;
 
 /// Heroes come through the receipt's own list, and the coins are not kept on the device.
-void store(App& app, const api::MailReceipt& receipt) {
-  Reward reward{.heroPrizes = receipt.Hero};
+void store(App& app, const api::MailReceipt& receipt, const ItemCounts& before) {
+  Reward reward{.heroPrizes = receipt.Hero, .before = before};
   std::vector<TopValue> changed;
   for (const api::Gift& gift : receipt.gift) {
     if (gift.type == "item" || gift.type == "info") {
@@ -108,8 +108,8 @@ class MailboxScene : public Scene {
     app.sound.play("sound/sell.wav");
     api::receiveGift(
         app.server, id,
-        [this, visit = visit()](const api::MailReceipt& receipt) {
-          store(app, receipt);
+        [this, visit = visit(), before = app.local.itemCounts()](const api::MailReceipt& receipt) {
+          store(app, receipt, before);
           if (!visit) return;
           announce(app, receipt);
           popupGroup->clear();

@@ -13,11 +13,13 @@ namespace {
 
 constexpr double kRowPitch = 100;
 
-/// Stores a reply's reward and lets the header's values that changed pulse.
-void store(App& app, const Reward& reward) {
+/// Stores a reply's reward, its items moved from their counts `before` the command where given, and lets the header's
+/// values that changed pulse.
+void store(App& app, Reward reward, const std::optional<ItemCounts>& before = {}) {
   std::vector<TopValue> changed;
   if (reward.money && *reward.money != app.player.MONEY) changed.push_back(TopValue::Money);
   if (reward.gem && *reward.gem != app.player.GEM) changed.push_back(TopValue::Gem);
+  reward.before = before;
   storeReward(app, reward);
   drawTopValue(app, changed);
 }
@@ -143,18 +145,19 @@ class ShopScene : public Scene {
 
   void buy(const api::ShopEntry& entry) {
     app.gm.loading.playFunc();
-    api::buyEntry(app.server, shop_.endpoint, entry, [this, visit = visit()](const Answer<api::ShopPurchase>& bought) {
-      app.gm.loading.stopFunc();
-      if (bought) store(app, bought->reward);
-      if (!visit) return;
-      if (bought.failed()) return showWhatTheServerHas();
-      if (!bought) return refuse(bought.word);
-      app.sound.play("sound/sell.wav");
-      announceOpenedStages(app, bought->heroQuest, ifLive([this] {
-                             infoGroup->clear();
-                             load();
-                           }));
-    });
+    api::buyEntry(app.server, shop_.endpoint, entry,
+                  [this, visit = visit(), before = app.local.itemCounts()](const Answer<api::ShopPurchase>& bought) {
+                    app.gm.loading.stopFunc();
+                    if (bought) store(app, bought->reward, before);
+                    if (!visit) return;
+                    if (bought.failed()) return showWhatTheServerHas();
+                    if (!bought) return refuse(bought.word);
+                    app.sound.play("sound/sell.wav");
+                    announceOpenedStages(app, bought->heroQuest, ifLive([this] {
+                                           infoGroup->clear();
+                                           load();
+                                         }));
+                  });
   }
 
   void refuse(const std::string& word) {
@@ -187,8 +190,8 @@ class ShopScene : public Scene {
   }
 
   void sell() {
-    api::autoSell(app.server, [this, visit = visit()](const Reward& sale) {
-      store(app, sale);
+    api::autoSell(app.server, [this, visit = visit(), before = app.local.itemCounts()](const Reward& sale) {
+      store(app, sale, before);
       if (!visit) return;
       app.sound.play("sound/sell.wav");
       infoGroup->clear();
