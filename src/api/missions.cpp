@@ -38,18 +38,25 @@ MissionClaim readClaim(const Json& reply, MissionKind kind) {
   return claim;
 }
 
+std::vector<MissionEntry> readMissions(MissionKind kind, const Json& reply) {
+  std::vector<MissionEntry> list;
+  for (const auto& [key, record] : reply.entries()) {
+    list.push_back(readEntry(kind == MissionKind::Quest ? record["no"].toText() : key, record));
+  }
+  if (kind == MissionKind::Daily) std::ranges::sort(list, {}, &MissionEntry::key);
+  return list;
+}
+
 }  // namespace
 
 void missions(Server& server, MissionKind kind, Then<std::vector<MissionEntry>> then) {
-  const auto read = [kind](const Json& reply) {
-    std::vector<MissionEntry> list;
-    for (const auto& [key, record] : reply.entries()) {
-      list.push_back(readEntry(kind == MissionKind::Quest ? record["no"].toText() : key, record));
-    }
-    if (kind == MissionKind::Daily) std::ranges::sort(list, {}, &MissionEntry::key);
-    return list;
-  };
+  const auto read = [kind](const Json& reply) { return readMissions(kind, reply); };
   server.fetch({endpointOf(kind), server.query("t", "check")}, read, std::move(then));
+}
+
+void missionsQuietly(Server& server, MissionKind kind, Done<std::vector<MissionEntry>> done) {
+  const auto read = [kind](const Json& reply) { return readMissions(kind, reply); };
+  server.ask({endpointOf(kind), server.query("t", "check")}, read, std::move(done));
 }
 
 void claimMission(Server& server, MissionKind kind, const std::string& key, Then<MissionClaim> then,

@@ -33,6 +33,8 @@ struct MissionClaim {
 };
 
 void missions(Server& server, MissionKind kind, Then<std::vector<MissionEntry>> then);
+/// The same without the overlay or a notice, as a view that draws itself again reads it.
+void missionsQuietly(Server& server, MissionKind kind, Done<std::vector<MissionEntry>> done);
 void claimMission(Server& server, MissionKind kind, const std::string& key, Then<MissionClaim> then,
                   std::function<void()> onFailure = {});
 

@@ -156,13 +156,16 @@ std::set<std::string> wordsShown(const Client& client) {
   return words;
 }
 
-/// The counts of `shown` that `drawnAnew` shows otherwise in the same place. A text that only one of them shows, such
-/// as a tip chosen at random or a window that the scene change closed, is no count of the same thing.
-std::vector<std::string> staleCounts(const Counts& shown, const Counts& drawnAnew) {
-  std::vector<std::string> stale;
+/// The counts of `shown` that `drawnAnew` shows otherwise in the same place, by place. A text that only one of them
+/// shows, such as a tip chosen at random or a window that the scene change closed, is no count of the same thing.
+Counts staleCounts(const Counts& shown, const Counts& drawnAnew) {
+  Counts stale;
   for (const auto& [skeleton, texts] : shown) {
     const auto anew = drawnAnew.find(skeleton);
-    if (anew != drawnAnew.end()) std::ranges::set_difference(texts, anew->second, std::back_inserter(stale));
+    if (anew == drawnAnew.end()) continue;
+    std::multiset<std::string> differing;
+    std::ranges::set_difference(texts, anew->second, std::inserter(differing, differing.end()));
+    if (!differing.empty()) stale[skeleton] = std::move(differing);
   }
   return stale;
 }
@@ -211,7 +214,33 @@ struct Learnt {
   std::vector<std::string> commands;
   /// How many requests each endpoint that it posts to gets.
   std::map<std::string, int> requests;
+  /// How many each had got when the first command was sent, if one was.
+  std::optional<std::map<std::string, int>> beforeFirstCommand;
 };
+
+/// The network goes as the first command is sent and comes back long after it has settled as unknown, with what it
+/// changed read in vain: an open view is then healed only by the read that follows, when it draws itself again.
+Outage outageFromFirstCommand(const Learnt& learnt) {
+  Outage outage;
+  for (const auto& [endpoint, count] : learnt.requests) {
+    const auto before = learnt.beforeFirstCommand->find(endpoint);
+    outage[endpoint] = {.from = before == learnt.beforeFirstCommand->end() ? 0 : before->second, .count = kToTheEnd};
+  }
+  return outage;
+}
+
+/// A random few of the endpoints lose the replies of a random stretch of their requests.
+Outage randomOutage(const Learnt& learnt, Random& random) {
+  Outage outage;
+  for (const auto& [endpoint, count] : learnt.requests) {
+    if (random.next() % 2 != 0) continue;
+    const int from = static_cast<int>(random.next() % static_cast<uint64_t>(count));
+    // Half of the stretches last until the network is back.
+    const bool toTheEnd = random.next() % 2 == 0;
+    outage[endpoint] = {.from = from, .count = toTheEnd ? kToTheEnd : 1 + static_cast<int>(random.next() % 40)};
+  }
+  return outage;
+}
 
 /// How the device stood once the network was back after an outage.
 struct Healing {
@@ -254,7 +283,9 @@ class BadReplies : public testing::TestWithParam<std::string> {
     bool inGame = false;
     client.tamper = [&](const HttpRequest& request, HttpResponse&) {
       commands.insert(commandOf(request));
-      if (inGame && request.body) ++learnt.requests[split(request.url, "/").back()];
+      if (!inGame || !request.body) return;
+      if (!learnt.beforeFirstCommand && !requestIdOf(request).empty()) learnt.beforeFirstCommand = learnt.requests;
+      ++learnt.requests[split(request.url, "/").back()];
     };
     tools::play(client, "home");
     if (GetParam() != "home") onTheWayHome = std::exchange(commands, {});
@@ -315,7 +346,7 @@ class BadReplies : public testing::TestWithParam<std::string> {
     client.step(kSettleFrames);
     Healing healing{.met = true, .agrees = agreesWithServer(client)};
     const Counts entered = countsShown(client);
-    if (again) healing.stale = staleCounts(shown, entered);
+    Counts stale = again ? staleCounts(shown, entered) : Counts();
     // The windows of the visit that the scene change closed are opened again by the same steps, unless one of them
     // would change the account, and compared only if the screen then has the same words: the lost command may well
     // have moved the view on. What the scene shows on entry was compared above, before those steps could change it.
@@ -325,12 +356,20 @@ class BadReplies : public testing::TestWithParam<std::string> {
       playUntilItStops(client, trail.retrace());
       client.stepUntil([&] { return gm.isSettled() && client.idle(); });
       client.step(kSettleFrames);
+      const Counts retraced = countsShown(client);
+      // What the same taps bring back as it was showed another thing on entry, such as the power of another team.
+      for (auto& [skeleton, texts] : stale) {
+        const auto anew = retraced.find(skeleton);
+        if (!commanded && anew != retraced.end())
+          std::erase_if(texts, [&](const std::string& text) { return anew->second.contains(text); });
+      }
       if (!commanded && wordsShown(client) == words) {
-        Counts inWindows = countsShown(client);
+        Counts inWindows = retraced;
         std::erase_if(inWindows, [&](const auto& count) { return entered.contains(count.first); });
-        for (std::string& text : staleCounts(shown, inWindows)) healing.stale.push_back(std::move(text));
+        stale.merge(staleCounts(shown, inWindows));
       }
     }
+    for (const auto& [skeleton, texts] : stale) healing.stale.insert(healing.stale.end(), texts.begin(), texts.end());
     client.tamper = nullptr;
     tools::play(client, "monkey 2 25");
     return healing;
@@ -435,9 +474,10 @@ class BadReplies : public testing::TestWithParam<std::string> {
   std::string script_;
 };
 
-// Each command's reply is spoilt in each way in turn. Then a random few of the endpoints lose the replies of a random
-// stretch of their requests: commands, their tries, and the reads that follow a failure. Once the network is back, a
-// scene change is all it takes to heal the device. One test plays both, so that the script is learnt once.
+// Each command's reply is spoilt in each way in turn. Then the network goes with the first command, and a random few
+// of the endpoints lose the replies of a random stretch of their requests: commands, their tries, and the reads that
+// follow a failure. Once the network is back, the open views heal with no tap, and a scene change is all it takes to
+// heal the device. One test plays both, so that the script is learnt once.
 TEST_P(BadReplies, NeitherCrashNorCountAsSuccessAndEveryViewHeals) {
   const Learnt learnt = learn();
   std::vector<std::pair<std::string, Fault>> cases;
@@ -461,16 +501,13 @@ TEST_P(BadReplies, NeitherCrashNorCountAsSuccessAndEveryViewHeals) {
     }
   }
 
-  Random outages(GetParam().size() + 1000);
+  std::vector<Outage> outages;
+  if (learnt.beforeFirstCommand) outages.push_back(outageFromFirstCommand(learnt));
+  Random stretches(GetParam().size() + 1000);
   for (size_t i = 0; i < (thorough() ? kThoroughOutages : kQuickOutages); ++i) {
-    Outage outage;
-    for (const auto& [endpoint, count] : learnt.requests) {
-      if (outages.next() % 2 != 0) continue;
-      const int from = static_cast<int>(outages.next() % static_cast<uint64_t>(count));
-      // Half of the stretches last until the network is back.
-      const bool toTheEnd = outages.next() % 2 == 0;
-      outage[endpoint] = {.from = from, .count = toTheEnd ? kToTheEnd : 1 + static_cast<int>(outages.next() % 40)};
-    }
+    outages.push_back(randomOutage(learnt, stretches));
+  }
+  for (const Outage& outage : outages) {
     SCOPED_TRACE(describe(outage));
     try {
       const Healing healing = heal(outage);

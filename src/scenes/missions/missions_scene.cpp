@@ -44,6 +44,9 @@ class MissionsScene : public Scene {
     makeHelpButton(app, this, 20, 55, daily() ? "dailyevent" : "quest");
     popupLayer_ = addGroup();
     check();
+    // Which missions are still to be claimed is the server's own: after a claim whose list was not read again, it is
+    // drawn again once a read gets through.
+    app.server.onReread(this, Change::Records, [this](Changes) { checkQuietly(); });
   }
 
   void final() override { app.gm.BUTTONCASE = ""; }
@@ -55,6 +58,12 @@ class MissionsScene : public Scene {
   void check() {
     popupLayer_->clear();
     api::missions(app.server, kind_, ifLive([this](const std::vector<MissionEntry>& list) { makeList(list); }));
+  }
+
+  void checkQuietly() {
+    api::missionsQuietly(app.server, kind_, ifLive([this](const Answer<std::vector<MissionEntry>>& list) {
+                           if (list) makeList(*list);
+                         }));
   }
 
   void makeList(std::vector<MissionEntry> list) {
