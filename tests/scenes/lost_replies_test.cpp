@@ -39,29 +39,30 @@ struct LostCommand {
   int shown = 0;      ///< The item whose count the open panel shows as "所持数:N", if any.
 };
 
+// A command asked under the loading overlay is tried six times with ten attempts each, any other once with ten.
+const LostCommand kResentCommands[] = {
+    {"crafting", "open mode_hero\ntap 129 71\ntap 35 237\nwait 20\ntap \"合成\"\nwait \"0/1\"\ntap 125 330\nwait 20",
+     "lose item.php 60\ntap 256 396\nwait idle"},
+    {"sale", "open mode_inventory\ntap \"消耗品\"\ntap item/40001.png\nwait 20\ntap \"売却\"\ntap \"＋\"",
+     "lose shop.php 60\ntap 160 323\nwait idle", 40001},
+    {"potion", "open mode_inventory\ntap \"消耗品\"\ntap item/40004.png\nwait 20\ntap \"使用\"\ntap 160 95",
+     "lose item.php 60\ntap 160 354\nwait idle", 40004},
+    {"shop's sale", "open mode_shop", "lose shop.php 60\ntap \"売却\"\nwait idle"},
+    {"purchase", "open mode_shop\ntap \"売却\"\nwait idle\ntap 93 164\nwait 20",
+     "lose shop.php 10\ntap \"購入\"\nwait idle"},
+    {"gacha", "open mode_gacha", "lose gacha.php 10\ntap 220 380\nwait 40\ntap 230 380\nwait \"の情報を\"\nwait idle"},
+    {"mail", "open mode_mailbox\ntap \"ようこそ！旅立ちの贈り物\"\nwait idle",
+     "lose mail.php 60\ntap \"受け取る\"\nwait idle"},
+};
+
+class ResentCommand : public testing::TestWithParam<LostCommand> {};
+
 // The fetch-again stores the server's counts, which hold the command's effect already, and the one more send brings
 // the first reply. At no reply may an item's count stand outside the span from its count before the command to the
 // server's after it: a count beyond it was moved twice.
-TEST(LostReplies, ACommandResentAfterTheItemsWereReadAgainMovesEachCountOnce) {
-  // A command asked under the loading overlay is tried six times with ten attempts each, any other once with ten.
-  const LostCommand commands[] = {
-      {"crafting", "open mode_hero\ntap 129 71\ntap 35 237\nwait 20\ntap \"合成\"\nwait \"0/1\"\ntap 125 330\nwait 20",
-       "lose item.php 60\ntap 256 396\nwait idle"},
-      {"sale", "open mode_inventory\ntap \"消耗品\"\ntap item/40001.png\nwait 20\ntap \"売却\"\ntap \"＋\"",
-       "lose shop.php 60\ntap 160 323\nwait idle", 40001},
-      {"potion", "open mode_inventory\ntap \"消耗品\"\ntap item/40004.png\nwait 20\ntap \"使用\"\ntap 160 95",
-       "lose item.php 60\ntap 160 354\nwait idle", 40004},
-      {"shop's sale", "open mode_shop", "lose shop.php 60\ntap \"売却\"\nwait idle"},
-      {"purchase", "open mode_shop\ntap \"売却\"\nwait idle\ntap 93 164\nwait 20",
-       "lose shop.php 10\ntap \"購入\"\nwait idle"},
-      {"gacha", "open mode_gacha",
-       "lose gacha.php 10\ntap 220 380\nwait 40\ntap 230 380\nwait \"の情報を\"\nwait idle"},
-      {"mail", "open mode_mailbox\ntap \"ようこそ！旅立ちの贈り物\"\nwait idle",
-       "lose mail.php 60\ntap \"受け取る\"\nwait idle"},
-  };
-
-  for (const LostCommand& command : commands) {
-    SCOPED_TRACE(command.name);
+TEST_P(ResentCommand, MovesEachCountOnceAfterTheItemsWereReadAgain) {
+  const LostCommand& command = GetParam();
+  {
     Sandbox sandbox{{.veteran = true}};
     Client client(sandbox);
     tools::play(client, std::string("home\n") + command.reach);
@@ -107,6 +108,14 @@ TEST(LostReplies, ACommandResentAfterTheItemsWereReadAgainMovesEachCountOnce) {
     EXPECT_TRUE(agreesWithServer(client));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LostReplies, ResentCommand, testing::ValuesIn(kResentCommands), [](const auto& command) {
+  std::string name;
+  for (const char c : std::string(command.param.name)) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  }
+  return name;
+});
 
 using Driver = BareClient;
 
