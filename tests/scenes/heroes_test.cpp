@@ -424,12 +424,30 @@ TEST_F(Heroes, ASkillRisesUpToTheHerosLevelAndOnlyFromGreen) {
     });
     Switchboard board(sandbox);
     app.gm.front_message->clear();
-    play(std::string(kToHero) + "tap \"スキル\"\nwait idle\ntap 260 281\nwait idle");
+    play(std::string(kToHero) + "tap \"スキル\"\nwait idle");
+    EXPECT_EQ(isGreyed(*app.stage.root, "LvUP"), refusal != nullptr);
+    play("tap 260 281\nwait idle");
     EXPECT_EQ(board.count("proc@skillup"), refusal ? 0 : 1);
     if (refusal) {
       EXPECT_TRUE(shows(client, refusal)) << tools::dump(client);
     }
   }
+}
+
+TEST_F(Heroes, TheLvUpButtonLightsWhenAPointComes) {
+  given([&](dev::Account& player) {
+    for (auto& [no, other] : player.heroes) other.lv = 1;
+    dev::Hero& hero = player.heroes.at(kHero);
+    std::tie(hero.lv, hero.color, hero.skills[0]) = std::tuple(30, 2, 1);
+  });
+  Switchboard board(sandbox);
+  board.answer("skillpoint.php t@check", fmt::format(R"({{"skillPoint":0,"skillTime":{},"openLv":1,"skillBuy":1}})",
+                                                     app.platform.deviceTime() + 5));
+  play(std::string(kToHero) + "tap \"スキル\"\nwait idle");
+  EXPECT_EQ(isGreyed(*app.stage.root, "LvUP"), true);
+  board.answer("skillpoint.php t@check", R"({"skillPoint":1,"skillTime":-1,"openLv":1,"skillBuy":1})");
+  play("wait 360\nwait idle\nexpect \"利用可能ポイント:1\"");
+  EXPECT_EQ(isGreyed(*app.stage.root, "LvUP"), false);
 }
 
 TEST_F(Heroes, ASkillRiseOrARefillRefusedWithErrorIsToldAndChangesNothing) {
