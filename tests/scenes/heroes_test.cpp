@@ -196,6 +196,24 @@ TEST_F(Heroes, BothListsOfSourcesLeadToTheMap) {
   play("tap \"情報入手\"\nwait \"情報獲得方法\"\ntap 160 217\nwait scene mode_map");
 }
 
+TEST_F(Heroes, ADragToTheEndOfTheDropStagesLeavesTheLastPlateAtTheListsBottom) {
+  play(std::string(kToHero) + "tap 35 295\nwait 20\ntap \"合成\"\ntap 125 330\nwait idle");
+  const auto plates = [&] {
+    std::vector<double> heights;
+    for (const tools::Sight& sight : tools::look(client.platform.stage)) {
+      if (sight.name.ends_with("recipe/window2.png")) heights.push_back(sight.center.y);
+    }
+    return heights;
+  };
+  const size_t shown = plates().size();
+  ASSERT_GE(shown, 2u) << "the list has more plates than it shows";
+  play("drag 108 400 108 310\nwait 60\ndrag 108 400 108 310\nwait 60\ndrag 108 400 108 310\nwait 60");
+  const std::vector<double> heights = plates();
+  ASSERT_FALSE(heights.empty());
+  // The list's frame spans 304 to 412: the last plate rests on its bottom edge, with no empty plates below it.
+  EXPECT_GT(std::ranges::max(heights), 380);
+}
+
 TEST_F(Heroes, SkillPointsRunOutReturnAndAreBought) {
   play(std::string(kToHero) + "tap \"スキル\"");
   for (int i = 0; i < 10; ++i) play("tap 260 281\nwait idle");
