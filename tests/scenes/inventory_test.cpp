@@ -44,7 +44,9 @@ TEST_F(Inventory, ListsWhatIsHeldUntilTheLastIsSpent) {
     for (const int no : {kOre, kPotion, infoItemOf(kHero)}) EXPECT_EQ(showsItem(no), no == only) << category;
   }
 
-  play("tap 39 275\nwait 20\nexpect \"価格  30\"\ntap \"売却\"\ntap \"MAX\"\ntap \"＋\"\nexpect \"2/2\"\ntap 160 323\nwait idle");
+  play(
+      "tap 39 275\nwait 20\nexpect \"価格  30\"\ntap \"売却\"\ntap \"MAX\"\ntap \"＋\"\nexpect \"2/2\"\ntap 160 "
+      "323\nwait idle");
   EXPECT_FALSE(showsItem(kOre));
   EXPECT_FALSE(showsItem(kPotion)) << "the category stays";
 
@@ -117,6 +119,29 @@ TEST_F(Inventory, APotionCheersOnlyAHeroItLevelsUp) {
     EXPECT_EQ(app.local.hero(kHero)->lv, cheered ? kLevel + 1 : kLevel) << "the potion gave less than a level";
     EXPECT_EQ(showsPicture("unit_lvup.png"), cheered);
   }
+}
+
+TEST_F(Inventory, EveryItemOfALongListCanBeScrolledIntoTheGrid) {
+  std::set<int> held;
+  for (const auto& [no, item] : app.masters.items()) {
+    if (!isDragonSoul(no) && held.size() < 13) held.insert(no);  // three rows and one more
+  }
+  given([&](dev::Account& player) {
+    player.items.clear();
+    for (const int no : held) player.items[no] = 1;
+  });
+  play("open mode_inventory");
+  std::set<int> seen;
+  const auto look = [&] {
+    for (const int no : held) {
+      if (showsItem(no)) seen.insert(no);
+    }
+  };
+  look();
+  EXPECT_LT(seen.size(), held.size());
+  play("drag 130 400 130 250\nwait 60\ndrag 130 400 130 250\nwait 60");
+  look();
+  EXPECT_EQ(seen, held);
 }
 
 using PotionPreview = SignedInClient;
