@@ -204,10 +204,11 @@ TEST_F(HomeWindows, TheMailboxGivesTheMinuteInTwoDigits) {
 TEST_F(HomeWindows, TheTransferWindowShowsNoPasswordThatTheServerDoesNotHold) {
   play("home");
   const std::string before = sandbox.server().account(app.player.AID)->password;
-  const std::tuple<const char*, const char*, bool> refusals[] = {{"findCase@load&table@ids", "NoData", false},
-                                                                 {"oudid", R"({"id":"1","pass":""})", true},
-                                                                 {"oudid", "NoData", true},
-                                                                 {"findCase@save&table@ids", "error", true}};
+  const std::tuple<const char*, const char*, bool> refusals[] = {
+      {"findCase@load&table@ids", "NoData", false},
+      {"oudid", R"({"id":"1","pass":""})", true},
+      {"oudid", "NoData", true},
+      {"findCase@save&table@ids", "error", true}};
   for (const auto& [part, answer, setting] : refusals) {
     SCOPED_TRACE(std::string(part) + " " + answer);
     std::optional<Switchboard> board(sandbox);
@@ -227,8 +228,7 @@ TEST_F(HomeWindows, CreditsStandTheirRowsApartByWhatTheyHold) {
                                  {.title = "協力", .text = "みなさま"}};
   play("tap 295 60\ntap \"クレジット\"\nwait 20");
   const double top = heightOf(client, "制作");
-  const std::pair<const char*, double> lines[] = {
-      {"企画", 25}, {"補佐", 40}, {"絵", 65}, {"協力", 120}, {"みなさま", 145}};
+  const std::pair<const char*, double> lines[] = {{"企画", 25}, {"補佐", 40}, {"絵", 65}, {"協力", 120}, {"みなさま", 145}};
   for (const auto& [text, below] : lines) EXPECT_NEAR(heightOf(client, text) - top, below, 0.5) << text;
 }
 

@@ -44,9 +44,7 @@ TEST_F(Inventory, ListsWhatIsHeldUntilTheLastIsSpent) {
     for (const int no : {kOre, kPotion, infoItemOf(kHero)}) EXPECT_EQ(showsItem(no), no == only) << category;
   }
 
-  play(
-      "tap 39 275\nwait 20\nexpect \"価格  30\"\ntap \"売却\"\ntap \"MAX\"\ntap \"＋\"\nexpect \"2/2\"\ntap 160 "
-      "323\nwait idle");
+  play("tap 39 275\nwait 20\nexpect \"価格  30\"\ntap \"売却\"\ntap \"MAX\"\ntap \"＋\"\nexpect \"2/2\"\ntap 160 323\nwait idle");
   EXPECT_FALSE(showsItem(kOre));
   EXPECT_FALSE(showsItem(kPotion)) << "the category stays";
 
