@@ -206,7 +206,7 @@ TEST_F(Heroes, ADragToTheEndOfTheDropStagesLeavesTheLastPlateAtTheListsBottom) {
     return heights;
   };
   const size_t shown = plates().size();
-  ASSERT_GE(shown, 2u) << "the list has more plates than it shows";
+  ASSERT_GE(shown, 2u) << "the item drops at several stages";
   play("drag 108 400 108 310\nwait 60\ndrag 108 400 108 310\nwait 60\ndrag 108 400 108 310\nwait 60");
   const std::vector<double> heights = plates();
   ASSERT_FALSE(heights.empty());
