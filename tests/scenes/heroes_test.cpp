@@ -214,6 +214,15 @@ TEST_F(Heroes, ADragToTheEndOfTheDropStagesLeavesTheLastPlateAtTheListsBottom) {
   EXPECT_GT(std::ranges::max(heights), 380);
 }
 
+TEST_F(Heroes, TheDragonSoulButtonShowsFromTheFirstOpenedSlot) {
+  ASSERT_FALSE(app.local.souls().empty());
+  for (const auto& [opened, shown] : {std::pair{"0", false}, {"1", true}}) {
+    app.files.dataSaveSys("dragonSoulNum", opened);
+    play("open mode_hero");
+    EXPECT_EQ(tools::find(app.stage, false, "dragonsoul/dorasobutton.png").has_value(), shown) << opened;
+  }
+}
+
 TEST_F(Heroes, SkillPointsRunOutReturnAndAreBought) {
   play(std::string(kToHero) + "tap \"スキル\"");
   for (int i = 0; i < 10; ++i) play("tap 260 281\nwait idle");
