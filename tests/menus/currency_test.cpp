@@ -68,10 +68,12 @@ TEST_F(Currency, AnUnknownProductIsStillReportedAndLeadsToTheTitle) {
   const auto sent = std::make_shared<std::string>();
   sandbox.server().intercept([sent](const dev::Exchange& exchange) { return *sent += exchange.query, Interception{}; });
   iapDataFunc(app, IapDataAction::Save, unknown);
+  app.purchaseRunning = true;  // as the store's start of a purchase leaves it
   iapSuccessFunc(app, unknown, [](int) { FAIL(); });
   play("wait idle\ntap \"OK\"\nwait scene mode_title");
   EXPECT_THAT(*sent, testing::HasSubstr("inappid=0;case=-1;data=a%5Fb"));
   EXPECT_TRUE(storedTransactions(app).empty());
+  EXPECT_FALSE(app.ALERT()) << "the purchase no longer holds the back key";
 }
 
 TEST_F(Currency, TheStoreRunsOnePurchaseAtATime) {

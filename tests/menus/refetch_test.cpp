@@ -66,5 +66,18 @@ TEST_F(LostRoll, WhenTheResendIsLostTooWhatTheRollChangedIsFetchedBeforeTheFailu
   for (const auto& [id, count] : sandbox.server().actions()) EXPECT_EQ(count, 1) << id;
 }
 
+using Refetch = SignedInClient;
+
+TEST_F(Refetch, AnItemTheServerNoLongerListsIsUsedUpOnTheDevice) {
+  constexpr int kKept = 40001, kUsedUp = 20001;
+  app.local.setItemCount(kKept, 1);
+  app.local.setItemCount(kUsedUp, 3);
+  sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) { account.items = {{kKept, 2}}; });
+  std::optional<Changes> missed;
+  app.server.refetch(Change::Items, [&](Changes left) { missed = left; });
+  client.stepUntil([&] { return missed.has_value(); });
+  EXPECT_EQ(std::pair(app.local.itemCount(kKept), app.local.itemCount(kUsedUp)), std::pair(2, 0));
+}
+
 }  // namespace
 }  // namespace tulvex::tests

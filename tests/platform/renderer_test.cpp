@@ -79,6 +79,12 @@ TEST_F(Drawing, EffectsRecolourAPicture) {
     shoot();
     EXPECT_TRUE(shows({5, 5}, expected)) << static_cast<int>(effect.kind);
   }
+  // Each channel's curve reads its own channel alone: blue lends nothing to red.
+  image->remove();
+  group->add<Image>(Picture::fromBitmap("blue dot", {1, 1, {0, 0, 200, 255}})).scaled(50)->effect =
+      Effect::colorPolynomial({{{0, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}});
+  shoot();
+  EXPECT_TRUE(shows({5, 5}, {0, 0, 200}));
 }
 
 TEST_F(Drawing, APictureDrawnSmallKeepsItsColoursInPlace) {

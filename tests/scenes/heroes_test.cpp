@@ -196,6 +196,33 @@ TEST_F(Heroes, BothListsOfSourcesLeadToTheMap) {
   play("tap \"情報入手\"\nwait \"情報獲得方法\"\ntap 160 217\nwait scene mode_map");
 }
 
+TEST_F(Heroes, ADragToTheEndOfTheDropStagesLeavesTheLastPlateAtTheListsBottom) {
+  play(std::string(kToHero) + "tap 35 295\nwait 20\ntap \"合成\"\ntap 125 330\nwait idle");
+  const auto plates = [&] {
+    std::vector<double> heights;
+    for (const tools::Sight& sight : tools::look(client.platform.stage)) {
+      if (sight.name.ends_with("recipe/window2.png")) heights.push_back(sight.center.y);
+    }
+    return heights;
+  };
+  const size_t shown = plates().size();
+  ASSERT_GE(shown, 2u) << "the item drops at several stages";
+  play("drag 108 400 108 310\nwait 60\ndrag 108 400 108 310\nwait 60\ndrag 108 400 108 310\nwait 60");
+  const std::vector<double> heights = plates();
+  ASSERT_FALSE(heights.empty());
+  // The list's frame spans 304 to 412: the last plate rests on its bottom edge, with no empty plates below it.
+  EXPECT_GT(std::ranges::max(heights), 380);
+}
+
+TEST_F(Heroes, TheDragonSoulButtonShowsFromTheFirstOpenedSlot) {
+  ASSERT_FALSE(app.local.souls().empty());
+  for (const auto& [opened, shown] : {std::pair{"0", false}, {"1", true}}) {
+    app.files.dataSaveSys("dragonSoulNum", opened);
+    play("open mode_hero");
+    EXPECT_EQ(tools::find(app.stage, false, "dragonsoul/dorasobutton.png").has_value(), shown) << opened;
+  }
+}
+
 TEST_F(Heroes, SkillPointsRunOutReturnAndAreBought) {
   play(std::string(kToHero) + "tap \"スキル\"");
   for (int i = 0; i < 10; ++i) play("tap 260 281\nwait idle");
@@ -424,12 +451,30 @@ TEST_F(Heroes, ASkillRisesUpToTheHerosLevelAndOnlyFromGreen) {
     });
     Switchboard board(sandbox);
     app.gm.front_message->clear();
-    play(std::string(kToHero) + "tap \"スキル\"\nwait idle\ntap 260 281\nwait idle");
+    play(std::string(kToHero) + "tap \"スキル\"\nwait idle");
+    EXPECT_EQ(isGreyed(*app.stage.root, "LvUP"), refusal != nullptr);
+    play("tap 260 281\nwait idle");
     EXPECT_EQ(board.count("proc@skillup"), refusal ? 0 : 1);
     if (refusal) {
       EXPECT_TRUE(shows(client, refusal)) << tools::dump(client);
     }
   }
+}
+
+TEST_F(Heroes, TheLvUpButtonLightsWhenAPointComes) {
+  given([&](dev::Account& player) {
+    for (auto& [no, other] : player.heroes) other.lv = 1;
+    dev::Hero& hero = player.heroes.at(kHero);
+    std::tie(hero.lv, hero.color, hero.skills[0]) = std::tuple(30, 2, 1);
+  });
+  Switchboard board(sandbox);
+  board.answer("skillpoint.php t@check", fmt::format(R"({{"skillPoint":0,"skillTime":{},"openLv":1,"skillBuy":1}})",
+                                                     app.platform.deviceTime() + 5));
+  play(std::string(kToHero) + "tap \"スキル\"\nwait idle");
+  EXPECT_EQ(isGreyed(*app.stage.root, "LvUP"), true);
+  board.answer("skillpoint.php t@check", R"({"skillPoint":1,"skillTime":-1,"openLv":1,"skillBuy":1})");
+  play("wait 360\nwait idle\nexpect \"利用可能ポイント:1\"");
+  EXPECT_EQ(isGreyed(*app.stage.root, "LvUP"), false);
 }
 
 TEST_F(Heroes, ASkillRiseOrARefillRefusedWithErrorIsToldAndChangesNothing) {

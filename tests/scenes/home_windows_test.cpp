@@ -257,6 +257,9 @@ TEST(Options, EachSwitchIsKeptFromItsFirstTap) {
   tools::play(client, "home");
   EXPECT_EQ(client.app.sound.volume, 0);
   EXPECT_EQ(client.app.bgm.volume, 1);
+  // The silenced sounds' switch shows them off, so the next tap turns them on.
+  tools::play(client, "tap 295 60\ntap \"オプション\"\ntap 220 160");
+  EXPECT_EQ(client.app.sound.volume, 1);
 }
 
 TEST(Options, SurviveARestart) {

@@ -19,6 +19,7 @@ struct Inventory : VeteranGame {
     sandbox.server().editAccount(app.player.AID, change);
     play("open mode_title\nhome");
   }
+  bool showsPicture(const std::string& path) { return tools::find(app.stage, false, path).has_value(); }
   bool showsItem(int no) { return tools::find(app.stage, false, fmt::format("item/{}.png", no)).has_value(); }
 };
 
@@ -100,6 +101,45 @@ TEST_F(Inventory, AFailedRequestChangesNothingAndALateReplyIsStored) {
     EXPECT_NE(figuresOf(app), before) << command;
     EXPECT_TRUE(agreesWithServer(client));
   }
+}
+
+TEST_F(Inventory, APotionCheersOnlyAHeroItLevelsUp) {
+  constexpr int kLevel = 10;
+  const int need = *app.masters.heroExp(kLevel);
+  for (const auto& [exp, cheered] : {std::pair{0, false}, {need - 1, true}}) {
+    SCOPED_TRACE(exp);
+    given([&, exp = exp](dev::Account& player) {
+      player.items[kPotion] = 5;
+      for (auto& [no, other] : player.heroes) other.lv = 1;  // the hero heads the list
+      std::tie(player.heroes.at(kHero).lv, player.heroes.at(kHero).exp) = std::tuple(kLevel, exp);
+    });
+    play(std::string(kToPotion) + "tap \"使用\"\ntap 160 95\ntap 160 354\nwait idle\nwait 20");
+    EXPECT_EQ(app.local.hero(kHero)->lv, cheered ? kLevel + 1 : kLevel) << "the potion gave less than a level";
+    EXPECT_EQ(showsPicture("unit_lvup.png"), cheered);
+  }
+}
+
+TEST_F(Inventory, EveryItemOfALongListCanBeScrolledIntoTheGrid) {
+  std::set<int> held;
+  for (const auto& [no, item] : app.masters.items()) {
+    if (!isDragonSoul(no) && held.size() < 13) held.insert(no);  // three rows and one more
+  }
+  given([&](dev::Account& player) {
+    player.items.clear();
+    for (const int no : held) player.items[no] = 1;
+  });
+  play("open mode_inventory");
+  std::set<int> seen;
+  const auto look = [&] {
+    for (const int no : held) {
+      if (showsItem(no)) seen.insert(no);
+    }
+  };
+  look();
+  EXPECT_LT(seen.size(), held.size());
+  play("drag 130 400 130 250\nwait 60\ndrag 130 400 130 250\nwait 60");
+  look();
+  EXPECT_EQ(seen, held);
 }
 
 using PotionPreview = SignedInClient;

@@ -178,18 +178,6 @@ TEST_F(StageCard, AHardStagesPlaysRunOutAndAreBoughtBackAsFarAsTheVipLevelAllows
   play("tap \"＋\"\nwait \"VIP3になると\"");
 }
 
-/// Whether the button labelled so somewhere under `node` is greyed; empty when there is none.
-std::optional<bool> isGreyed(const Node& node, const std::string& label) {
-  if (const auto* button = dynamic_cast<const GeneralButton*>(&node); button && button->label->text() == label)
-    return button->picture->effect.kind == Effect::Kind::Grayscale;
-  if (const auto* group = dynamic_cast<const Group*>(&node)) {
-    for (const Node* child : group->children()) {
-      if (const auto found = isGreyed(*child, label)) return found;
-    }
-  }
-  return {};
-}
-
 TEST_F(StageCard, APlayedOutHardStageOffersPlaysBackOnlyWhileItHasPurchasesLeft) {
   Switchboard board(sandbox);
   for (const int eliteReset : {0, 1}) {

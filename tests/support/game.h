@@ -4,6 +4,7 @@
 
 #include "tools/script.h"
 #include "tools/sight.h"
+#include "ui/buttons.h"
 
 namespace tulvex::tests {
 
@@ -13,6 +14,18 @@ using tools::Sandbox;
 /// Whether a visible text contains that.
 inline bool shows(const Client& client, const std::string& text) {
   return tools::find(client.platform.stage, true, text).has_value();
+}
+
+/// Whether the button labelled so somewhere under `node` is greyed; empty when there is none.
+inline std::optional<bool> isGreyed(const Node& node, const std::string& label) {
+  if (const auto* button = dynamic_cast<const GeneralButton*>(&node); button && button->label->text() == label)
+    return button->picture->effect.kind == Effect::Kind::Grayscale;
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) {
+      if (const auto found = isGreyed(*child, label)) return found;
+    }
+  }
+  return {};
 }
 
 /// A client with no scene, for testing the layers below the screens.

@@ -26,6 +26,10 @@ bool SkillPointCounter::offerVip() {
   return points_.offer.has_value();
 }
 
+void SkillPointCounter::onPoints(const Ref<Node>& owner, std::function<void()> redraw) {
+  watchers_.emplace_back(owner, std::move(redraw));
+}
+
 void SkillPointCounter::skillpointListener(api::SkillPoints points) {
   if (!points.offer) points.offer = points_.offer;
   points_ = std::move(points);
@@ -37,6 +41,10 @@ void SkillPointCounter::skillpointListener(api::SkillPoints points) {
   plus_->setGreyed(!points_.skillBuy);
   onClick(app_.ui, plus_, [this] { points_.skillBuy ? askForRefill() : void(offerVip()); });
   if (points_.skillTime != -1) startCountdown();
+  std::erase_if(watchers_, [](const auto& watcher) { return !watcher.first; });
+  for (const auto& [owner, redraw] : std::vector(watchers_)) {
+    if (owner) redraw();
+  }
 }
 
 void SkillPointCounter::drawCount(std::optional<int> remaining) {

@@ -14,6 +14,8 @@ class SkillPointCounter : public Group {
   void check();
   /// False when no VIP level is known to offer more.
   bool offerVip();
+  /// Calls `redraw` each time the points arrive, for as long as `owner` lives.
+  void onPoints(const Ref<Node>& owner, std::function<void()> redraw);
 
  private:
   void skillpointListener(api::SkillPoints points);
@@ -26,6 +28,7 @@ class SkillPointCounter : public Group {
   HeroScene& scene_;
   App& app_;
   api::SkillPoints points_;
+  std::vector<std::pair<Ref<Node>, std::function<void()>>> watchers_;
   Ref<Text> count_;
   Ref<GeneralButton> plus_;
 };

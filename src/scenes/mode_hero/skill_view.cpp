@@ -23,8 +23,9 @@ class SkillControls : public Group {
     cost_ = drawText(this, "", {.size = 11, .color = kInk, .outline = Outline::None}).leftAt(85, -16);
     drawCost();
     button_ = makeGeneralButton(this, "image/ui/general/button_123x55.png", 100, 9, "LvUP");
-    button_->setGreyed(points().openLv > app_.player.LEVEL || hero_.color <= 1 ||
-                       app_.player.MONEY < cost().value_or(0) || points().skillPoint < 1 || atCap());
+    greyButton();
+    // The points may come after the view is drawn, and come again after each rise and refill.
+    scene_.skillptGroup->onPoints(Ref(this), [this] { greyButton(); });
     onClick(app_.ui, button_, [this] { tapped(); });
   }
 
@@ -35,6 +36,10 @@ class SkillControls : public Group {
   std::optional<int> cost() const { return app_.masters.skillCost(number(), list_.level(index_)); }
   bool atCap() const { return list_.level(index_) >= cap() || !cost(); }
   void drawCost() { cost_->setText(cost() ? std::to_string(*cost()) : "-"); }
+  void greyButton() {
+    button_->setGreyed(points().openLv > app_.player.LEVEL || hero_.color <= 1 ||
+                       app_.player.MONEY < cost().value_or(0) || points().skillPoint < 1 || atCap());
+  }
 
   void tapped() {
     if (hero_.color <= 1) return makeNoticeWindow(app_.ui, "スキルLvUPはグリーンで開放されます", {250, 40});
