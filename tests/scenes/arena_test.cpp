@@ -6,6 +6,7 @@
 #include "devserver/campaign.h"
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
+#include "tests/support/greyed.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
 #include "tools/script.h"
@@ -159,6 +160,28 @@ TEST_F(Arena, TheCountComesBackAfterALostRefillAndTakesItsOpenQuestionAlong) {
     wait "リプレイデータ"
   )");
   EXPECT_TRUE(agreesWithServer(client));
+}
+
+// With the day's battles used up, the refill button is greyed only when no refill is left and no VIP level would
+// give one.
+TEST_F(Arena, TheRefillButtonIsGreyedOnlyWhenNeitherARefillNorAVipOfferIsLeft) {
+  play("home");
+  Switchboard board(sandbox);
+  struct Case {
+    const char* fields;
+    bool greyed;
+  };
+  constexpr auto kOffer = R"(,"vipReset":3,"vipResetTxt":"VIP3で回復できます")";
+  for (const auto& [fields, greyed] :
+       {Case{R"("resetCnt":1)", false}, Case{R"("resetCnt":0)", true}, Case{R"("resetCnt":0,"vipResetF":1)", false},
+        Case{R"("resetCnt":0,"vipResetF":0)", true}, Case{R"("resetCnt":1,"vipResetF":0)", false}}) {
+    SCOPED_TRACE(fields);
+    board.answer("arena.php t@check", fmt::format(R"({{"myrank":9,"btCnt":5,"btCntMax":5,{}{},
+        "list":[{{"mid":1,"name":"相手","lv":1,"myrank":8}}]}})",
+                                                  fields, kOffer));
+    play("open mode_arena");
+    EXPECT_EQ(isGreyed(*app.stage.root, "対戦回数 回復"), greyed);
+  }
 }
 
 TEST_F(Arena, TheCountShowsTheBattlesLeftOfTheDay) {

@@ -3,6 +3,7 @@
 #include "app/posts/prepare_post.h"
 #include "devserver/campaign.h"
 #include "menus/menu.h"
+#include "tests/support/greyed.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
@@ -176,18 +177,6 @@ TEST_F(StageCard, AHardStagesPlaysRunOutAndAreBoughtBackAsFarAsTheVipLevelAllows
 
   playOut();
   play("tap \"＋\"\nwait \"VIP3になると\"");
-}
-
-/// Whether the button labelled so somewhere under `node` is greyed; empty when there is none.
-std::optional<bool> isGreyed(const Node& node, const std::string& label) {
-  if (const auto* button = dynamic_cast<const GeneralButton*>(&node); button && button->label->text() == label)
-    return button->picture->effect.kind == Effect::Kind::Grayscale;
-  if (const auto* group = dynamic_cast<const Group*>(&node)) {
-    for (const Node* child : group->children()) {
-      if (const auto found = isGreyed(*child, label)) return found;
-    }
-  }
-  return {};
 }
 
 TEST_F(StageCard, APlayedOutHardStageOffersPlaysBackOnlyWhileItHasPurchasesLeft) {
