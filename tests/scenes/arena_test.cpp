@@ -302,6 +302,20 @@ TEST_F(Arena, RankingRowsStandApartByTheirPlaceAndLongerPlacesAreDrawnSmaller) {
   }
 }
 
+// A long ranking scrolls to its last row and no further.
+TEST_F(Arena, ALongRankingScrollsToItsLastRowAndNoFurther) {
+  play("home");
+  Switchboard board(sandbox);
+  std::string list;
+  for (int mid = 1; mid <= 12; ++mid) {
+    list += fmt::format(R"({}{{"mid":{},"name":"第{}位の人","lv":1}})", mid > 1 ? "," : "", mid, mid);
+  }
+  board.answer("ranking.php", R"({"list":[)" + list + "]}");
+  play("open mode_ranking\nwait idle\nexpect \"第1位の人\"\nexpect no \"第12位の人\"");
+  for (int drag = 0; drag < 4; ++drag) play("drag 120 400 120 100\nwait 60");
+  play("expect \"第12位の人\"\nexpect no \"第1位の人\"");
+}
+
 TEST_F(Arena, TheTutorialLeadsToTheDefenceAFightAndTheShop) {
   play("home");
   app.local.setTutorialFlag(1001, 0);
