@@ -98,6 +98,12 @@ TEST_F(Guild, TwoPlayersShareOneFromItsFoundingToItsEnd) {
   const std::string ownHeroName = other.app.masters.heroName(kPlayerHeroNo);
   otherPlays("open mode_guild\ntap \"傭兵派遣\"\nwait idle\ntap \"全て\"\ntap \"団長\"\nwait \"パワー:\"");
   EXPECT_FALSE(shows(other, ownHeroName));
+  // Each of the mercenary's slots shows, worn or empty.
+  EXPECT_EQ(std::ranges::count_if(tools::look(other.app.stage),
+                                  [](const tools::Sight& sight) {
+                                    return contains(sight.name, "frame/item/") || sight.name.ends_with("equip_100.png");
+                                  }),
+            kHeroSlots);
   EXPECT_EQ(other.app.masters.heroName(kPlayerHeroNo), ownHeroName);
 
   other.app.gm.setView("mode_set_party", PartyPost{.stage_type = PartyKind::trial, .stage_no = 5011, .rules = 1});
