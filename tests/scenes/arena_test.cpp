@@ -6,6 +6,7 @@
 #include "devserver/campaign.h"
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
+#include "tests/support/greyed.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
 #include "tools/script.h"
@@ -161,6 +162,28 @@ TEST_F(Arena, TheCountComesBackAfterALostRefillAndTakesItsOpenQuestionAlong) {
   EXPECT_TRUE(agreesWithServer(client));
 }
 
+// With the day's battles used up, the refill button is greyed only when no refill is left and no VIP level would
+// give one.
+TEST_F(Arena, TheRefillButtonIsGreyedOnlyWhenNeitherARefillNorAVipOfferIsLeft) {
+  play("home");
+  Switchboard board(sandbox);
+  struct Case {
+    const char* fields;
+    bool greyed;
+  };
+  constexpr auto kOffer = R"(,"vipReset":3,"vipResetTxt":"VIP3で回復できます")";
+  for (const auto& [fields, greyed] :
+       {Case{R"("resetCnt":1)", false}, Case{R"("resetCnt":0)", true}, Case{R"("resetCnt":0,"vipResetF":1)", false},
+        Case{R"("resetCnt":0,"vipResetF":0)", true}, Case{R"("resetCnt":1,"vipResetF":0)", false}}) {
+    SCOPED_TRACE(fields);
+    board.answer("arena.php t@check", fmt::format(R"({{"myrank":9,"btCnt":5,"btCntMax":5,{}{},
+        "list":[{{"mid":1,"name":"相手","lv":1,"myrank":8}}]}})",
+                                                  fields, kOffer));
+    play("open mode_arena");
+    EXPECT_EQ(isGreyed(*app.stage.root, "対戦回数 回復"), greyed);
+  }
+}
+
 TEST_F(Arena, TheCountShowsTheBattlesLeftOfTheDay) {
   play("home");
   Switchboard board(sandbox);
@@ -277,6 +300,20 @@ TEST_F(Arena, RankingRowsStandApartByTheirPlaceAndLongerPlacesAreDrawnSmaller) {
     ASSERT_EQ(digits.size(), std::to_string(rank).size()) << rank;
     EXPECT_DOUBLE_EQ(digits[1] - digits[0], pitch) << rank;
   }
+}
+
+// A long ranking scrolls to its last row and no further.
+TEST_F(Arena, ALongRankingScrollsToItsLastRowAndNoFurther) {
+  play("home");
+  Switchboard board(sandbox);
+  std::string list;
+  for (int mid = 1; mid <= 12; ++mid) {
+    list += fmt::format(R"({}{{"mid":{},"name":"第{}位の人","lv":1}})", mid > 1 ? "," : "", mid, mid);
+  }
+  board.answer("ranking.php", R"({"list":[)" + list + "]}");
+  play("open mode_ranking\nwait idle\nexpect \"第1位の人\"\nexpect no \"第12位の人\"");
+  for (int drag = 0; drag < 4; ++drag) play("drag 120 400 120 100\nwait 60");
+  play("expect \"第12位の人\"\nexpect no \"第1位の人\"");
 }
 
 TEST_F(Arena, TheTutorialLeadsToTheDefenceAFightAndTheShop) {

@@ -229,6 +229,16 @@ TEST_F(Campaign, TheClaimableMissionsComeFirstThenTheRestInTheirOrder) {
   EXPECT_LT(heightOf("二番目"), heightOf("三番目"));
 }
 
+// A count needs both its figures; a mission that lacks one tells the days left of its ticket, or that it is not bought.
+TEST_F(Campaign, ADailyMissionCountsOnlyWithBothFiguresAndElseTellsItsTicket) {
+  Switchboard board(sandbox);
+  board.answer("dailyevent.php t@check", R"({
+      "gachaCnt":{"name":"両方","flag":0,"now":2,"max":5,"lastday":9,"reward":[{"t":"gem","qty":1}]},
+      "trialCnt":{"name":"上限だけ","flag":0,"max":30,"lastday":3,"reward":[{"t":"gem","qty":1}]},
+      "arenaCnt":{"name":"回数だけ","flag":-1,"now":4,"reward":[{"t":"gem","qty":1}]}})");
+  play("open mode_daily\nwait idle\nexpect \"2/5\"\nexpect no \"残り9日\"\nexpect \"残り3日\"\nexpect \"未購入\"");
+}
+
 TEST_F(Campaign, AMissionForOneStageShowsNoCountAndOnlyAnEliteHerosShowsItsTarget) {
   Switchboard board(sandbox);
   board.answer("quest.php t@check", R"([

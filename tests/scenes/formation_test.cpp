@@ -125,14 +125,17 @@ TEST_F(Formation, AStagesGuestComesOnlyToAPlayerWithoutThatHero) {
     return std::ranges::any_of(tools::look(app.stage),
                                [](const tools::Sight& sight) { return sight.name.ends_with("set_party/guest.png"); });
   };
+  ASSERT_NE(app.player.GUILDID, 0);
   enter("mode_set_party", PartyPost{.stage_no = kStageWithGuest});
   EXPECT_FALSE(guestShown());
+  play("expect \"傭兵\"");
   Database heroes("heroes");
   ASSERT_TRUE(heroes.open(app.files.documentPath("localdb/heroes"), Database::Worth::Cache));
   ASSERT_TRUE(heroes.run("DELETE FROM heroes WHERE no = ?", {kGuest}));
   ASSERT_FALSE(app.local.hero(kGuest));
   enter("mode_set_party", PartyPost{.stage_no = kStageWithGuest});
   EXPECT_TRUE(guestShown());
+  play("expect no \"傭兵\"");  // the guest takes the mercenary's place
 }
 
 TEST_F(Formation, AFailedSaveStopsTheDefenceButNotABattle) {
@@ -248,18 +251,23 @@ TEST_F(Formation, NoSoulSlotIsShownUntilASoulHasALevel) {
   play("expect no set_party/dragonsoul_frame.png\nexpect no set_party/dragonsoul_thum_frame.png");
 }
 
-// A soul the player has yet to raise to its first level is not offered.
-TEST_F(Formation, ASoulWithoutALevelIsNotListed) {
+// A soul the player has yet to raise to its first level is not offered to a battle's party, but the grand arena's
+// teams may take it.
+TEST_F(Formation, ASoulWithoutALevelIsListedOnlyForTheGrandArena) {
   sandbox.server().editAccount(app.player.AID, [](dev::Account& player) { player.souls.at(30000).lv = 0; });
   play("open mode_title\nhome");
-  enter("mode_set_party", PartyPost{});
-  play("tap 125 375\nwait 15");
   const auto listed = [&](const std::string& soul) {
     return std::ranges::any_of(tools::look(app.stage), [&](const tools::Sight& sight) {
       return sight.name.starts_with("image/document/soul/" + soul + "_");
     });
   };
-  EXPECT_EQ(std::pair(listed("30000"), listed("30001")), std::pair(false, true));
+  for (const auto& [scene, post, unraisedListed] : {std::tuple{"mode_set_party", Post(PartyPost{}), false},
+                                                    std::tuple{"mode_set_grandparty", Post(GrandPartyPost{}), true}}) {
+    SCOPED_TRACE(scene);
+    enter(scene, post);
+    play("tap 125 375\nwait 15");
+    EXPECT_EQ(std::pair(listed("30000"), listed("30001")), std::pair(unraisedListed, true));
+  }
 }
 
 // The party's column is what the device keeps and what the server is sent as the party's type; mercenaries join only

@@ -98,6 +98,12 @@ TEST_F(Guild, TwoPlayersShareOneFromItsFoundingToItsEnd) {
   const std::string ownHeroName = other.app.masters.heroName(kPlayerHeroNo);
   otherPlays("open mode_guild\ntap \"傭兵派遣\"\nwait idle\ntap \"全て\"\ntap \"団長\"\nwait \"パワー:\"");
   EXPECT_FALSE(shows(other, ownHeroName));
+  // Each of the mercenary's slots shows, worn or empty.
+  EXPECT_EQ(std::ranges::count_if(tools::look(other.app.stage),
+                                  [](const tools::Sight& sight) {
+                                    return contains(sight.name, "frame/item/") || sight.name.ends_with("equip_100.png");
+                                  }),
+            kHeroSlots);
   EXPECT_EQ(other.app.masters.heroName(kPlayerHeroNo), ownHeroName);
 
   other.app.gm.setView("mode_set_party", PartyPost{.stage_type = PartyKind::trial, .stage_no = 5011, .rules = 1});
@@ -325,6 +331,15 @@ TEST_F(Guild, ADefenceFightWearsItsTargetDownAndEarnsCoins) {
   EXPECT_FALSE(shows(client, "残りHP : 20000"));
   EXPECT_GT(accountOf(client).coins["guildCoin"], coins);
   play("clock +86400\nopen mode_defense_test\nexpect \"防衛に失敗しました…\"\nexpect \"開始しますか\"");
+
+  // A target worn down to nothing can no longer be fought.
+  Switchboard board(sandbox);
+  board.answer("guild_defense.php t@check",
+               R"({"result":0,"list":[{"name":"倒れた砦","hp":0,"inv":100},{"name":"残る砦","hp":1,"inv":99}]})");
+  play("open mode_defense_test\nexpect \"倒れた砦\"");
+  EXPECT_EQ(std::ranges::count_if(tools::look(app.stage),
+                                  [](const tools::Sight& sight) { return sight.isText && sight.name == "戦う"; }),
+            1);
 }
 
 }  // namespace

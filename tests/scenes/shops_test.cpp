@@ -69,8 +69,9 @@ TEST_F(Spending, AnEmptyPurseIsToldAndChangesNothing) {
     app.gm.front_message->clear();
   }
   // A roll's button bounces before it sends: idle is waited for only once the roll could have gone out.
-  play("open mode_gacha\ntap 220 190\nwait 40\ntap 230 190\nwait 20\nwait idle\n"
-       "expect \"ゴールドが不足しています\"\nexpect no \"もう一回\"");
+  play(
+      "open mode_gacha\ntap 220 190\nwait 40\ntap 230 190\nwait 20\nwait idle\n"
+      "expect \"ゴールドが不足しています\"\nexpect no \"もう一回\"");
   play(kRollTenDiamonds + std::string("wait 20\nwait idle\nexpect no \"もう一回\""));
   EXPECT_EQ(figuresOf(app), before);
 }
@@ -351,7 +352,7 @@ TEST_F(Spending, EveryoneWhoCouldWearAWareCanBeScrolledToOnItsCard) {
   EXPECT_EQ(seen, std::set<int>(heroes.begin(), heroes.end()));
 }
 
-TEST_F(Spending, TheLastRowOfGoodsScrollsIntoView) {
+TEST_F(Spending, TheLastRowOfGoodsScrollsIntoViewAndStaysAfterAPurchase) {
   Switchboard board(sandbox);
   std::string list;
   for (int k = 0; const int no : {20001, 20002, 20003, 20004, 40001, 40002, 40003, 40004}) {
@@ -362,6 +363,11 @@ TEST_F(Spending, TheLastRowOfGoodsScrollsIntoView) {
   enterShop("normal");
   EXPECT_FALSE(showsExactly(client, "1001"));
   play("drag 160 400 160 100\nwait 60");
+  EXPECT_TRUE(showsExactly(client, "1001"));
+
+  // The list drawn again after a purchase keeps its place.
+  board.answer("shop.php t@buy", R"({"no":20001,"qty":1})");
+  play("tap \"1001\"\nwait idle\ntap \"購入\"\nwait idle\nexpect no \"所持数\"");
   EXPECT_TRUE(showsExactly(client, "1001"));
 }
 

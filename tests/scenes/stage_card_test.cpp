@@ -3,6 +3,7 @@
 #include "app/posts/prepare_post.h"
 #include "devserver/campaign.h"
 #include "menus/menu.h"
+#include "tests/support/greyed.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
@@ -223,6 +224,27 @@ TEST_F(StageCard, EightDropsStandInRowsWithinTheCard) {
     }
   }
   EXPECT_EQ(drops.size(), 8u);
+
+  std::vector<Box> pictures;
+  const auto collect = [&](const auto& self, const Node& node) -> void {
+    if (const auto* group = dynamic_cast<const Group*>(&node)) {
+      for (const Node* child : group->children()) self(self, *child);
+    } else if (const auto* image = dynamic_cast<const Image*>(&node); image && image->picture) {
+      const std::string& name = image->picture->name();
+      if (contains(name, "item/2000") || contains(name, "item/4000")) pictures.push_back(image->contentBounds());
+    }
+  };
+  collect(collect, *app.stage.root);
+  ASSERT_EQ(pictures.size(), 8u);
+  constexpr double kTouching = 0.5;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    for (size_t j = i + 1; j < pictures.size(); ++j) {
+      const Box &a = pictures[i], &b = pictures[j];
+      const bool overlap = a.x + kTouching < b.right() && b.x + kTouching < a.right() && a.y + kTouching < b.bottom() &&
+                           b.y + kTouching < a.bottom();
+      EXPECT_FALSE(overlap) << i << " and " << j;
+    }
+  }
 }
 
 // A stage opens at the team level it asks; a level short, its start is refused with that level.
