@@ -6,7 +6,6 @@
 #include "devserver/campaign.h"
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
-#include "tests/support/greyed.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
 #include "tools/script.h"

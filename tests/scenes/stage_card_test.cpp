@@ -3,7 +3,6 @@
 #include "app/posts/prepare_post.h"
 #include "devserver/campaign.h"
 #include "menus/menu.h"
-#include "tests/support/greyed.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
