@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tools/script.h"
 #include "tools/sight.h"
 #include "ui/buttons.h"
