@@ -23,6 +23,15 @@ struct Heroes : VeteranGame {
     play("open mode_title\nhome");
   }
 
+  /// The first hero alone above level 1, at level 30, of that colour, with its first skill at that level.
+  void givenSkilledHero(int color, int skillLevel) {
+    given([&](dev::Account& player) {
+      for (auto& [no, other] : player.heroes) other.lv = 1;
+      dev::Hero& hero = player.heroes.at(kHero);
+      std::tie(hero.lv, hero.color, hero.skills[0]) = std::tuple(30, color, skillLevel);
+    });
+  }
+
   /// Fights the hero alone through a short stage, and tells the attack that the battle loaded.
   double attackInBattle() {
     double attack = 0;
@@ -444,11 +453,7 @@ TEST_F(Heroes, ASkillRisesUpToTheHerosLevelAndOnlyFromGreen) {
                      {"a white hero", 1, 1, "スキルLvUPはグリーンで開放されます"}};
   for (const auto& [name, color, skillLevel, refusal] : cases) {
     SCOPED_TRACE(name);
-    given([&](dev::Account& player) {
-      for (auto& [no, other] : player.heroes) other.lv = 1;
-      dev::Hero& hero = player.heroes.at(kHero);
-      std::tie(hero.lv, hero.color, hero.skills[0]) = std::tuple(30, color, skillLevel);
-    });
+    givenSkilledHero(color, skillLevel);
     Switchboard board(sandbox);
     app.gm.front_message->clear();
     play(std::string(kToHero) + "tap \"スキル\"\nwait idle");
@@ -462,11 +467,7 @@ TEST_F(Heroes, ASkillRisesUpToTheHerosLevelAndOnlyFromGreen) {
 }
 
 TEST_F(Heroes, TheLvUpButtonLightsWhenAPointComes) {
-  given([&](dev::Account& player) {
-    for (auto& [no, other] : player.heroes) other.lv = 1;
-    dev::Hero& hero = player.heroes.at(kHero);
-    std::tie(hero.lv, hero.color, hero.skills[0]) = std::tuple(30, 2, 1);
-  });
+  givenSkilledHero(2, 1);
   Switchboard board(sandbox);
   board.answer("skillpoint.php t@check", fmt::format(R"({{"skillPoint":0,"skillTime":{},"openLv":1,"skillBuy":1}})",
                                                      app.platform.deviceTime() + 5));
@@ -478,11 +479,7 @@ TEST_F(Heroes, TheLvUpButtonLightsWhenAPointComes) {
 }
 
 TEST_F(Heroes, ASkillRiseOrARefillRefusedWithErrorIsToldAndChangesNothing) {
-  given([&](dev::Account& player) {
-    for (auto& [no, other] : player.heroes) other.lv = 1;
-    dev::Hero& hero = player.heroes.at(kHero);
-    std::tie(hero.lv, hero.color, hero.skills[0]) = std::tuple(30, 2, 1);
-  });
+  givenSkilledHero(2, 1);
   Switchboard board(sandbox);
   const auto pointsLeft = [&](int points) {
     board.answer("skillpoint.php t@check", fmt::format(R"({{"skillPoint":{},"skillTime":{},"openLv":1,"skillBuy":1}})",
