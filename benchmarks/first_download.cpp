@@ -10,6 +10,7 @@
 #include "benchmarks/bench.h"
 #include "benchmarks/shared.h"
 #include "core/text.h"
+#include "places.h"
 #include "platform/desktop.h"
 #include "scenes/scenes.h"
 #include "tools/sandbox.h"
@@ -31,8 +32,8 @@ class NewPlayer {
  public:
   explicit NewPlayer(tools::Sandbox& sandbox)
       : desktop_(platform_, "Tulvex"),
-        app_(platform_, Settings::load(TULVEX_DATA_DIR "/settings.json", sandbox.host()),
-             Files(sandbox.home() + "/client", {TULVEX_DATA_DIR, TULVEX_CONTENT_DIR "/resources"})) {
+        app_(platform_, Settings::load(places::data() + "/settings.json", sandbox.host()),
+             Files(sandbox.home() + "/client", {places::data(), places::content() + "/resources"})) {
     registerScenes(app_);
     app_.start();
   }
@@ -101,7 +102,7 @@ std::vector<std::string> downloaded(const Files& files) {
   std::vector<std::string> paths;
   for (const auto& entry : fs::recursive_directory_iterator(documents)) {
     const fs::path path = entry.path().lexically_relative(documents);
-    if (entry.is_regular_file() && fs::exists(fs::path(TULVEX_CONTENT_DIR "/served") / path))
+    if (entry.is_regular_file() && fs::exists(fs::path(places::content() + "/served") / path))
       paths.push_back(path.string());
   }
   return paths;

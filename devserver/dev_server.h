@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devserver/account.h"
+#include "places.h"
 
 namespace tulvex::dev {
 
@@ -16,7 +17,7 @@ class World;
 
 struct ServerOptions {
   std::filesystem::path home;  // the folder that keeps the state; empty keeps it in memory
-  std::filesystem::path content = TULVEX_CONTENT_DIR;
+  std::filesystem::path content = places::content();
   int port = 0;                  // 0 takes any free one
   bool veteran = false;          // every account registered here starts as a veteran
   std::filesystem::path trace;   // gets "endpoint<TAB>query" for each request

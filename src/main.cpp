@@ -3,13 +3,14 @@
 
 #include "app/app.h"
 #include "menus/refetch.h"
+#include "places.h"
 #include "platform/desktop.h"
 #include "scenes/scenes.h"
 
 int main(int argc, char** argv) {
   using namespace tulvex;
 
-  std::string documents, server, settingsFile = TULVEX_DATA_DIR "/settings.json";
+  std::string documents, server, settingsFile = places::data() + "/settings.json";
   bool simulator = false;
   CLI::App options("Tulvex");
   options.add_option("--documents", documents, "The folder for the player's files")->required();
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     Platform platform;
     Desktop desktop(platform, "Tulvex");
     platform.system.isSimulator = simulator;
-    App app(platform, std::move(settings), Files(documents, {TULVEX_DATA_DIR, TULVEX_CONTENT_DIR "/resources"}));
+    App app(platform, std::move(settings), Files(documents, {places::data(), places::content() + "/resources"}));
     registerScenes(app);
     refetchAfterFailures(app);
     app.start();

@@ -4,6 +4,7 @@
 
 #include "devserver/veteran_device.h"
 #include "menus/refetch.h"
+#include "places.h"
 #include "platform/screen.h"
 #include "scenes/scenes.h"
 
@@ -56,7 +57,7 @@ Platform& configured(Platform& platform, Client& client, const ClientOptions& op
 Client::Client(Sandbox& in, const ClientOptions& options)
     : sandbox(in),
       app(configured(platform, *this, options), Settings::load(options.settings, sandbox.host()),
-          Files(sandbox.home() + "/" + options.folder, {TULVEX_DATA_DIR, TULVEX_CONTENT_DIR "/resources"})),
+          Files(sandbox.home() + "/" + options.folder, {places::data(), places::content() + "/resources"})),
       lastSeen_(sandbox.now()) {
   platform.capture = [this](const Node& node) {
     return screen().capture(node, node.contentBounds(), kScreenshotScale);
@@ -129,7 +130,7 @@ std::vector<std::string> Client::missingFiles() const {
   for (const std::string& file : platform.audio->missing) {
     // The screens before the first download ask for sounds that cannot be there yet.
     const std::string name = file.substr(std::min(documents.size() - 1, file.size()));
-    if (!std::filesystem::is_regular_file(TULVEX_CONTENT_DIR "/served/" + name)) missing.push_back(file);
+    if (!std::filesystem::is_regular_file(places::content() + "/served/" + name)) missing.push_back(file);
   }
   return missing;
 }

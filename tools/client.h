@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "places.h"
 #include "tools/sandbox.h"
 
 namespace tulvex {
@@ -11,7 +12,7 @@ namespace tulvex::tools {
 
 struct ClientOptions {
   std::string folder = "client";  ///< Of its documents, inside the sandbox's home.
-  std::string settings = TULVEX_DATA_DIR "/settings.json";
+  std::string settings = places::data() + "/settings.json";
   bool simulator = false;
   bool start = true;  ///< False leaves it without a scene, for tests of the layers below them.
   uint64_t seed = 1;

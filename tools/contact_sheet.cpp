@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "chara/figure.h"
+#include "places.h"
 #include "platform/screen.h"
 #include "ui/pictures.h"
 #include "ui/texts.h"
@@ -97,7 +98,7 @@ void drawMotions(Showroom& room, const std::string& file, int id) {
 
 }  // namespace
 
-Showroom::Showroom() : files(TULVEX_CONTENT_DIR "/served", {TULVEX_DATA_DIR, TULVEX_CONTENT_DIR "/resources"}) {
+Showroom::Showroom() : files(places::content() + "/served", {places::data(), places::content() + "/resources"}) {
   stage.pictures.locate = [this](const std::string& path, const std::string& like) {
     return files.picturePath(path, like);
   };
@@ -105,7 +106,7 @@ Showroom::Showroom() : files(TULVEX_CONTENT_DIR "/served", {TULVEX_DATA_DIR, TUL
 
 std::vector<int> Showroom::ids() {
   std::vector<int> found;
-  for (const auto& entry : std::filesystem::directory_iterator(TULVEX_CONTENT_DIR "/resources/data/chara")) {
+  for (const auto& entry : std::filesystem::directory_iterator(places::content() + "/resources/data/chara")) {
     found.push_back(std::stoi(entry.path().filename()));
   }
   std::ranges::sort(found);

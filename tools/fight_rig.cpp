@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/hero_stats.h"
+#include "places.h"
 
 namespace tulvex::tools {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kGradeWithAllSkills = 4;
 /// Documents in which the served pictures and sounds count as downloaded.
 std::string linkedDocuments(const std::filesystem::path& home) {
   for (const std::string folder : {"image", "sound"}) {
-    std::filesystem::create_directory_symlink(TULVEX_CONTENT_DIR "/served/" + folder, home / folder);
+    std::filesystem::create_directory_symlink(places::content() + "/served/" + folder, home / folder);
   }
   return home;
 }
@@ -38,8 +39,8 @@ battle::FightSetup replayOf(const battle::FightSetup& setup, const FightTrace& t
 // Naming a server keeps the sandbox from starting one.
 FightRig::FightRig()
     : sandbox_({.server = "unused"}),
-      files(linkedDocuments(sandbox_.home()), {TULVEX_DATA_DIR, TULVEX_CONTENT_DIR "/resources"}),
-      masters_(std::make_unique<dev::Masters>(TULVEX_CONTENT_DIR "/served")) {
+      files(linkedDocuments(sandbox_.home()), {places::data(), places::content() + "/resources"}),
+      masters_(std::make_unique<dev::Masters>(places::content() + "/served")) {
   platform.stage.pictures.locate = [this](const std::string& path, const std::string& like) {
     return files.picturePath(path, like);
   };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "places.h"
 #include "tools/client.h"
 
 namespace tulvex::tools {
@@ -13,7 +14,7 @@ struct ScriptFailure : std::runtime_error {
 };
 
 /// Plays a script, one step a line; `include` is relative to `folder`. The README lists the steps.
-void play(Client& client, const std::string& script, const std::string& folder = TULVEX_PLAY_DIR);
+void play(Client& client, const std::string& script, const std::string& folder = places::plays());
 
 /// The scene's name, then each visible text and picture with its centre.
 std::string dump(const Client& client);

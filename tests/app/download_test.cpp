@@ -14,6 +14,7 @@
 #include "app/download_screen.h"
 #include "core/text.h"
 #include "devserver/dev_server.h"
+#include "places.h"
 #include "tests/support/signed_in.h"
 
 namespace tulvex::tests {
@@ -46,7 +47,7 @@ struct Download : testing::Test {
 
   Download() {
     for (const char* master : {"masters/heroMasters", "masters/itemMasters"}) {
-      offer(master, readFile(std::string(TULVEX_CONTENT_DIR "/served/") + master).value());
+      offer(master, readFile(places::content() + "/served/" + master).value());
     }
     offered.erase("masters/heroMasters");  // the client writes the player's name into its copy
     signIn(client, server, kDevice);
@@ -239,7 +240,7 @@ TEST_F(VeteranGame, NoDownloadCanReplaceAFileTheClientWrote) {
   for (const auto& entry : fs::recursive_directory_iterator(documents.parent_path())) {
     if (!entry.is_regular_file()) continue;
     const fs::path path = entry.path().lexically_relative(documents.parent_path());
-    if (fs::exists(fs::path(TULVEX_CONTENT_DIR "/served") / path)) continue;
+    if (fs::exists(fs::path(places::content() + "/served") / path)) continue;
     ++own;
     const ListedFile listed{.directory = path.parent_path().empty() ? "" : path.parent_path().string() + "/",
                             .name = path.filename().string(),

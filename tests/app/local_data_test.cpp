@@ -8,6 +8,7 @@
 #include "devserver/economy.h"
 #include "devserver/hero_stats.h"
 #include "devserver/world.h"
+#include "places.h"
 #include "tests/support/signed_in.h"
 
 namespace tulvex::tests {
@@ -165,7 +166,7 @@ TEST_F(LocalData, TheMastersHoldTogether) {
     for (const StagePlace place : item.drop) EXPECT_TRUE(masters.mapPoint(masters.stagesAt(place).at(0).mapno)) << no;
     EXPECT_EQ(isDragonSoul(no), masters.soul(no, 0) && masters.soul(no, 5)) << no;
     EXPECT_TRUE(
-        std::filesystem::exists(TULVEX_CONTENT_DIR "/served/image/document/item/" + std::to_string(no) + ".png"))
+        std::filesystem::exists(places::content() + "/served/image/document/item/" + std::to_string(no) + ".png"))
         << no;
   }
   for (const auto& [no, item] : masters.items()) {

@@ -4,6 +4,7 @@
 #include "chara/preview.h"
 #include "chara/speaker.h"
 #include "chara/staging.h"
+#include "places.h"
 #include "tests/support/game.h"
 
 namespace tulvex::tests {
@@ -23,7 +24,7 @@ struct ShowingHeroes : BareClient {
   ShowingHeroes() {
     std::filesystem::create_directories(app.files.documentPath("."));
     for (const char* folder : {"image", "sound"}) {
-      std::filesystem::create_directory_symlink(std::string(TULVEX_CONTENT_DIR "/served/") + folder,
+      std::filesystem::create_directory_symlink(places::content() + "/served/" + folder,
                                                 app.files.documentPath(folder));
     }
   }

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "places.h"
+
 // The painted effect data against the figures of the effect catalogue: which motions start an effect, how long each
 // timeline is, how many keys and tracks it has, what its tracks show and how they animate, and the values that the
 // catalogue gives for particular key frames.
@@ -21,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kCharacters = fs::path(TULVEX_CONTENT_DIR) / "resources/data/chara";
+const fs::path kCharacters = fs::path(places::content()) / "resources/data/chara";
 
 json load(int id, const std::string& file) {
   std::ifstream in(kCharacters / std::to_string(id) / (file + ".json"));

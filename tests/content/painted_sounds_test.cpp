@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "places.h"
+
 namespace tulvex {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kContent = TULVEX_CONTENT_DIR;
+const fs::path kContent = places::content();
 /// An operator's own files, which are theirs to judge.
 const fs::path kOwn = kContent / "../../content/own";
 

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "places.h"
+
 // The painted voice lists against the catalogue: each list's clips in their order, and the keys that a list lacks.
 namespace tulvex {
 namespace {
@@ -61,7 +63,7 @@ constexpr VoiceRow kVoices[] = {
 TEST(VoiceCatalogue, ListsHoldTheCataloguedClipsInOrder) {
   for (const VoiceRow& row : kVoices) {
     SCOPED_TRACE(row.id);
-    std::ifstream in(std::filesystem::path(TULVEX_CONTENT_DIR) / "resources/data/chara" / std::to_string(row.id) /
+    std::ifstream in(std::filesystem::path(places::content()) / "resources/data/chara" / std::to_string(row.id) /
                      "voicefile.json");
     ASSERT_TRUE(in);
     const json file = json::parse(in);

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "devserver/dev_server.h"
 #include "devserver/text.h"
+#include "places.h"
 #include "tests/endurance/endurance.h"
 #include "tests/support/signed_in.h"
 #include "tools/sight.h"
@@ -202,7 +203,7 @@ HttpResponse spoilt(const HttpResponse& reply, Fault fault) {
 
 std::vector<std::string> veteranScripts() {
   std::set<std::string> names;
-  for (const auto& file : fs::directory_iterator(TULVEX_PLAY_DIR)) {
+  for (const auto& file : fs::directory_iterator(places::plays())) {
     const std::string name = file.path().stem();
     if (file.path().extension() == ".play" && !name.starts_with("new_")) names.insert(name);
   }
@@ -263,7 +264,7 @@ class BadReplies : public testing::TestWithParam<std::string> {
  protected:
   /// Downloads once; every run starts from a copy of the account as it is then.
   void SetUp() override {
-    script_ = readFile(TULVEX_PLAY_DIR "/" + GetParam() + ".play").value();
+    script_ = readFile(places::plays() + "/" + GetParam() + ".play").value();
     {
       Sandbox sandbox({.veteran = true, .home = home()});
       Client client(sandbox);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "places.h"
 #include "tests/endurance/endurance.h"
 #include "tests/support/signed_in.h"
 
@@ -17,7 +18,7 @@ void playAndKill(const std::string& home, int seed, std::chrono::milliseconds li
   const std::string script = home + "/monkey.play", mark = home + "/arrived.png";
   std::remove(mark.c_str());
   std::ofstream(script) << "home\nshot " << mark << "\nmonkey " << seed << " 1000000\n";
-  std::vector<std::string> words{TULVEX_DRIVER, "--home", home, "--account", "veteran", "--script", script};
+  std::vector<std::string> words{places::driver(), "--home", home, "--account", "veteran", "--script", script};
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);

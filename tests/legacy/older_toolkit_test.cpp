@@ -5,6 +5,7 @@
 #include "legacy/older_files.h"
 #include "legacy/pex.h"
 #include "legacy/sprite_sheets.h"
+#include "places.h"
 #include "tests/support/game.h"
 
 namespace tulvex::tests {
@@ -120,7 +121,7 @@ TEST_F(OlderToolkit, ASectorRunsClockwiseFromTheTop) {
 TEST_F(OlderToolkit, AWaitForASoundIsPromisedOnlyWhileOnePlaysAndEndsOnce) {
   int ends = 0;
   EXPECT_FALSE(isFinishWait(app, 0, [&] { ++ends; }));
-  const Channel channel = app.platform.audio->play(TULVEX_CONTENT_DIR "/served/sound/click.wav", {});
+  const Channel channel = app.platform.audio->play(places::content() + "/served/sound/click.wav", {});
   ASSERT_NE(channel, 0);
   EXPECT_TRUE(isFinishWait(app, channel, [&] { ++ends; }));
   client.step(120);

@@ -8,6 +8,7 @@
 #include "menus/currency_windows.h"
 #include "menus/purchase.h"
 #include "menus/vip_pages.h"
+#include "places.h"
 #include "tests/support/ledger.h"
 
 namespace tulvex::tests {
@@ -25,7 +26,7 @@ class EachStore : public testing::TestWithParam<const char*> {};
 TEST_P(EachStore, APurchaseCountsOnceThoughItsReportIsResentAndARefusedOneNotAtAll) {
   Sandbox sandbox({.veteran = true});
   const std::string settings = sandbox.home() + "/settings.json";
-  std::ofstream(settings) << replaceAll(*readFile(TULVEX_DATA_DIR "/settings.json"), "Google", GetParam());
+  std::ofstream(settings) << replaceAll(*readFile(places::data() + "/settings.json"), "Google", GetParam());
   Client client(sandbox, {.settings = settings});
   tools::play(client, kConfirmSmallPack + std::string(R"(
     tap "購入"

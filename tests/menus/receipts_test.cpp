@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "menus/purchase.h"
+#include "places.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
 
@@ -39,7 +40,7 @@ int64_t gemsOnServer(Sandbox& sandbox, const App& app) { return sandbox.server()
 /// The device's settings with the file of receipts switched on or off.
 std::string settingsWithFile(Sandbox& sandbox, bool on) {
   const std::string settings = sandbox.home() + "/settings.json";
-  std::ofstream(settings) << replaceAll(*readFile(TULVEX_DATA_DIR "/settings.json"), "\"iapDataCheckFlag\": true",
+  std::ofstream(settings) << replaceAll(*readFile(places::data() + "/settings.json"), "\"iapDataCheckFlag\": true",
                                         on ? "\"iapDataCheckFlag\": true" : "\"iapDataCheckFlag\": false");
   return settings;
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/battles.h"
 #include "devserver/campaign.h"
+#include "places.h"
 #include "tests/support/ledger.h"
 #include "tests/support/signed_in.h"
 
@@ -39,7 +40,7 @@ struct Events : VeteranGame {
 };
 
 TEST_F(Events, ATrialAndAGateAreWonAndPaid) {
-  play(readFile(TULVEX_DATA_DIR "/../tests/play/gates.play").value());
+  play(readFile(places::plays() + "/gates.play").value());
   EXPECT_TRUE(agreesWithServer(client));
 }
 

@@ -1,6 +1,7 @@
 // The play script of lost replies, against the same steps without the losses.
 #include "core/files.h"
 #include "core/text.h"
+#include "places.h"
 #include "tests/support/signed_in.h"
 #include "tools/agreement.h"
 
@@ -20,7 +21,7 @@ tools::Figures purseAfter(const std::string& steps) {
 }
 
 TEST(LostReplies, SpendAsMuchAsTheSameStepsWithoutTheLosses) {
-  const std::string script = readFile(TULVEX_PLAY_DIR "/lost_replies.play").value();
+  const std::string script = readFile(places::plays() + "/lost_replies.play").value();
   std::vector<std::string> kept;
   for (const std::string& line : splitLines(script)) {
     if (!line.starts_with("lose ")) kept.push_back(line);
