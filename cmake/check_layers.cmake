@@ -76,13 +76,14 @@ foreach(layer IN LISTS layers)
   math(EXPR index "${index} + 1")
 endforeach()
 
-# The development server shares no code with the client, so that each checks the other.
+# The development server shares no code with the client, so that each checks the other. Both may ask where the
+# checkout keeps its folders.
 sources_of(files ${SOURCE_DIR}/devserver)
 foreach(file IN LISTS files)
   file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
   includes_of(names ${file})
   foreach(name IN LISTS names)
-    if(NOT name MATCHES "^devserver/")
+    if(NOT name MATCHES "^devserver/" AND NOT name STREQUAL "places.h")
       string(APPEND faults "${shown} includes ${name}, which is not the server's\n")
     endif()
   endforeach()
