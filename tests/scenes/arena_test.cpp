@@ -161,6 +161,29 @@ TEST_F(Arena, TheCountComesBackAfterALostRefillAndTakesItsOpenQuestionAlong) {
   EXPECT_TRUE(agreesWithServer(client));
 }
 
+// The grand arena's count heals the same way, with no second tap.
+TEST_F(Arena, TheGrandArenasCountComesBackAfterALostRefill) {
+  play("home");
+  sandbox.server().edit([&](dev::World& world) {
+    dev::todaysDocument(world, world.account(app.player.AID), "grandArenaToday")["matches"] = 5;
+  });
+  play(R"(
+    open mode_grandArena
+    expect "0/5"
+    tap "対戦回数 回復"
+    wait "OK"
+    lose grandArena.php 30
+    tap "OK"
+    wait "通信エラーが発生しました"
+    wait idle
+    wait 660
+    expect "5/5"
+    expect "相手を見る"
+    wait idle
+  )");
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
 // With the day's battles used up, the refill button is greyed only when no refill is left and no VIP level would
 // give one.
 TEST_F(Arena, TheRefillButtonIsGreyedOnlyWhenNeitherARefillNorAVipOfferIsLeft) {

@@ -31,16 +31,33 @@ class GrandArenaScene : public Scene {
     setupBackKey(app, "mode_home");
     setImage(this, "image/ui/general/base.png", 160, 230);
     for (Ref<Group>* layer : {&bgGroup, &opponentGroup, &popupGroup, &cooldownGroup}) *layer = addGroup();
+    // The battles left and the cool-down are the server's own: after a purchase whose re-read was lost, they are
+    // drawn again once a read gets through.
+    app.server.onReread(this, Change::Records, [this](Changes) { reloadQuietly(); });
     reloadGrandArena();
   }
 
   void final() override { app.gm.BUTTONCASE = ""; }
 
  private:
+  /// The view stays until the new one comes, so that a read that is lost leaves no empty screen.
   void reloadGrandArena() {
-    for (const Ref<Group>& layer : {bgGroup, opponentGroup, popupGroup, cooldownGroup}) layer->clear();
-    api::grandArenaStatus(app.server, awaitReply<api::GrandArenaStatus>(
-                                          app, this, [this](const auto& status) { makeGrandFrontView(status); }));
+    api::grandArenaStatus(app.server, awaitReply<api::GrandArenaStatus>(app, this, [this](const auto& status) {
+                            for (const Ref<Group>& layer : {bgGroup, opponentGroup, popupGroup, cooldownGroup})
+                              layer->clear();
+                            makeGrandFrontView(status);
+                          }));
+  }
+
+  /// Without the overlay or a notice: the request layer tries again while the read does not get through. An open
+  /// purchase dialog belongs to the count drawn before and goes with it; the opponents and replays stay open.
+  void reloadQuietly() {
+    api::grandArenaStatus(app.server, ifLive([this](const Answer<api::GrandArenaStatus>& status) {
+                            if (!status) return;
+                            bgGroup->clear();
+                            cooldownGroup->clear();
+                            makeGrandFrontView(*status);
+                          }));
   }
 
   void makeGrandFrontView(const api::GrandArenaStatus& status) {
