@@ -146,13 +146,25 @@ ItemCounts LocalTables::itemCounts() const {
   return counts;
 }
 
-void LocalTables::changeItemOnce(int no, const ItemCounts& before, int change) {
+void LocalTables::changeItemOnce(int no, const ItemCounts& given, int change) {
+  const ItemCounts& before = firstCounts_ ? *firstCounts_ : given;
   const auto held = before.find(no);
   if (held == before.end() && change < 0) return void(controllLocalItems(no, change));
   const int64_t was = held == before.end() ? 0 : held->second;
   const auto after = static_cast<int>(std::clamp<int64_t>(was + change, INT32_MIN, INT32_MAX));
   const int now = itemCount(no);
   if (change > 0 ? now < after : now > after) setItemCount(no, after);
+}
+
+void LocalTables::countFrom(const ItemCounts* first, const std::function<void()>& body) {
+  const ItemCounts* const outer = std::exchange(firstCounts_, first ? first : firstCounts_);
+  try {
+    body();
+  } catch (...) {
+    firstCounts_ = outer;
+    throw;
+  }
+  firstCounts_ = outer;
 }
 
 void LocalTables::refillItems(const std::vector<ItemRow>& records) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -36,6 +37,9 @@ class LocalTables {
   /// none), unless the tables show that already: a reply that comes after the items were read again, when the first
   /// tries were lost, finds its effect there, and adds nothing twice. An item that had no row is not taken from.
   void changeItemOnce(int no, const ItemCounts& before, int change);
+  /// While `body` runs, `changeItemOnce` moves counts from `first`, when there is one, in place of what it is given:
+  /// the counts from when a command was first asked, whose reply comes only now.
+  void countFrom(const ItemCounts* first, const std::function<void()>& body);
   void resetItems();
   void refillItems(const std::vector<ItemRow>& records);
 
@@ -88,6 +92,7 @@ class LocalTables {
   const Player& player_;
   Database parties_{"parties"}, advChecks_{"advChecks"}, items_{"items"}, heroes_{"heroes"},
       dragonSouls_{"dragonSouls"}, tutoChecks_{"tutoChecks"}, eventChecks_{"eventChecks"};
+  const ItemCounts* firstCounts_ = nullptr;  ///< while `countFrom` runs
 };
 
 }  // namespace tulvex

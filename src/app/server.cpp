@@ -77,10 +77,22 @@ std::string Server::requestIdOf(const std::string& url, const std::string& query
   return secureUuid();
 }
 
+FirstCounts Server::firstCountsOf(const std::string& url, const std::string& queryText) const {
+  const std::string command = url + "\n" + queryText;
+  for (const Unsettled& held : unsettled_) {
+    if (held.command == command) return held.counts;
+  }
+  return nullptr;
+}
+
+// The counts are taken when the command first goes unanswered, before anything is read again: they are those it was
+// asked from, unless another command moved the same items while it was on its way, which the overlay prevents.
 void Server::holdUnsettled(const Sent& sent) {
   const std::string command = sent.url + "\n" + sent.queryText;
+  FirstCounts counts = sent.firstCounts;
+  if (!counts && sent.changes.has(Change::Items)) counts = std::make_shared<const ItemCounts>(app_.local.itemCounts());
   std::erase_if(unsettled_, [&](const Unsettled& held) { return held.command == command; });
-  unsettled_.push_back({command, sent.requestId});
+  unsettled_.push_back({command, sent.requestId, std::move(counts)});
   if (unsettled_.size() > kUnsettledKept) unsettled_.erase(unsettled_.begin());
 }
 
@@ -89,6 +101,12 @@ void Server::holdUnsettled(const Sent& sent) {
 // HTML) says nothing of the server and leaves it held.
 bool Server::confirm(const Sent& sent) {
   return std::erase_if(unsettled_, [&](const Unsettled& held) { return held.requestId == sent.requestId; }) > 0;
+}
+
+bool Server::useReply(const Sent& sent, const Use& use, const Reply& reply) {
+  bool used = false;
+  app_.local.countFrom(sent.firstCounts.get(), [&] { used = use(reply); });
+  return used;
 }
 
 void Server::fetchAgain(Changes changes, std::function<void()> then) {
@@ -161,8 +179,11 @@ void Server::readUnread() {
 }
 
 void Server::command(const std::string& url, const std::string& queryText, Changes changes, Use use, OnReply failed) {
-  const Sent sent{
-      .url = url, .queryText = queryText, .requestId = requestIdOf(url, queryText, changes), .changes = changes};
+  const Sent sent{.url = url,
+                  .queryText = queryText,
+                  .requestId = requestIdOf(url, queryText, changes),
+                  .changes = changes,
+                  .firstCounts = firstCountsOf(url, queryText)};
   getDBdata(
       url, queryText, [this, sent, use, failed](const Reply& reply) { settle(sent, reply, use, failed); },
       sent.requestId);
@@ -173,7 +194,7 @@ void Server::settle(const Sent& sent, const Reply& reply, const Use& use, const 
     // A command sent again after it went unanswered may bring the first reply, whose additions the device fetched
     // already; so what it changed is fetched once more after the caller has stored it.
     const bool again = confirm(sent);
-    if (use(reply)) return again ? fetchAgain(sent.changes, [] {}) : void();
+    if (useReply(sent, use, reply)) return again ? fetchAgain(sent.changes, [] {}) : void();
     return fetchAgain(sent.changes, [this, sent, failed, reply] { fail(sent, reply, failed); });
   }
   if (sent.requestId.empty()) return failed(reply);
@@ -210,7 +231,8 @@ void Server::resendAfterFetching(const Sent& sent, const Use& use, const OnReply
       [this, sent, use, failed](const Reply& reply) {
         if (!reply.delivered) return fail(sent, reply, failed);
         confirm(sent);
-        if (!use(reply)) return fetchAgain(sent.changes, [this, sent, failed, reply] { fail(sent, reply, failed); });
+        if (!useReply(sent, use, reply))
+          return fetchAgain(sent.changes, [this, sent, failed, reply] { fail(sent, reply, failed); });
         fetchAgain(sent.changes, [] {});
       },
       sent.requestId);
@@ -297,8 +319,12 @@ void Server::retryGetDBdata(const std::string& url, const std::string& queryText
           if (changes.any()) app_.gm.loading.playFunc();
           return false;
         };
-        settle({.url = url, .queryText = queryText, .requestId = tries.requestId, .changes = tries.changes}, reply,
-               use, failed);
+        settle({.url = url,
+                .queryText = queryText,
+                .requestId = tries.requestId,
+                .changes = tries.changes,
+                .firstCounts = tries.firstCounts},
+               reply, use, failed);
       },
       tries.requestId);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/local_rows.h"
 #include "app/query.h"
 #include "app/reply.h"
 #include "platform/node.h"
@@ -66,11 +67,16 @@ struct Call {
   Changes changes;
 };
 
+/// The item counts from when a command was first asked, kept while its fate is unknown. Only a command asked again
+/// after it went unanswered has them (`Server::firstCountsOf`).
+using FirstCounts = std::shared_ptr<const ItemCounts>;
+
 /// What the tries of one retried command share.
 struct Tries {
   std::string requestId;
   Changes changes;
   int tryNumber = 1;
+  FirstCounts firstCounts;
 };
 
 /// Sends requests to the game server. Nothing cancels one: its callback runs even after the scene has been left.
@@ -133,7 +139,9 @@ class Server {
     const std::string url = address(call.endpoint);
     const std::string queryText = call.query.text();
     retryGetDBdata(url, queryText, use, std::move(onFailure),
-                   {.requestId = requestIdOf(url, queryText, call.changes), .changes = call.changes});
+                   {.requestId = requestIdOf(url, queryText, call.changes),
+                    .changes = call.changes,
+                    .firstCounts = firstCountsOf(url, queryText)});
   }
 
   /// Whether a reply that arrived is the command's outcome, which it has then been handed. Only a reply that cannot be
@@ -152,6 +160,10 @@ class Server {
   /// The id to send a command with: that of the same command (address and query text) whose fate is still unknown,
   /// so that the server acts on it once however often the player asks; else a new one. None for a read.
   std::string requestIdOf(const std::string& url, const std::string& queryText, Changes changes);
+  /// The item counts from when the same command first went unanswered; none when its fate is not unknown. Its reply
+  /// counts from them in place of its caller's: the caller took those after the tables were read again, and they may
+  /// hold what the server did on the first asking, whose reply the server now sends again.
+  FirstCounts firstCountsOf(const std::string& url, const std::string& queryText) const;
   /// Runs `then` once what changed has been fetched again; at once when nothing did. What was read is no longer
   /// unread, what was not is, and the views that show what was read draw themselves again.
   void fetchAgain(Changes changes, std::function<void()> then);
@@ -219,11 +231,13 @@ class Server {
   struct Sent {
     std::string url, queryText, requestId;
     Changes changes;
+    FirstCounts firstCounts;
   };
   /// A command whose every attempt went unanswered, by what it sends. The server keeps the replies of an account's
   /// last hundred commands; these few are far fewer.
   struct Unsettled {
     std::string command, requestId;
+    FirstCounts counts;  ///< when it was first asked, if it can change items
   };
   static constexpr size_t kUnsettledKept = 32;
   /// A view that draws itself again after a read (`onReread`).
@@ -261,6 +275,8 @@ class Server {
   /// A reply from the server tells the fate of the command with that id. Says whether it had gone unanswered before.
   bool confirm(const Sent& sent);
   void holdUnsettled(const Sent& sent);
+  /// Hands the reply to `use`, counting items from the first asking's counts when there are any.
+  bool useReply(const Sent& sent, const Use& use, const Reply& reply);
 
   App& app_;
   std::vector<Unsettled> unsettled_;  ///< oldest first

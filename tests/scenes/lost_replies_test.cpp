@@ -46,6 +46,10 @@ const LostCommand kResentCommands[] = {
      "lose item.php 60\ntap 256 396\nwait idle"},
     {"sale", "open mode_inventory\ntap \"消耗品\"\ntap item/40001.png\nwait 20\ntap \"売却\"\ntap \"＋\"",
      "lose shop.php 60\ntap 160 323\nwait idle", 40001},
+    // The failure is told over the open dialog, the items are read again with the sale in them, and the player sells
+    // once more: the server answers with its first reply, which must not take the items off again.
+    {"sale asked again", "open mode_inventory\ntap \"消耗品\"\ntap item/40001.png\nwait 20\ntap \"売却\"\ntap \"＋\"",
+     "lose shop.php 70\ntap 160 323\nwait idle\ntap 160 323\nwait idle", 40001},
     {"potion", "open mode_inventory\ntap \"消耗品\"\ntap item/40004.png\nwait 20\ntap \"使用\"\ntap 160 95",
      "lose item.php 60\ntap 160 354\nwait idle", 40004},
     {"shop's sale", "open mode_shop", "lose shop.php 60\ntap \"売却\"\nwait idle"},
