@@ -122,6 +122,25 @@ INSTANTIATE_TEST_SUITE_P(LostReplies, ResentCommand, testing::ValuesIn(kResentCo
   return name;
 });
 
+// The sale dialog stays open under the failure, and shows the count that the items' read brought.
+TEST_F(VeteranGame, AnOpenSaleDialogTakesTheCountOfTheItemsReadAfterALostSale) {
+  play(R"(
+    home
+    open mode_inventory
+    tap "消耗品"
+    tap item/40001.png
+    wait 20
+    tap "売却"
+    tap "＋"
+    expect "所持数  50"
+    lose shop.php 70
+    tap 160 323
+    wait idle
+    expect "所持数  48"
+    expect "2/48"
+  )");
+}
+
 using Driver = BareClient;
 
 TEST_F(Driver, RefusesToLoseWhatNoCommandSendsAndToJudgeAgreementUnderAnAlert) {

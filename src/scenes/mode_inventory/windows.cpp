@@ -33,7 +33,8 @@ CountWindow::CountWindow(Group& parent, InventoryScene& scene, const InventoryIt
   setImage(this, kBar).stretched(180, 25).at(160, top_ + 25);
   fitWidth(flexibleLengthText(this, item.name, {13, {50, 50, 50}, Outline::None}, 60).at(160, top_ + 25), 172);
   makeItemThum(this, app_, item.no, {.rank = item.rank}).at(103, top_ + 77).scaled(1.3);
-  drawText(this, fmt::format("所持数  {}", item.qty), {13}).leftAt(146, top_ + 63);
+  heldText_ = drawText(this, fmt::format("所持数  {}", item.qty), {13}).leftAt(146, top_ + 63);
+  app_.server.onReread(this, Change::Items, [this](Changes) { onItemsRead(); });
 
   drawText(this, "個数を選択", {13}).at(160, top_ + 124);
   minus_ = makeGeneralButton(this, kSquare, rowX - 50, top_ + 150, "－", {13, 0.6});
@@ -43,6 +44,14 @@ CountWindow::CountWindow(Group& parent, InventoryScene& scene, const InventoryIt
   setImage(this, kBar).stretched(185, 35).at(160, top_ + 190);
   drawText(this, totalCaption, {13, kBlack, Outline::None}).leftAt(80, top_ + 190);
   total_ = drawText(this, "", {15, {218, 11, 0}, Outline::None}).rightAt(240, top_ + 190);
+}
+
+void CountWindow::onItemsRead() {
+  const int held = app_.local.itemCount(item_.no);
+  if (held <= 0 || held == item_.qty) return;
+  item_.qty = held;
+  heldText_->setText(fmt::format("所持数  {}", held));
+  setCount(count_);
 }
 
 void CountWindow::setCount(int count) {

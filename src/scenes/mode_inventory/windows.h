@@ -42,14 +42,18 @@ class CountWindow : public Group {
 
   InventoryScene& scene_;
   App& app_;
-  const InventoryItem item_;
+  InventoryItem item_;  ///< Its count follows the tables.
   const double top_;
   int count_ = 1;
   Ref<GeneralButton> minus_, plus_;
   Ref<Text> total_;
 
  private:
-  Ref<Text> countText_;
+  /// Draws the count held again after a read, as after a command whose outcome was not known. A count that came
+  /// down to nothing stays, so that the player can still ask again for what went unanswered.
+  void onItemsRead();
+
+  Ref<Text> heldText_, countText_;
 };
 
 }  // namespace tulvex::inventory
