@@ -5,9 +5,10 @@
 # Usage: tests/leak_checker_retry.sh PROGRAM [ARGUMENT...]
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
-"$@" 2>"$errors"
+# The errors are shown as they come, so that a run that hangs still tells what it wrote.
+"$@" 2> >(tee "$errors" >&2)
 status=$?
-cat "$errors" >&2
+wait $!
 if ((status != 0)) && grep -q "LeakSanitizer has encountered a fatal error" "$errors" &&
   ! grep -q "ERROR: LeakSanitizer: detected memory leaks" "$errors"; then
   echo "The leak checker crashed after the run; it runs once more." >&2
