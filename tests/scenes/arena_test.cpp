@@ -24,6 +24,26 @@ struct Arena : VeteranGame {
   }
 
   int rankOf(const Client& player) { return ask(player, "arena.php", "t@check")["myrank"].toInt(); }
+
+  /// With the day's matches of the league used up, buys a refill whose every reply and the arena's reading after it
+  /// are lost, and waits until the failure has been told.
+  void loseARefill(const std::string& league, const std::string& scene, const std::string& endpoint) {
+    play("home");
+    sandbox.server().edit([&](dev::World& world) {
+      dev::todaysDocument(world, world.account(app.player.AID), league + "Today")["matches"] = 5;
+    });
+    play(fmt::format(R"(
+      open {}
+      expect "0/5"
+      tap "対戦回数 回復"
+      wait "OK"
+      lose {} 30
+      tap "OK"
+      wait "通信エラーが発生しました"
+      wait idle
+    )",
+                     scene, endpoint));
+  }
 };
 
 /// Watches the newest replay, and gives the frames that it took and how it ended for the viewer.
@@ -137,19 +157,8 @@ TEST_F(Arena, RefusalsChangeNothingAndTheCoolDownEndsByItself) {
 // offer asked for again: the count is drawn anew from the server, which had refilled it, and the question drawn on
 // the old count closes instead of covering the screen with buttons that no longer act.
 TEST_F(Arena, TheCountComesBackAfterALostRefillAndTakesItsOpenQuestionAlong) {
-  play("home");
-  sandbox.server().edit([&](dev::World& world) {
-    dev::todaysDocument(world, world.account(app.player.AID), "arenaToday")["matches"] = 5;
-  });
+  loseARefill("arena", "mode_arena", "arena.php");
   play(R"(
-    open mode_arena
-    expect "0/5"
-    tap "対戦回数 回復"
-    wait "OK"
-    lose arena.php 30
-    tap "OK"
-    wait "通信エラーが発生しました"
-    wait idle
     expect "0/5"
     tap "対戦回数 回復"
     wait "5/5"
@@ -163,24 +172,8 @@ TEST_F(Arena, TheCountComesBackAfterALostRefillAndTakesItsOpenQuestionAlong) {
 
 // The grand arena's count heals the same way, with no second tap.
 TEST_F(Arena, TheGrandArenasCountComesBackAfterALostRefill) {
-  play("home");
-  sandbox.server().edit([&](dev::World& world) {
-    dev::todaysDocument(world, world.account(app.player.AID), "grandArenaToday")["matches"] = 5;
-  });
-  play(R"(
-    open mode_grandArena
-    expect "0/5"
-    tap "対戦回数 回復"
-    wait "OK"
-    lose grandArena.php 30
-    tap "OK"
-    wait "通信エラーが発生しました"
-    wait idle
-    wait 660
-    expect "5/5"
-    expect "相手を見る"
-    wait idle
-  )");
+  loseARefill("grandArena", "mode_grandArena", "grandArena.php");
+  play("wait 660\nexpect \"5/5\"\nexpect \"相手を見る\"\nwait idle");
   EXPECT_TRUE(agreesWithServer(client));
 }
 
