@@ -1,5 +1,8 @@
 #include "chara/recipe_words.h"
 
+// The recipes of the first sixteen heroes, one record each: the look, the rig and every motion with its effects. Only
+// data: the painter reads it through `characters()`, and the later heroes and the monsters stand in files beside.
+
 namespace tulvex::figures {
 
 std::vector<Character> firstHeroes() {

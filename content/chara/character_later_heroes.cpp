@@ -1,5 +1,7 @@
 #include "chara/recipe_words.h"
 
+// The recipes of the later sixteen heroes, as in character_first_heroes.cpp.
+
 namespace tulvex::figures {
 
 std::vector<Character> laterHeroes() {
