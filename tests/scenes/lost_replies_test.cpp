@@ -122,23 +122,35 @@ INSTANTIATE_TEST_SUITE_P(LostReplies, ResentCommand, testing::ValuesIn(kResentCo
   return name;
 });
 
-// The sale dialog stays open under the failure, and shows the count that the items' read brought.
+// The sale dialog stays open under the failure, and shows the count that the items' read brought. When that read
+// shows none left, the dialog stays as it was, so that the player can still sell again for free what went unanswered.
 TEST_F(VeteranGame, AnOpenSaleDialogTakesTheCountOfTheItemsReadAfterALostSale) {
-  play(R"(
-    home
-    open mode_inventory
-    tap "消耗品"
-    tap item/40001.png
-    wait 20
-    tap "売却"
-    tap "＋"
-    expect "所持数  50"
-    lose shop.php 70
-    tap 160 323
-    wait idle
-    expect "所持数  48"
-    expect "2/48"
-  )");
+  struct Case {
+    const char *choice, *before, *held, *count;
+  };
+  // The second sells what the first left.
+  for (const auto& [choice, before, held, count] : {Case{"＋", "50", "48", "2/48"}, Case{"MAX", "48", "48", "48/48"}}) {
+    SCOPED_TRACE(choice);
+    play(fmt::format(R"(
+      home
+      open mode_inventory
+      tap "消耗品"
+      tap item/40001.png
+      wait 20
+      tap "売却"
+      tap "{}"
+      expect "所持数  {}"
+      lose shop.php 70
+      tap 160 323
+      wait idle
+      expect "所持数  {}"
+      expect "{}"
+      tap 160 323
+      wait idle
+      agrees
+    )",
+                     choice, before, held, count));
+  }
 }
 
 using Driver = BareClient;
