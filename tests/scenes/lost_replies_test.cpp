@@ -50,6 +50,11 @@ const LostCommand kResentCommands[] = {
     // once more: the server answers with its first reply, which must not take the items off again.
     {"sale asked again", "open mode_inventory\ntap \"消耗品\"\ntap item/40001.png\nwait 20\ntap \"売却\"\ntap \"＋\"",
      "lose shop.php 70\ntap 160 323\nwait idle\ntap 160 323\nwait idle", 40001},
+    // The second sale goes unanswered too: the counts of the first asking are still those counted from.
+    {"sale asked a third time",
+     "open mode_inventory\ntap \"消耗品\"\ntap item/40001.png\nwait 20\ntap \"売却\"\ntap \"＋\"",
+     "lose shop.php 70\ntap 160 323\nwait idle\nlose shop.php 70\ntap 160 323\nwait idle\ntap 160 323\nwait idle",
+     40001},
     {"potion", "open mode_inventory\ntap \"消耗品\"\ntap item/40004.png\nwait 20\ntap \"使用\"\ntap 160 95",
      "lose item.php 60\ntap 160 354\nwait idle", 40004},
     {"shop's sale", "open mode_shop", "lose shop.php 60\ntap \"売却\"\nwait idle"},
