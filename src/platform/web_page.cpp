@@ -4,11 +4,12 @@
 
 #include <cmath>
 #include <map>
+#include <new>
 #include <set>
 #include <utility>
 
 #include "platform/drawables.h"
-#include "platform/html_depth.h"
+#include "platform/html_bounds.h"
 #include "platform/pictures.h"
 #include "platform/url.h"
 
@@ -20,10 +21,26 @@ namespace html = litehtml;
 constexpr int kDefaultFontSize = 14;
 constexpr int kBoldWeight = 600;
 constexpr size_t kMaxResources = 200;
-// Far below the depths at which the layout runs out of stack, in every build, on the game's thread: that of the
-// elements, and that of the blocks of a style sheet.
-constexpr size_t kDeepestLaidOut = 500;
-constexpr size_t kDeepestStyle = 64;
+
+// What a page may hold. The layout walks the elements, the blocks of a style sheet and the brackets of a selector by
+// recursion, so their depths stay far below those at which it runs out of stack in every build. Its time grows with
+// the elements times the selectors, with each ancestor tried for each step of a selector to any ancestor, and twice
+// over for each table cell nested in another; the figures keep the worst page within about a second, and a support
+// or news page well within them.
+constexpr size_t kLargestPage = size_t{2} << 20;
+constexpr size_t kMostTags = 50'000;  // bounds the parser's own time, which grows with the depth times the tags
+constexpr size_t kParserMemory = size_t{64} << 20;
+constexpr size_t kDeepestLaidOut = 256;
+constexpr size_t kMostElements = 5'000;
+constexpr size_t kMostTextBytes = size_t{256} << 10;
+constexpr size_t kDeepestStyle = 16;
+constexpr size_t kDeepestBrackets = 16;
+constexpr size_t kLongestSelector = 1'024;
+constexpr size_t kDeepestCells = 8;
+// In units of trying one step of a selector on one element, about 20 ns here; matching a selector at all costs as
+// much as 25 of them.
+constexpr double kMostMatching = 2.5e7;
+constexpr double kMatchingPerSelector = 25;
 
 constexpr const char* kDefaultStyle = R"(
   html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, form, center, blockquote, address,
@@ -46,29 +63,86 @@ constexpr const char* kDefaultStyle = R"(
 
 Color toColor(html::web_color c) { return {1.0 * c.red, 1.0 * c.green, 1.0 * c.blue, 1.0 * c.alpha}; }
 
+/// The ways of choosing `k` of `n`, past which counting is pointless.
+double choices(size_t n, size_t k) {
+  if (k > n) return 0;
+  double ways = 1;
+  for (size_t i = 0; i < k && ways < kMostMatching; ++i) ways = ways * static_cast<double>(n - i) / static_cast<double>(i + 1);
+  return ways;
+}
+
+/// The most the layout can spend matching these selectors on the elements of the page.
+double matchingCost(const std::vector<size_t>& openSteps, const HtmlShape& page) {
+  double cost = 0;
+  for (const size_t steps : openSteps) {
+    for (size_t depth = 1; depth < page.elementsAtDepth.size() && cost <= kMostMatching; ++depth) {
+      cost += static_cast<double>(page.elementsAtDepth[depth]) * (kMatchingPerSelector + choices(depth, steps));
+    }
+  }
+  return cost;
+}
+
+bool styleFits(const CssShape& css) {
+  return css.blockDepth <= kDeepestStyle && css.bracketDepth <= kDeepestBrackets &&
+         css.longestSelector <= kLongestSelector;
+}
+
+/// How deeply the table cells that the layout will size nest, each in another.
+size_t cellNesting(const html::element::ptr& root) {
+  size_t deepest = 0;
+  std::vector<std::pair<html::element::ptr, size_t>> due{{root, 0}};
+  while (!due.empty()) {
+    auto [element, cells] = std::move(due.back());
+    due.pop_back();
+    if (element->get_display() == html::display_table_cell) deepest = std::max(deepest, ++cells);
+    for (size_t i = 0; i < element->get_children_count(); ++i) {
+      due.emplace_back(element->get_child(static_cast<int>(i)), cells);
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 class WebPage::Impl final : public html::document_container {
  public:
   Impl(Fonts& fonts, Size view, std::string url, std::string source)
-      : fonts_(fonts), view_(view), url_(std::move(url)), source_(std::move(source)), fits_(canLayOut(source_)) {
+      : fonts_(fonts), view_(view), url_(std::move(url)), source_(std::move(source)) {
     context_.load_master_stylesheet(kDefaultStyle);
+    try {
+      fits_ = admit();
+    } catch (const std::bad_alloc&) {
+      fits_ = false;
+    }
   }
 
-  void paint(Parent sheet) {
+  bool paint(Parent sheet) {
     document.reset();
     faces_.clear();
     imported_.clear();
     base_ = url_;
-    if (!fits_) return;
+    matching_ = pageMatching_;
+    if (!fits_) return false;
     sheet_ = sheet;
-    document = html::document::createFromUTF8(source_.c_str(), this, &context_);
-    document->render(static_cast<int>(view_.width));
-    const html::position all(0, 0, static_cast<int>(view_.width),
-                             std::max(document->height(), static_cast<int>(view_.height)));
-    document->draw(0, 0, 0, &all);
-    endRun();
+    try {
+      document = html::document::createFromUTF8(source_.c_str(), this, &context_);
+      if (cellNesting(document->root()) > kDeepestCells) fits_ = false;
+      if (fits_) {
+        document->render(static_cast<int>(view_.width));
+        const html::position all(0, 0, static_cast<int>(view_.width),
+                                 std::max(document->height(), static_cast<int>(view_.height)));
+        document->draw(0, 0, 0, &all);
+        endRun();
+      }
+    } catch (const std::bad_alloc&) {
+      fits_ = false;
+    }
+    if (!fits_) {
+      run_ = {};
+      document.reset();
+    }
     sheet_ = nullptr;
+    return fits_;
   }
 
   html::uint_ptr create_font(const char*, int size, int weight, html::font_style, unsigned decoration,
@@ -148,7 +222,10 @@ class WebPage::Impl final : public html::document_container {
     base = resolve(url, base.c_str());
     // A sheet that imports itself is read once, and one nested too deeply is left out.
     if (imported_.insert(base).second) text = resourceAt(base).bytes;
-    if (cssNestingDepth(text) > kDeepestStyle) text.clear();
+    const CssShape css = measureCss(text);
+    const double matching = matchingCost(css.openSteps, shape_);
+    if (!styleFits(css) || matching_ + matching > kMostMatching) return text.clear();
+    matching_ += matching;
   }
 
   void get_client_rect(html::position& client) const override {
@@ -209,6 +286,28 @@ class WebPage::Impl final : public html::document_container {
     return {.text = std::move(text), .size = faceOf(font).size, .bold = faceOf(font).bold};
   }
 
+  /// Whether the page, as the parser builds it, and its own style sheets stay within what the layout can take.
+  bool admit() {
+    const std::string_view page = std::string_view(source_).substr(0, source_.find('\0'));  // read as a C string
+    if (page.size() > kLargestPage || tagsAtMost(page) > kMostTags) return false;
+    auto shape = parseHtmlShape(page, kParserMemory);
+    if (!shape || shape->depth > kDeepestLaidOut || shape->elements > kMostElements ||
+        shape->textBytes > kMostTextBytes) {
+      return false;
+    }
+    shape_ = std::move(*shape);
+    static const CssShape master = measureCss(kDefaultStyle);
+    std::vector<size_t> selectors = master.openSteps;
+    for (const std::string& style : shape_.styles) {
+      const CssShape css = measureCss(style);
+      if (!styleFits(css)) return false;
+      selectors.insert(selectors.end(), css.openSteps.begin(), css.openSteps.end());
+    }
+    shape_.styles.clear();
+    pageMatching_ = matchingCost(selectors, shape_);
+    return pageMatching_ <= kMostMatching;
+  }
+
   void endRun() {
     const Run run = std::exchange(run_, {});
     if (run.text.find_first_not_of(' ') == std::string::npos) return;
@@ -238,7 +337,9 @@ class WebPage::Impl final : public html::document_container {
   Fonts& fonts_;
   Size view_;
   std::string url_, base_, source_;
-  bool fits_;
+  bool fits_ = false;
+  HtmlShape shape_;
+  double pageMatching_ = 0, matching_ = 0;  ///< The page's own selectors, and with those imported so far.
   html::context context_;
   std::vector<Face> faces_;
   std::set<std::string> imported_;
@@ -251,11 +352,7 @@ WebPage::WebPage(Fonts& fonts, Size view, std::string url, std::string html)
 
 WebPage::~WebPage() { impl_->document.reset(); }
 
-bool WebPage::canLayOut(std::string_view html) {
-  return htmlNestingDepth(html, kDeepestLaidOut) <= kDeepestLaidOut && styleNestingDepth(html) <= kDeepestStyle;
-}
-
-void WebPage::paint(Parent sheet) { impl_->paint(sheet); }
+bool WebPage::paint(Parent sheet) { return impl_->paint(sheet); }
 std::vector<std::string> WebPage::takeWanted() { return std::exchange(impl_->wanted, {}); }
 double WebPage::height() const { return impl_->document ? impl_->document->height() : 0; }
 

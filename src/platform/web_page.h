@@ -17,13 +17,10 @@ class WebPage {
   WebPage(Fonts& fonts, Size view, std::string url, std::string html);
   ~WebPage();
 
-  /// Whether the page's elements and the blocks of its style elements nest no deeper than the layout can follow. A
-  /// page that does is never laid out: the layout walks both by recursion, and a page nested a few thousand levels
-  /// deep would exhaust the stack. A style sheet that it imports and that nests too deeply is left out.
-  static bool canLayOut(std::string_view html);
-
-  /// Lays the page out with what has been supplied so far, and draws it from the group's origin.
-  void paint(Parent sheet);
+  /// Lays the page out with what has been supplied so far, and draws it from the group's origin. False, with nothing
+  /// drawn, for a page larger, deeper or costlier to lay out than the game can wait for, as the parser builds it, or
+  /// one that memory ran out for. A style sheet that it imports and that the layout could not take is left out.
+  bool paint(Parent sheet);
   /// The web addresses of the pictures and style sheets met since the last call.
   std::vector<std::string> takeWanted();
   void supply(const std::string& url, std::string bytes);

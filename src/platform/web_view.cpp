@@ -57,7 +57,6 @@ void WebView::load(const std::string& url, int redirects) {
 }
 
 void WebView::show(const std::string& url, std::string html) {
-  if (!WebPage::canLayOut(html)) html = kFailurePage;
   page_ = std::make_unique<WebPage>(stage().fonts, size_, url, std::move(html));
   ++pages_;
   fetching_ = 0;
@@ -67,7 +66,13 @@ void WebView::show(const std::string& url, std::string html) {
 
 void WebView::paint() {
   sheet_->clear();
-  page_->paint(sheet_);
+  if (!page_->paint(sheet_)) {
+    sheet_->clear();
+    page_ = std::make_unique<WebPage>(stage().fonts, size_, "", kFailurePage);
+    ++pages_;
+    fetching_ = 0;
+    page_->paint(sheet_);
+  }
   scrollTo(offset_);
   fetchResources();
 }

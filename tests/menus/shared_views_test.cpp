@@ -236,6 +236,19 @@ TEST_F(SharedViews, APageWearsTheTitleItWasOpenedWithAndAnUntitledOneNone) {
   EXPECT_FALSE(showsPicture("image/home/title.png"));
 }
 
+TEST_F(SharedViews, AHostileSupportPageShowsTheFailurePageAndTheCrossClosesIt) {
+  std::string page;
+  for (int i = 0; i < 20000; ++i) page += "<td><div></td>";
+  sandbox.server().intercept([&](const dev::Exchange& request) {
+    if (!request.query.starts_with("/pages/support")) return dev::Interception{};
+    return dev::Interception{.action = dev::Interception::Answer, .body = page};
+  });
+  supportFunc(app, app.gm.web_view);
+  EXPECT_TRUE(client.stepUntil([&] { return tools::find(app.stage, true, "ページを開けませんでした").has_value(); }));
+  tapOn(false, "batsu.png");
+  EXPECT_TRUE(app.gm.web_view->empty());
+}
+
 TEST_F(SharedViews, AnAccountThatIsNotTheDevicesIsReported) {
   int passed = 0, reports = 0;
   sandbox.server().intercept([&](const dev::Exchange& request) {

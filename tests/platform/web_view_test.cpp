@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <ctime>
 #include <deque>
 #include <map>
 
-#include "platform/html_depth.h"
+#include "platform/html_bounds.h"
 #include "platform/stage.h"
 #include "platform/url.h"
 
@@ -105,23 +108,17 @@ std::string repeated(std::string_view piece, int times) {
   return text;
 }
 
-TEST_F(Browsing, APageNestedTooDeeplyToLayOutShowsTheFailurePage) {
-  std::string deep;
-  for (int i = 0; i < 20000; ++i) deep += "<div>";
-  open(deep + "ふかい");
-  EXPECT_EQ(findText(*view, "ふかい"), nullptr);
-  EXPECT_NE(findText(*view, "ページを開けませんでした"), nullptr);
-  open(repeated("<div>", 490) + "あさい");
-  EXPECT_NE(findText(*view, "あさい"), nullptr);
-  // Blocks of a style sheet nest by recursion too.
-  const std::string rules = repeated("@media screen {", 20000) + "p { color: #f00 }" + repeated("}", 20000);
-  open("<STYLE>" + rules + "</STYLE><p>あかい</p>");
-  EXPECT_EQ(findText(*view, "あかい"), nullptr);
-  EXPECT_NE(findText(*view, "ページを開けませんでした"), nullptr);
-  site.pages["http://a.test/deep.css"] = {.status = 200, .body = rules};
-  open("<style>@import url(/deep.css); /* { */ p { content: '{' }</style><p>くろい</p>");
-  EXPECT_EQ(findText(*view, "くろい")->fill, kBlack);
-}
+/// The time that the test's thread spent working, and the most memory the process ever held.
+struct Cost {
+  static Cost now() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {cpu.tv_sec + cpu.tv_nsec / 1e9, usage.ru_maxrss / 1024.0};
+  }
+  double seconds, peakMegabytes;
+};
 
 std::string differentBolds(int count) {
   std::string text;
@@ -129,39 +126,77 @@ std::string differentBolds(int count) {
   return text;
 }
 
-TEST(HtmlNesting, NeverCountsBelowWhatTheParserBuildsAndForgivesWhatItCloses) {
-  constexpr size_t kLimit = 500;
-  // Each of these builds a page more than 600 levels deep, though most of its tags look closed.
-  const std::string deep[] = {
-      repeated("<div>", 600),
-      repeated("<DIV class='a>b'>", 600),
-      repeated("<span><div></span>", 600),  // a stray end tag stops at the block
-      repeated("<form><div></form>", 600),  // a form's end leaves its content open
-      "<body>" + repeated("<div>", 300) + "</body>" + repeated("<div>", 300),
-      "<div>" + differentBolds(300) + "</div>x" + repeated("<div>", 300),  // closed, and opened again by the text
-      "<svg><title>" + repeated("<g>", 600) + "</title></svg>",
-      repeated("<table><tr><td>", 200),
-      repeated("<ul><li>", 300),
-      "<p>" + repeated("<i>", 600) + "<!-- </i> -->",
+constexpr double kLongestHoldSeconds = 1.0;
+constexpr double kMostMegabytes = 1024;
+
+std::string nestedCells(int levels) { return "<p>" + repeated("<table><tr><td>", levels) + "おく"; }
+
+TEST_F(Browsing, AHostilePageShowsTheFailurePageQuicklyAndInLittleMemory) {
+  const std::string deepNot = repeated(":not(", 50000) + "p" + repeated(")", 50000);
+  const std::string longSelector = repeated("div ", 100000) + "p";
+  const std::pair<std::string, std::string> pages[] = {
+      {"cells", repeated("<td><div></td>", 20000)},
+      {"rows", repeated("<tr><span></tr>", 20000)},
+      {"captions", repeated("<caption><div></caption>", 20000)},
+      {"heads", repeated("<th><div></th>", 20000)},
+      {"bodies", repeated("<tbody><div></tbody>", 20000)},
+      {"fewer cells", repeated("<td><div></td>", 10000)},
+      {"a negation 50,000 deep", "<style>div" + deepNot + " { color: #f00 }</style>"},
+      {"in an attribute", "<p style='width: " + repeated("calc(", 50000) + "'>"},
+      {"a selector of 100,000 steps", "<style>" + longSelector + " { color: #f00 }</style>"},
+      {"50 MB of text", std::string(50 << 20, 'a')},
+      {"tables in tables", nestedCells(20)},
+      // Each step to an ancestor multiplies the ancestors tried when the selector fails.
+      {"a selector that tries every ancestor", "<style>p div div div span {}</style>" + repeated("<div>", 200) +
+                                                    repeated("<span>あ</span>", 50)},
+      // Each paragraph opens again all the bold elements still open.
+      {"formatting opened again", "<p>" + differentBolds(2000) + repeated("<p>x", 20000)},
+      {"too many elements", repeated("<p>x", 20000)},
   };
-  for (const std::string& page : deep) EXPECT_GT(htmlNestingDepth(page, kLimit), kLimit) << page.substr(0, 40);
-  // Long pages whose elements close one another as the parser closes them.
-  const std::string shallow[] = {
-      "<ul>" + repeated("<li>項目", 2000) + "</ul>",
-      repeated("<p>段落", 2000),
-      "<dl>" + repeated("<dt>語<dd>説明", 1000) + "</dl>",
-      "<table>" + repeated("<tr><td>a<td>b", 1000) + "</table>",
-      repeated("<p><b>太字</b><br><img src=a.png></p>", 2000),
-      repeated("<div><p>a</div>", 2000),
-      "<script>" + repeated("<div>", 2000) + "</script>",
-      "<svg>" + repeated("<path d='M0 0'/>", 2000) + "</svg>",
-  };
-  for (const std::string& page : shallow) EXPECT_LT(htmlNestingDepth(page, kLimit), 12u) << page.substr(0, 40);
+  for (const auto& [name, html] : pages) {
+    const Cost before = Cost::now();
+    open("<p>ひらく</p>" + html);
+    const Cost after = Cost::now();
+    EXPECT_NE(findText(*view, "ページを開けませんでした"), nullptr) << name;
+    EXPECT_EQ(findText(*view, "ひらく"), nullptr) << name;
+    EXPECT_LT(after.seconds - before.seconds, kLongestHoldSeconds) << name;
+    EXPECT_LT(after.peakMegabytes - before.peakMegabytes, kMostMegabytes) << name;
+  }
 }
 
-TEST(HtmlNesting, AStyleSheetThatEndsInAnOpenStringStopsAtItsEnd) {
-  const std::string page = "a{b{content:'x}}}";
-  EXPECT_EQ(cssNestingDepth(std::string_view(page).substr(0, 14)), 2u);
+TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
+  const std::string pages[] = {
+      repeated("<div>", 200) + "ひらく",
+      nestedCells(8) + "<p>ひらく",
+      "<style>body div p span { color: #f00 }</style>" + repeated("<div>", 20) + "<p><span>ひらく</span>",
+      repeated("<p>x", 3000) + "<p>ひらく",
+      "<p style='width: calc(100% - 10px)'>ひらく",
+  };
+  for (const std::string& html : pages) {
+    open(html);
+    EXPECT_NE(findText(*view, "ひらく"), nullptr) << html.substr(0, 60);
+  }
+}
+
+TEST_F(Browsing, AStyleSheetTheLayoutCannotTakeIsLeftOut) {
+  const std::string nested = repeated("@media screen {", 20000) + "p { color: #f00 }" + repeated("}", 20000);
+  open("<STYLE>" + nested + "</STYLE><p>あかい</p>");
+  EXPECT_EQ(findText(*view, "あかい"), nullptr) << "a page's own sheet fails the page";
+  for (const std::string& sheet : {nested, "p" + repeated(":not(", 100) + "a" + repeated(")", 100) + " { color: #f00 }",
+                                   "p " + repeated("div ", 40) + " span { color: #f00 }"}) {
+    site.pages["http://a.test/deep.css"] = {.status = 200, .body = sheet + " p { color: #f00 }"};
+    open("<style>@import url(/deep.css); /* { */ p { content: '{' }</style>" + repeated("<div>", 100) + "<p>くろい</p>");
+    ASSERT_NE(findText(*view, "くろい"), nullptr) << sheet.substr(0, 40);
+    EXPECT_EQ(findText(*view, "くろい")->fill, kBlack) << sheet.substr(0, 40);
+  }
+}
+
+TEST(CssShape, CountsTheStepsThatTryEveryAncestorOrSibling) {
+  const CssShape css = measureCss("a b > c, d ~ e f, g:not(h i) { x: y } @media screen { j k {} } /* l m { */ n{}");
+  EXPECT_EQ(css.openSteps, (std::vector<size_t>{1, 2, 0, 1, 0}));
+  EXPECT_EQ(css.blockDepth, 2u);
+  EXPECT_EQ(css.bracketDepth, 1u);
+  EXPECT_EQ(measureCss("a{b{content:'x}}}").blockDepth, 2u) << "a string ends at the end of the sheet";
 }
 
 TEST(Url, ADomainCoversItsSubdomainsAndNothingThatOnlyLooksLikeIt) {
