@@ -28,6 +28,9 @@ struct Calendar {
   bool claimedToday = false;
   bool vipPartLeft = false;   ///< The last rewarded cell has not been doubled.
   bool vipPartWaits = false;  ///< That can be claimed now.
+
+  /// Whether something can be claimed today, as the home's mark tells.
+  bool bonusWaits() const { return !claimedToday || vipPartWaits; }
 };
 
 struct BonusClaim {

@@ -55,6 +55,7 @@ void refetch(App& app, Changes changes, std::function<void(Changes)> then) {
   if (changes.has(Change::Team)) {
     api::askPlayerData(server, counted<api::PlayerData>(countdown, Change::Team, [&app](const api::PlayerData& data) {
                          data.storeIn(app.player);
+                         app.masters.renamePlayerHero();  // a rename whose reply was lost shows in battles too
                        }));
   }
   if (changes.has(Change::Items)) {

@@ -61,6 +61,13 @@ const LostCommand kResentCommands[] = {
     {"purchase", "open mode_shop\ntap \"売却\"\nwait idle\ntap 93 164\nwait 20",
      "lose shop.php 10\ntap \"購入\"\nwait idle"},
     {"gacha", "open mode_gacha", "lose gacha.php 10\ntap 220 380\nwait 40\ntap 230 380\nwait \"の情報を\"\nwait idle"},
+    // Every try of the win's report and the one more send are lost, with the items read between them; the report
+    // from the prompt brings the server's first reply, whose drops the items read hold already.
+    {"won battle",
+     "open mode_battle_prepare\ntap stage_info/qe_startbutton.png\ninclude pick_party.steps\nwait scene "
+     "mode_battle\nwait idle",
+     "lose campaign_main.php 20\ntap battle/AUTO.png\nwait \"ネットワークエラー\"\ntap 160 240\nwait "
+     "result/next.png\nwait idle"},
     {"mail", "open mode_mailbox\ntap \"ようこそ！旅立ちの贈り物\"\nwait idle",
      "lose mail.php 60\ntap \"受け取る\"\nwait idle"},
 };

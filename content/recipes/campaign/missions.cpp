@@ -17,7 +17,8 @@ const Recipe kMissions([](Studio& studio) {
       {"daily/eliteClear", "👹"},    {"daily/gachaCnt", "🎁"},       {"daily/skillCnt", "📜"},
       {"daily/improveCnt", "🔨"},    {"daily/trialCnt", "🏛️"}, {"daily/timeriftCnt", "🌀"},
       {"daily/arenaCnt", "⚔️"}, {"daily/crusadeCnt", "⛺"},     {"daily/mercenaryCnt", "🛡️"},
-      {"daily/stamina12", "🍙"},     {"daily/stamina18", "🍖"},      {"daily/stamina21", "🍰"}};
+      {"daily/stamina12", "🍙"},     {"daily/stamina18", "🍖"},      {"daily/stamina21", "🍰"},
+      {"daily/monthlyTicket", "🎫"}, {"daily/yearTicket", "👑"},     {"daily/raidTicket", "🎟️"}};
   for (const auto& [name, emoji] : kIcons) {
     studio.picture(std::string("image/document/") + name + ".png", 100, 100,
                    [emoji = emoji](Canvas& c) { framedIcon(c, c.box(), emoji); });

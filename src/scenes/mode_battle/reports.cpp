@@ -98,9 +98,13 @@ bool unlockByStage(App& app, int64_t stage) {
   return false;
 }
 
-Win storeWin(App& app, const BattlePost& post, api::ClearReply reply, const std::map<int, int>& drops) {
+/// `before` are the item counts from when the win was first reported: a report tried again after its replies were lost
+/// may bring the server's first reply, whose drops the items read meanwhile hold already.
+Win storeWin(App& app, const BattlePost& post, api::ClearReply reply, const std::map<int, int>& drops,
+             const ItemCounts& before) {
   constexpr int kMerchantStep = 200;
   for (const auto& [no, qty] : drops) reply.reward.items.push_back({no, qty});
+  reply.reward.before = before;
   Win win{.news = storeReward(app, reply.reward)};
   if (reply.levelup) applyLevelUp(app, *reply.levelup);
   api::storeGrowth(app.local, reply.herolv);
@@ -119,11 +123,12 @@ void clearCheck(Session& session, std::function<void(const Win&)> onDone) {
   const Query query = api::clearQuery(session.app.server, session.post.cid, tally.killCount, tally.itemCount, grade);
   reportTry(
       session, withBookkeeping(query, session),
-      [&session, grade, drops = tally.itemCount, onDone = session.scene.ifLive(std::move(onDone))](const Reply& reply) {
+      [&session, grade, drops = tally.itemCount, before = session.app.local.itemCounts(),
+       onDone = session.scene.ifLive(std::move(onDone))](const Reply& reply) {
         const auto clear = tryRead(reply, api::readClearReply);
         if (!clear) return false;
         if (session.is(BattleKind::grandArena)) session.nextArenaWave = clear->next;
-        Win win = storeWin(session.app, session.post, *clear, drops);
+        Win win = storeWin(session.app, session.post, *clear, drops, before);
         win.clearGrade = grade;
         onDone(win);
         return true;

@@ -31,7 +31,10 @@ void found(GuildScene& scene, const api::GuildCharter& charter) {
 void makeEstablishView(GuildScene& scene) {
   Parent form = scene.listGroup;
   form->clear();
-  setImage(form, "image/ui/guild/list_frame.png", 160, 270);
+  const auto frame = setImage(form, "image/ui/guild/list_frame.png", 160, 270);
+  // A founding whose replies were lost may have made the guild: once the server's records or the team's figures are
+  // read again, the guild's home opens if it exists.
+  scene.app.server.onReread(frame, Change::Records | Change::Team, [&scene](Changes) { scene.enterIfInGuild(); });
   for (const auto& [label, y] : {std::pair{"ギルド名", 160}, {"ギルド説明", 216}, {"アイコン", 283}, {"コスト", 330}}) {
     drawText(form, label, {13}).leftAt(35, y);
   }

@@ -78,6 +78,16 @@ void GuildScene::enterIfJoined() {
   if (app.player.GUILDID != 0) reloadGuild();
 }
 
+void GuildScene::enterIfInGuild() {
+  api::guildCheck(app.server, [this, visit = visit()](const Answer<api::GuildDetail>& guild) {
+    if (!guild) return;
+    setGuild(app.player, guild->id, guild->name);
+    if (!visit) return;
+    closePanels();
+    makeGuildHome(*this, *guild);
+  });
+}
+
 Done<Accepted> GuildScene::awaitParting(const std::string& farewell, std::vector<Refusal> refusals) {
   const auto show = [this, farewell](Accepted) {
     notice(farewell);

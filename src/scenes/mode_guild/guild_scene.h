@@ -26,6 +26,9 @@ class GuildScene : public Scene {
   /// After a command that may have put the player into a guild: its home, if the team's figures, fetched again after
   /// the failure, name one. Else what is open stays, for another try.
   void enterIfJoined();
+  /// Asks the server, without the overlay, whether the player is in a guild now, and shows its home if so. Else what
+  /// is open stays.
+  void enterIfInGuild();
 
   /// Shows the loading overlay until this request and all that follow from it are answered, and gives the request's
   /// callback. `keep` is given the value even when the scene has been left, `show` only when it has not.

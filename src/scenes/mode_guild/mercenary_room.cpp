@@ -50,9 +50,8 @@ void recall(GuildScene& scene, int64_t id, std::optional<int64_t> income) {
     app.player.MONEY = recall.money;
     drawTopValue(app, {TopValue::Money});
   };
-  api::recallMercenary(scene.app.server, id,
-                       scene.awaitCommand<api::Recall>(
-                           show, {}, [&scene] { makeMercenaryView(scene); }, collect));
+  // Without a reply the open room, which stays as it was drawn, reads itself again (`MercenaryRoom`).
+  api::recallMercenary(scene.app.server, id, scene.awaitCommand<api::Recall>(show, {}, {}, collect));
 }
 
 /// The room is read again first, so that the popup tells what the hero has earned by now, even when the list shown
@@ -77,8 +76,7 @@ void dispatch(GuildScene& scene, int64_t id) {
     scene.notice("傭兵に出ました");
   };
   api::dispatchMercenary(scene.app.server, id,
-                         scene.awaitCommand<bool>(show, {{"countover", "傭兵に派遣できる人数を超えています"}},
-                                                  [&scene] { makeMercenaryView(scene); }));
+                         scene.awaitCommand<bool>(show, {{"countover", "傭兵に派遣できる人数を超えています"}}, {}));
 }
 
 /// The player's slots for mercenaries, and all that the guild has out.

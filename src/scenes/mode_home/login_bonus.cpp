@@ -111,7 +111,9 @@ void claim(HomeScene& scene) {
         rewardView(scene, claim);
       },
       [&scene, visit = scene.visit()] {
-        // The bonus may have been given all the same: the calendar shows whether it is still to be claimed.
+        // The bonus may have been given all the same: the calendar shows whether it is still to be claimed, and the
+        // home's status is read again on the next visit.
+        scene.app.state<HomeState>().HOMERELOAD = {};
         if (visit) openLoginBonus(scene);
       });
 }
@@ -163,8 +165,14 @@ void signInView(HomeScene& scene, const api::Calendar& calendar) {
 }  // namespace
 
 void openLoginBonus(HomeScene& scene) {
-  api::loginCalendar(scene.app.server,
-                     scene.ifLive([&scene](const api::Calendar& calendar) { signInView(scene, calendar); }));
+  api::loginCalendar(scene.app.server, scene.ifLive([&scene](const api::Calendar& calendar) {
+                       // The calendar is the server's word on whether a bonus waits, also after a claim that was lost.
+                       if (!calendar.bonusWaits()) {
+                         scene.app.state<HomeState>().HOMERELOAD.data.login = false;
+                         del(scene.loginmark);
+                       }
+                       signInView(scene, calendar);
+                     }));
 }
 
 }  // namespace tulvex::home

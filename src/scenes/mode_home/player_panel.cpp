@@ -45,29 +45,8 @@ void drawActions(HomeScene& scene, Parent panel) {
   button("クレジット", 0.3, 215, 335, [&scene] { creditView(scene); });
 }
 
-void drawPanel(HomeScene& scene, int64_t MID) {
-  auto panel = beginPopup(scene);
-  const Action close = [&scene] { closePopup(scene); };
-  onClick(scene.app.ui, dimTown(panel, 180), close);
-  makeGeneralWindow(panel, 160, 215, 275, 305)->blockInput();
-  makeCloseButton(scene.app.ui, panel, 295, 65, close);
-  drawFigures(panel, scene.app.player, MID);
-  drawActions(scene, panel);
-}
-
-}  // namespace
-
-void makePlayerDataView(HomeScene& scene) {
-  api::playerData(scene.app.server, [&scene, visit = scene.visit()](const api::PlayerData& data) {
-    data.storeIn(scene.app.player);
-    if (visit) drawPanel(scene, data.mid.value_or(scene.app.player.AID));
-  });
-}
-
-void drawPlayerBadge(HomeScene& scene) {
+void drawBadge(HomeScene& scene, Parent badge) {
   const Player& player = scene.app.player;
-  auto badge = scene.buttonGroup->addGroup();
-  badge->blockInput();
   for (const double y : {50.0, 71.0}) setImage(badge, "image/ui/home/viplv_bar.png", 226, y, 0.55);
   setImage(badge, "image/ui/home/vip.png", 214, 50);
   drawText(badge, std::to_string(player.VIPLV), {12, kWhite, Outline::None}).leftAt(234, 50);
@@ -83,6 +62,37 @@ void drawPlayerBadge(HomeScene& scene) {
   const Action open = [&scene] { makePlayerDataView(scene); };
   onClick(scene.app.ui, frame, open);
   onClick(scene.app.ui, newRect(badge, 215, 50, 100, 48, kInvisible), open);
+}
+
+void drawPanel(HomeScene& scene, int64_t MID) {
+  auto panel = beginPopup(scene);
+  const Action close = [&scene] { closePopup(scene); };
+  onClick(scene.app.ui, dimTown(panel, 180), close);
+  makeGeneralWindow(panel, 160, 215, 275, 305)->blockInput();
+  makeCloseButton(scene.app.ui, panel, 295, 65, close);
+  drawFigures(panel, scene.app.player, MID);
+  drawActions(scene, panel);
+}
+
+}  // namespace
+
+void makePlayerDataView(HomeScene& scene) {
+  api::playerData(scene.app.server, [&scene, visit = scene.visit()](const api::PlayerData& data) {
+    data.storeIn(scene.app.player);
+    scene.app.masters.renamePlayerHero();
+    if (visit) drawPanel(scene, data.mid.value_or(scene.app.player.AID));
+  });
+}
+
+void drawPlayerBadge(HomeScene& scene) {
+  auto badge = scene.buttonGroup->addGroup();
+  badge->blockInput();
+  drawBadge(scene, badge);
+  // The team's figures may be read again after a command whose reply was lost, such as a rename.
+  scene.app.server.onReread(badge, Change::Team, [&scene, badge](Changes) {
+    badge->clear();
+    drawBadge(scene, badge);
+  });
 }
 
 }  // namespace tulvex::home
