@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -83,6 +84,16 @@ void breakOff(httplib::Response& response, const std::string& body, size_t count
                                 [part = body.substr(0, count)](size_t, size_t, httplib::DataSink& sink) {
                                   if (!part.empty()) sink.write(part.data(), part.size());
                                   return false;
+                                });
+}
+
+/// For as long as the client waits for it.
+void trickle(httplib::Response& response, const Reply& reply) {
+  response.status = reply.status;
+  response.set_content_provider(reply.body.size(), reply.type,
+                                [body = reply.body](size_t offset, size_t, httplib::DataSink& sink) {
+                                  std::this_thread::sleep_for(std::chrono::seconds(1));
+                                  return sink.write(body.data() + offset, 1);
                                 });
 }
 
@@ -216,6 +227,7 @@ class DevServer::Impl {
     const Reply reply = wish.action == Interception::Answer ? Reply(wish.body) : answer(request);
     if (wish.action == Interception::DropAfter) return breakOff(response, reply.body, 0);
     if (wish.action == Interception::CutShort) return breakOff(response, reply.body, reply.body.size() / 2);
+    if (wish.action == Interception::Trickle) return trickle(response, reply);
     response.status = wish.action == Interception::Answer ? wish.status : reply.status;
     response.set_content(reply.body, reply.type);
   }

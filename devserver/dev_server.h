@@ -41,6 +41,7 @@ struct Interception {
     DropAfter,   // run the handler and keep its changes, then close the connection
     CutShort,    // the same, after half of the reply
     Answer,      // send `status` and `body` without running the handler
+    Trickle,     // run the handler and keep its changes, then send the reply a byte a second
   };
   Action action = Pass;
   int status = 200;

@@ -17,7 +17,7 @@ constexpr double kScreenshotScale = 2;
 /// An HTTP client that is done with its requests at every poll, and whose replies can be held back.
 class PatientHttp : public Http {
  public:
-  explicit PatientHttp(const Client& client) : client_(client) {}
+  PatientHttp(const Client& client, RateFloor floor) : client_(client), real_(makeHttpClient(floor)) {}
 
   void send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override {
     real_->send(request, [this, request, onDone = std::move(onDone)](HttpResponse response) {
@@ -38,11 +38,11 @@ class PatientHttp : public Http {
  private:
   const Client& client_;
   std::vector<Action> held_;
-  std::unique_ptr<Http> real_ = makeHttpClient();
+  std::unique_ptr<Http> real_;
 };
 
 Platform& configured(Platform& platform, Client& client, const ClientOptions& options) {
-  platform.http = std::make_unique<PatientHttp>(client);
+  platform.http = std::make_unique<PatientHttp>(client, options.rateFloor);
   // Beside the documents, as a phone's store keeps what it has not finished apart from the app.
   platform.store = makeSandboxStore(platform.stage, client.sandbox.home() + "/" + options.folder + ".store");
   platform.random = Random(options.seed);

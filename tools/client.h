@@ -16,6 +16,7 @@ struct ClientOptions {
   bool simulator = false;
   bool start = true;  ///< False leaves it without a scene, for tests of the layers below them.
   uint64_t seed = 1;
+  RateFloor rateFloor;  ///< Of its transfers: a test may want a slow reply lost sooner.
 };
 
 /// The real client without a window, on the sandbox's clock.

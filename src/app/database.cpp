@@ -2,8 +2,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 
+#include <array>
 #include <map>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -38,11 +41,54 @@ bool attempt(const std::string& table, Work work) {
   }
 }
 
+/// A statement over a downloaded file is cut off after this many steps of SQLite's machine, about ten times what the
+/// largest master's full read takes, and a small part of a second.
+constexpr int kStepsPerCheck = 1000;
+constexpr int kChecksPerStatement = 10'000;
+
+/// Far above what the masters hold, far below SQLite's own limits.
+constexpr std::array<std::pair<int, int>, 11> kDownloadedLimits{{
+    {SQLITE_LIMIT_LENGTH, 1'000'000},
+    {SQLITE_LIMIT_SQL_LENGTH, 100'000},
+    {SQLITE_LIMIT_COLUMN, 200},
+    {SQLITE_LIMIT_EXPR_DEPTH, 100},
+    {SQLITE_LIMIT_COMPOUND_SELECT, 4},
+    {SQLITE_LIMIT_VDBE_OP, 25'000},
+    {SQLITE_LIMIT_FUNCTION_ARG, 8},
+    {SQLITE_LIMIT_ATTACHED, 0},
+    {SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 100},
+    {SQLITE_LIMIT_VARIABLE_NUMBER, 32},
+    {SQLITE_LIMIT_TRIGGER_DEPTH, 1},
+}};
+
+/// Whether a downloaded file holds its table, and nothing else but the table's indexes and SQLite's own tables.
+constexpr const char* kPlainSchema =
+    "SELECT count(*) FILTER (WHERE type = 'table' AND name = ?1 AND sql LIKE 'CREATE TABLE %') = 1 AND "
+    "count(*) FILTER (WHERE NOT ((type = 'table' AND name = ?1 AND sql LIKE 'CREATE TABLE %') OR "
+    "(type = 'index' AND tbl_name = ?1) OR (type = 'table' AND name LIKE 'sqlite!_%' ESCAPE '!'))) = 0 "
+    "FROM sqlite_master";
+
 }  // namespace
 
 struct Database::Connection {
   SQLite::Database sqlite;
   std::map<std::string, SQLite::Statement> writes;  // prepared once, for the refills
+  int checksLeft = 0;
+
+  /// Bounds what a downloaded file's statements may cost, and takes away what they need not do.
+  void guard() {
+    sqlite3* handle = sqlite.getHandle();
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    for (const auto& [limit, value] : kDownloadedLimits) sqlite3_limit(handle, limit, value);
+    sqlite3_progress_handler(handle, kStepsPerCheck, &Connection::onSteps, this);
+  }
+  /// Gives the next statement its steps; an own file's statements are not counted.
+  void allowStatement() { checksLeft = kChecksPerStatement; }
+
+  static int onSteps(void* context) { return --static_cast<Connection*>(context)->checksLeft < 0 ? 1 : 0; }
 };
 
 Database::Database(std::string table) : table_(std::move(table)) {}
@@ -61,12 +107,34 @@ bool Database::open(const std::string& path, Worth worth) {
   });
 }
 
+bool Database::openDownloaded(const std::string& path, bool rewritable) {
+  close();
+  return attempt(table_, [&] {
+    std::unique_ptr<Connection> opened(
+        new Connection{{path, rewritable ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY}});
+    opened->guard();
+    opened->allowStatement();
+    SQLite::Statement plain(opened->sqlite, kPlainSchema);
+    plain.bind(1, table_);
+    if (!plain.executeStep() || plain.getColumn(0).getInt64() != 1) {
+      throw SQLite::Exception("it holds no plain table of its name, or more than that", SQLITE_CORRUPT);
+    }
+    opened->allowStatement();
+    if (opened->sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+      throw SQLite::Exception("it fails the integrity check", SQLITE_CORRUPT);
+    }
+    if (rewritable) opened->sqlite.exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
+    connection_ = std::move(opened);
+  });
+}
+
 void Database::close() { connection_.reset(); }
 
 bool Database::hasColumn(const std::string& name) const {
   bool found = false;
   if (!connection_) return found;
   attempt(table_, [&] {
+    connection_->allowStatement();
     SQLite::Statement columns(connection_->sqlite, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
     bindAll(columns, {table_, name});
     found = columns.executeStep();
@@ -78,6 +146,7 @@ bool Database::run(const std::string& sql, const std::vector<SqlValue>& values) 
   return connection_ && attempt(table_, [&] {
            SQLite::Statement& statement = connection_->writes.try_emplace(sql, connection_->sqlite, sql).first->second;
            statement.tryReset();
+           connection_->allowStatement();
            bindAll(statement, values);
            statement.exec();
          });
@@ -97,6 +166,7 @@ std::vector<Json> Database::getDBdataSQLite(const RowFilter& filter) const {
   if (!filter.order.empty()) sql += " ORDER BY " + filter.order;
   attempt(table_, [&] {
     SQLite::Statement select(connection_->sqlite, fmt::format("{} LIMIT {};", sql, filter.limit));
+    connection_->allowStatement();
     bindAll(select, filter.values);
     while (select.executeStep()) rows.push_back(readRow(select));
   });

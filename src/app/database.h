@@ -32,6 +32,10 @@ class Database {
 
   /// Creates a missing file. False, and closed, when it is no database.
   bool open(const std::string& path, Worth worth);
+  /// Opens a downloaded file, which may be hostile: read-only unless `rewritable`, defensive, without a trusted schema,
+  /// with low limits and every statement cut off past a number of steps. False, and closed, unless it is whole and
+  /// holds this table alone as a plain table, with no view or trigger.
+  bool openDownloaded(const std::string& path, bool rewritable);
   void close();
   const std::string& table() const { return table_; }
   bool hasColumn(const std::string& name) const;

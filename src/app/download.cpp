@@ -17,6 +17,9 @@ namespace {
 constexpr int kSlots = 10;
 constexpr int kFileAttempts = 10;
 constexpr int kTokenAttempts = 4;
+/// As many as the list's query asks for: a longer list is no answer to it.
+constexpr size_t kMostListed = 99'999;
+constexpr size_t kLongestToken = 1024;
 
 /// What a run was asked for.
 struct Order {
@@ -64,13 +67,19 @@ class Downloader {
     waiting_.pop_front();
     app_.platform.idleTimer = false;
     const std::string condition = listCondition(run_->order, run_->ledger);
-    app_.server.getDBsql("SELECT * FROM `loadfiles` WHERE " + condition + " LIMIT 0 , 99999;",
+    app_.server.getDBsql(fmt::format("SELECT * FROM `loadfiles` WHERE {} LIMIT 0 , {};", condition, kMostListed),
                          [this](const Reply& reply) { onList(reply); });
   }
 
   void onList(const Reply& reply) {
     if (reply.holds("MISS") || reply.response == "null") return finish();
-    auto files = tryRead(reply, [](const Json& rows) { return rows.container().list(readListedFile); });
+    auto files = tryRead(reply, [](const Json& list) {
+      const std::vector<Json> rows = list.container().items();
+      if (rows.size() > kMostListed) throw Unusable("a longer list than was asked for");
+      std::vector<ListedFile> files;
+      for (const Json& row : rows) files.push_back(readListedFile(row));
+      return files;
+    });
     if (reply.failed() || !files) return failToStart();
     run_->files = std::move(*files);
     run_->order.music ? askAboutMusic() : begin();
@@ -95,7 +104,9 @@ class Downloader {
       const Reply reply(response);
       if (!reply.delivered)
         return attempt < kTokenAttempts && !reply.tooLarge ? fetchToken(attempt + 1) : failToStart();
+      // It goes into every address of the run, and a longer one would come as long again.
       run_->token = splitLines(reply.response).front();
+      if (run_->token.size() > kLongestToken) return failToStart();
       startTransfers();
     });
   }
@@ -150,11 +161,14 @@ class Downloader {
 
   void network_fileDL_Listener(size_t index, int attempt, const HttpResponse& response) {
     const ListedFile& file = run_->files[index];
-    if (response.ok() && (!file.isDatabase() || isUsable(file))) {
+    // A master that came whole but will not open would come the same way again.
+    const bool refused = response.ok() && file.isDatabase() && !isUsable(file);
+    if (refused) discard(file);
+    if (response.ok() && !refused) {
       run_->ledger.markDownloaded(file);
       app_.stage.pictures.forget();
     } else if (!run_->givenUp) {
-      if (attempt < kFileAttempts && !response.tooLarge) return fetch(index, attempt + 1);
+      if (attempt < kFileAttempts && !response.tooLarge && !refused) return fetch(index, attempt + 1);
       canGoWithout(file, response) ? skip(file) : giveUp();
     }
     --run_->transfers;
@@ -171,6 +185,13 @@ class Downloader {
   static bool canGoWithout(const ListedFile& file, const HttpResponse& response) {
     const bool refused = !response.isError && response.status >= 400 && response.status < 500;
     return file.group() != kMasterGroup && (refused || response.unsaved);
+  }
+
+  /// A refused master is not kept, so that nothing opens it before a download brings a better one.
+  void discard(const ListedFile& file) {
+    logLine("Refused the master " + file.path() + ": it is not a plain table of its name, or it is damaged.");
+    std::error_code ignored;
+    std::filesystem::remove(app_.files.documentPath(file.path()), ignored);
   }
 
   void skip(const ListedFile& file) {

@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::array kGroups{5, 6, kMusicGroup, 8, kMasterGroup};
 constexpr int kFilesPerSave = 10;
+/// Far longer than any the content has, and short enough for every file system and address.
+constexpr size_t kLongestPath = 512;
 
 std::string stampFile(int group) { return fmt::format("loadfilesTime{}", group); }
 std::string marksFile(int group) { return fmt::format("loadfilesCheck{}", group); }
@@ -115,7 +117,7 @@ class MarksWriter {
 };
 
 bool ListedFile::isAllowed() const {
-  if (name.empty() || !isConfined(path())) return false;
+  if (name.empty() || path().size() > kLongestPath || !isConfined(path())) return false;
   const std::string plain = std::filesystem::path(path()).lexically_normal();
   return !isOwnDocument(plain) && !LocalTables::ownsFile(plain);
 }

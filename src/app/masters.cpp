@@ -53,7 +53,8 @@ Masters::Masters(const Files& files, const Player& player) : files_(files), play
 bool Masters::open(const std::string& name, const std::string& path) {
   if (!databases_.contains(name)) return true;
   Database& database = databases_.at(name);
-  if (!database.open(path, Database::Worth::Cache) || !database.hasColumn("id")) {
+  // Only the heroes' file is written, with the player's name.
+  if (!database.openDownloaded(path, name == kHeroes) || !database.hasColumn("id")) {
     database.close();
     return false;
   }

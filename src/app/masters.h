@@ -16,8 +16,8 @@ class Masters {
  public:
   Masters(const Files& files, const Player& player);
 
-  /// Opens a downloaded file in place of the master of that name. False when it does not hold that table; a name that
-  /// the game does not read is passed over.
+  /// Opens a downloaded file in place of the master of that name. False when it does not hold that table, or holds
+  /// anything else; a name that the game does not read is passed over.
   bool open(const std::string& name, const std::string& path);
   void close();
   /// Gives the player's own hero the player's present name.

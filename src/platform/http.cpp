@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -21,7 +22,6 @@ namespace tulvex {
 namespace {
 
 constexpr long kConnectSeconds = 15;
-constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 5;
 constexpr size_t kMaxBodyBytes = size_t{64} << 20;
 
@@ -37,7 +37,7 @@ std::string escaped(const std::string& url) {
 /// One request on its way.
 class Transfer {
  public:
-  Transfer(HttpRequest request, std::function<void(const HttpResponse&)> onDone)
+  Transfer(HttpRequest request, RateFloor floor, std::function<void(const HttpResponse&)> onDone)
       : request_(std::move(request)), onDone_(std::move(onDone)) {
     set(CURLOPT_URL, escaped(request_.url).c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -46,8 +46,9 @@ class Transfer {
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    // A server that trickles its reply would otherwise hold the player for as long as it likes.
+    set(CURLOPT_LOW_SPEED_LIMIT, std::max(floor.bytesPerSecond, 1L));
+    set(CURLOPT_LOW_SPEED_TIME, std::max(floor.seconds, 1L));
     set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
     set(CURLOPT_WRITEDATA, this);
     set(CURLOPT_PREREQFUNCTION, &Transfer::refuseResend);
@@ -195,7 +196,7 @@ class FileKeeper {
 
 class CurlClient : public Http {
  public:
-  CurlClient() {
+  explicit CurlClient(RateFloor floor) : floor_(floor) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
     keeper_ = std::make_unique<FileKeeper>(multi_);
@@ -210,7 +211,7 @@ class CurlClient : public Http {
   }
 
   void send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override {
-    auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onDone));
+    auto transfer = std::make_unique<Transfer>(std::move(request), floor_, std::move(onDone));
     CURL* handle = transfer->handle();
     transfers_[handle] = std::move(transfer);
     curl_multi_add_handle(multi_, handle);
@@ -250,6 +251,7 @@ class CurlClient : public Http {
     return !ended.empty();
   }
 
+  RateFloor floor_;
   CURLM* multi_ = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
   std::unique_ptr<FileKeeper> keeper_;
@@ -257,6 +259,6 @@ class CurlClient : public Http {
 
 }  // namespace
 
-std::unique_ptr<Http> makeHttpClient() { return std::make_unique<CurlClient>(); }
+std::unique_ptr<Http> makeHttpClient(RateFloor floor) { return std::make_unique<CurlClient>(floor); }
 
 }  // namespace tulvex

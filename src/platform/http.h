@@ -29,6 +29,13 @@ struct HttpResponse {
   bool ok() const { return !isError && status >= 200 && status < 300; }
 };
 
+/// The slowest that a reply may come: a transfer that stays below `bytesPerSecond` for `seconds` on end, waiting for
+/// the first byte included, has failed.
+struct RateFloor {
+  long bytesPerSecond = 256;
+  long seconds = 20;
+};
+
 /// An HTTP client that never blocks the frame. It speaks only http and https, and resends nothing by itself.
 class Http {
  public:
@@ -42,6 +49,6 @@ class Http {
   virtual int pending() const = 0;
 };
 
-std::unique_ptr<Http> makeHttpClient();
+std::unique_ptr<Http> makeHttpClient(RateFloor floor = {});
 
 }  // namespace tulvex

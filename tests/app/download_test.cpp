@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/database.h"
 #include "app/download_ledger.h"
 #include "app/download_screen.h"
 #include "core/text.h"
@@ -152,8 +153,14 @@ TEST_F(Download, AnUnusableListOrTokenEndsInTheNetworkAlert) {
   };
   // A reply larger than the client takes would come as large every time.
   const std::string huge((size_t{64} << 20) + 1, '[');
+  // Rows that would each be passed over, were the list taken.
+  std::string tooMany = "[";
+  for (int i = 0; i < 100'000; ++i) tooMany += R"({"id":1,"name":"uuid","type":5,"modified":1},)";
+  tooMany.back() = ']';
   for (const Case& test :
        {Case{"SELECT", {Interception::DropBefore}, 5}, Case{"SELECT", {Interception::Answer, 200, huge}, 1},
+        Case{"SELECT", {Interception::Answer, 200, tooMany}, 1},
+        Case{"/token", {Interception::Answer, 200, std::string(1025, 't')}, 1},
         Case{"/token", {Interception::Answer, 200, huge}, 1},
         Case{"SELECT", {Interception::Answer, 200, "<html>portal</html>"}, 1},
         Case{"SELECT", {Interception::Answer, 200, R"([{"name":"a"}])"}, 1},
@@ -179,7 +186,8 @@ TEST_F(Download, AListCannotReachTheDeviceOwnFiles) {
       {"", "uuid"},        {"./", "idata"},      {"localdb//", "parties"},    {"localdb/", "advChecks-journal"},
       {"", "loginServer"}, {"", "seVol"},        {"", "bgmVol.new"},          {"", "loadfilesCheck5"},
       {"", "msg_gacha"},   {"", "uuidNext"},     {"", "notification"},        {"", "lastChap"},
-      {"../", "x"},        {"a/", "../../away"}, {scratch.home() + "/", "x"}, {"sound/", "fine.wav"}};
+      {"../", "x"},        {"a/", "../../away"}, {scratch.home() + "/", "x"}, {"sound/", "fine.wav"},
+      {"sound/", std::string(600, 'a')}};
   std::vector<Json> rows;
   for (const auto& [directory, name] : paths) {
     rows.push_back(Json::object(
@@ -229,6 +237,58 @@ TEST_F(Download, AMasterThatCannotBeHadStillStopsTheGame) {
   EXPECT_FALSE(run());
   EXPECT_EQ(fetched.count("masters/itemMasters"), 10u);
   EXPECT_TRUE(app.ALERT());
+}
+
+/// The bytes of a database that starts as `start` and is then changed by those statements.
+std::string databaseMade(const fs::path& path, const std::string& start, const std::vector<std::string>& statements) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << start;
+  {
+    Database maker("maker");
+    EXPECT_TRUE(maker.open(path, Database::Worth::Kept));
+    for (const std::string& statement : statements) EXPECT_TRUE(maker.run(statement)) << statement;
+  }
+  return readFile(path).value();
+}
+
+TEST_F(Download, AMasterThatIsNoPlainWholeTableFailsTheDownloadAtEveryStart) {
+  app.gm.extend("mode_title", [](Group& camera, App& owner) { return camera.add<BlankScene>(owner); });
+  const std::string items = offered.at("masters/itemMasters");
+  const std::string heroes = readFile(places::content() + "/served/masters/heroMasters").value();
+  const std::string endless = "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) ";
+  std::string damaged = items;
+  damaged.replace(4096, 8, 8, '\xff');  // the header of the table's first page
+  const fs::path maker = scratch.home() + "/made";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"masters/itemMasters",
+       databaseMade(maker, "", {"CREATE VIEW itemMasters AS " + endless + "SELECT x AS id, x AS no FROM n"})},
+      {"masters/heroMasters",  // the player's name is written into it
+       databaseMade(maker, heroes,
+                    {"CREATE TRIGGER grow AFTER UPDATE ON heroMasters BEGIN INSERT INTO heroMasters (id) " + endless +
+                     "SELECT x + 100000 FROM n; END"})},
+      {"masters/itemMasters", "<html>no database</html>"},
+      {"masters/itemMasters", damaged},
+  };
+  for (const auto& [path, bytes] : cases) {
+    SCOPED_TRACE(path + " " + std::to_string(bytes.size()));
+    const std::string original = readFile(served / path).value();
+    offer(path, bytes);
+    for (int start = 0; start < 2; ++start) {
+      EXPECT_FALSE(run());
+      EXPECT_EQ(fetched.count(path), 1u) << "it would come the same again";
+      EXPECT_FALSE(stored(path));
+      EXPECT_EQ(stored("loadfilesTime12"), "0");
+      ASSERT_TRUE(app.ALERT());
+      press("ＯＫ");
+      client.step(30);
+      EXPECT_EQ(app.gm.currentName(), "mode_title");
+    }
+    offer(path, original);
+  }
+  app.player.NAME = "O\"Neil'";
+  ASSERT_TRUE(run());
+  EXPECT_TRUE(app.masters.getITEMMASTER(kSkipTicketNo));
+  EXPECT_EQ(app.masters.heroName(kPlayerHeroNo), "O\"Neil'");
+  EXPECT_EQ(app.masters.getDBdataSQLite("heroMasters", {"no = ?", {kPlayerHeroNo}}).at(0)["name"].toText(), "O\"Neil'");
 }
 
 /// Every documents file that a veteran's visit home leaves is either downloaded or the client's own, and the own ones

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace tulvex {
 namespace {
@@ -75,6 +77,28 @@ TEST_F(Wire, RedirectsAreReportedOnRequestAndNeverLeadToAFile) {
   const std::string redirect = "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n";
   EXPECT_EQ(exchange({.url = "/", .followRedirects = false}, redirect).location, "file:///etc/passwd");
   EXPECT_TRUE(exchange({.url = "/"}, redirect).isError);
+}
+
+TEST_F(Wire, AReplySlowerThanTheFloorIsLost) {
+  http = makeHttpClient({.bytesPerSecond = 256, .seconds = 1});
+  std::optional<HttpResponse> response;
+  http->send({.url = base + "/slow"}, [&](const HttpResponse& arrived) { response = arrived; });
+  // Four bytes a second: whole after five seconds, unless the floor cuts it off first.
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n";
+  size_t trickled = 0;
+  auto next = std::chrono::steady_clock::now();
+  while (!response) {
+    http->poll(5);
+    if (peer < 0 && (peer = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0) {
+      send(peer, head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    if (peer < 0 || std::chrono::steady_clock::now() < next || trickled == 20) continue;
+    send(peer, "x", 1, MSG_NOSIGNAL);
+    ++trickled;
+    next += std::chrono::milliseconds(250);
+  }
+  EXPECT_TRUE(response->isError);
+  EXPECT_LT(trickled, 20u);
 }
 
 }  // namespace
