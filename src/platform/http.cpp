@@ -49,6 +49,7 @@ class Transfer {
     // A server that trickles its reply would otherwise hold the player for as long as it likes.
     set(CURLOPT_LOW_SPEED_LIMIT, std::max(floor.bytesPerSecond, 1L));
     set(CURLOPT_LOW_SPEED_TIME, std::max(floor.seconds, 1L));
+    if (request_.saveTo.empty()) set(CURLOPT_TIMEOUT, std::max(floor.wholeReplySeconds, 1L));
     set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
     set(CURLOPT_WRITEDATA, this);
     set(CURLOPT_PREREQFUNCTION, &Transfer::refuseResend);
@@ -108,7 +109,8 @@ class Transfer {
 
   static size_t receive(char* data, size_t, size_t size, void* context) {
     auto& self = *static_cast<Transfer*>(context);
-    if (self.response_.body.size() + size > kMaxBodyBytes) {
+    const size_t most = self.request_.maxBytes > 0 ? std::min(self.request_.maxBytes, kMaxBodyBytes) : kMaxBodyBytes;
+    if (self.response_.body.size() + size > most) {
       self.response_.tooLarge = true;
       return 0;
     }

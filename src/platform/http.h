@@ -16,6 +16,8 @@ struct HttpRequest {
   /// it came whole and with a status of success.
   std::string saveTo;
   bool followRedirects = true;
+  /// The largest reply taken, when smaller than the client's own cap.
+  size_t maxBytes = 0;
 };
 
 struct HttpResponse {
@@ -30,10 +32,12 @@ struct HttpResponse {
 };
 
 /// The slowest that a reply may come: a transfer that stays below `bytesPerSecond` for `seconds` on end, waiting for
-/// the first byte included, has failed.
+/// the first byte included, has failed. So has a reply kept in memory (a command's, a page's) that is not whole after
+/// `wholeReplySeconds`, however it trickles; a file, which can be large, has the floor alone.
 struct RateFloor {
   long bytesPerSecond = 256;
   long seconds = 20;
+  long wholeReplySeconds = 60;
 };
 
 /// An HTTP client that never blocks the frame. It speaks only http and https, and resends nothing by itself.

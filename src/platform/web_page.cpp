@@ -21,13 +21,13 @@ namespace html = litehtml;
 constexpr int kDefaultFontSize = 14;
 constexpr int kBoldWeight = 600;
 constexpr size_t kMaxResources = 200;
+constexpr size_t kMostResourceBytes = size_t{32} << 20;
 
 // What a page may hold. The layout walks the elements, the blocks of a style sheet and the brackets of a selector by
 // recursion, so their depths stay far below those at which it runs out of stack in every build. Its time grows with
 // the elements times the selectors, with each ancestor tried for each step of a selector to any ancestor, and twice
 // over for each table cell nested in another; the figures keep the worst page within about a second, and a support
 // or news page well within them.
-constexpr size_t kLargestPage = size_t{2} << 20;
 constexpr size_t kMostTags = 50'000;  // bounds the parser's own time, which grows with the depth times the tags
 constexpr size_t kParserMemory = size_t{64} << 20;
 constexpr size_t kDeepestLaidOut = 256;
@@ -264,6 +264,7 @@ class WebPage::Impl final : public html::document_container {
 
   std::map<std::string, Resource> resources;
   std::vector<std::string> wanted;
+  size_t supplied = 0;  ///< Bytes of the resources taken so far.
   std::optional<std::string> clicked;
   html::document::ptr document;
 
@@ -357,6 +358,9 @@ std::vector<std::string> WebPage::takeWanted() { return std::exchange(impl_->wan
 double WebPage::height() const { return impl_->document ? impl_->document->height() : 0; }
 
 void WebPage::supply(const std::string& url, std::string bytes) {
+  // Past its share, a page's further pictures and sheets are left out, as if they had not come.
+  if (bytes.size() > kLargestResource || impl_->supplied + bytes.size() > kMostResourceBytes) return;
+  impl_->supplied += bytes.size();
   auto picture = Picture::fromBytes(url, bytes);
   impl_->resources[url] = {picture ? "" : std::move(bytes), picture};
 }

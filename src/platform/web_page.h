@@ -17,6 +17,11 @@ class WebPage {
   WebPage(Fonts& fonts, Size view, std::string url, std::string html);
   ~WebPage();
 
+  /// The largest page that is laid out: a support or news page is far smaller.
+  static constexpr size_t kLargestPage = size_t{2} << 20;
+  /// The largest picture or style sheet that it takes.
+  static constexpr size_t kLargestResource = size_t{4} << 20;
+
   /// Lays the page out with what has been supplied so far, and draws it from the group's origin. False, with nothing
   /// drawn, for a page larger, deeper or costlier to lay out than the game can wait for, as the parser builds it, or
   /// one that memory ran out for. A style sheet that it imports and that the layout could not take is left out.

@@ -48,7 +48,7 @@ void WebView::navigate(const std::string& url, int redirects) {
 void WebView::load(const std::string& url, int redirects) {
   ++loads_;
   if (!Url::parse(url).isWeb() || redirects > kMaxRedirects) return show("", kFailurePage);
-  http_.send({.url = url, .followRedirects = false},
+  http_.send({.url = url, .followRedirects = false, .maxBytes = WebPage::kLargestPage},
              [this, view = Ref<Group>(this), load = loads_, url, redirects](const HttpResponse& response) {
                if (!view || load != loads_) return;
                if (!response.location.empty()) return navigate(resolveUrl(url, response.location), redirects + 1);
@@ -80,7 +80,7 @@ void WebView::paint() {
 void WebView::fetchResources() {
   for (const std::string& url : page_->takeWanted()) {
     ++fetching_;
-    http_.send({.url = url}, [this, view = Ref<Group>(this), page = pages_, url](const HttpResponse& response) {
+    http_.send({.url = url, .maxBytes = WebPage::kLargestResource}, [this, view = Ref<Group>(this), page = pages_, url](const HttpResponse& response) {
       if (!view || page != pages_) return;
       if (response.ok()) page_->supply(url, response.body);
       if (--fetching_ == 0) paint();

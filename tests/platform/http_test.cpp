@@ -79,26 +79,53 @@ TEST_F(Wire, RedirectsAreReportedOnRequestAndNeverLeadToAFile) {
   EXPECT_TRUE(exchange({.url = "/"}, redirect).isError);
 }
 
-TEST_F(Wire, AReplySlowerThanTheFloorIsLost) {
-  http = makeHttpClient({.bytesPerSecond = 256, .seconds = 1});
-  std::optional<HttpResponse> response;
-  http->send({.url = base + "/slow"}, [&](const HttpResponse& arrived) { response = arrived; });
-  // Four bytes a second: whole after five seconds, unless the floor cuts it off first.
-  const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n";
-  size_t trickled = 0;
-  auto next = std::chrono::steady_clock::now();
-  while (!response) {
-    http->poll(5);
-    if (peer < 0 && (peer = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0) {
-      send(peer, head.data(), head.size(), MSG_NOSIGNAL);
+TEST_F(Wire, AReplyOverTheRequestsOwnCapIsCutOff) {
+  const std::string body(3000, 'x');
+  const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n" + body;
+  const HttpResponse cut = exchange({.url = "/page", .maxBytes = 2000}, reply);
+  EXPECT_TRUE(cut.tooLarge);
+  EXPECT_FALSE(cut.ok());
+  close(std::exchange(peer, -1));  // the client gave that connection up
+  EXPECT_EQ(exchange({.url = "/page", .maxBytes = 3000}, reply).body, body);
+}
+
+TEST_F(Wire, AReplySlowerThanTheFloorOrNotWholeInTimeIsLost) {
+  struct Case {
+    const char* name;
+    RateFloor floor;
+    std::string saveTo;
+  };
+  const std::string folder = testing::TempDir() + "tulvex-slow-" + std::to_string(getpid());
+  const Case cases[] = {
+      {"below the floor", {.bytesPerSecond = 256, .seconds = 1}},
+      {"above the floor, but slow as a whole", {.bytesPerSecond = 1, .seconds = 20, .wholeReplySeconds = 1}},
+      {"a file, below the floor", {.bytesPerSecond = 256, .seconds = 1, .wholeReplySeconds = 60}, folder + "/f"},
+  };
+  for (const Case& slow : cases) {
+    SCOPED_TRACE(slow.name);
+    http = makeHttpClient(slow.floor);
+    close(std::exchange(peer, -1));
+    std::optional<HttpResponse> response;
+    http->send({.url = base + "/slow", .saveTo = slow.saveTo},
+               [&](const HttpResponse& arrived) { response = arrived; });
+    // Four bytes a second: whole after five seconds, unless it is cut off first.
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n";
+    size_t trickled = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!response) {
+      http->poll(5);
+      if (peer < 0 && (peer = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0) {
+        send(peer, head.data(), head.size(), MSG_NOSIGNAL);
+      }
+      if (peer < 0 || std::chrono::steady_clock::now() < next || trickled == 20) continue;
+      send(peer, "x", 1, MSG_NOSIGNAL);
+      ++trickled;
+      next += std::chrono::milliseconds(250);
     }
-    if (peer < 0 || std::chrono::steady_clock::now() < next || trickled == 20) continue;
-    send(peer, "x", 1, MSG_NOSIGNAL);
-    ++trickled;
-    next += std::chrono::milliseconds(250);
+    EXPECT_TRUE(response->isError);
+    EXPECT_LT(trickled, 20u);
   }
-  EXPECT_TRUE(response->isError);
-  EXPECT_LT(trickled, 20u);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
