@@ -68,9 +68,15 @@ auto rowsBy(Row (*read)(const Json&)) {
   };
 }
 
-Call playerDataCall(const Server& server) { return {"getPlayerData.php", server.query("proc", "pdata")}; }
-Call itemsCall(const Server& server) { return {"item.php", server.query("proc", "allqty")}; }
-Call soulsCall(const Server& server) { return {"item.php", server.query("proc", "ds")}; }
+Call playerDataCall(const Server& server) {
+  return {.endpoint = "getPlayerData.php", .query = server.query("proc", "pdata"), .reads = Change::Team};
+}
+Call itemsCall(const Server& server) {
+  return {.endpoint = "item.php", .query = server.query("proc", "allqty"), .reads = Change::Items};
+}
+Call soulsCall(const Server& server) {
+  return {.endpoint = "item.php", .query = server.query("proc", "ds"), .reads = Change::Souls};
+}
 
 }  // namespace
 
@@ -129,7 +135,8 @@ void askItems(Server& server, Done<std::vector<ItemRow>> done) {
 }
 
 void allHeroes(Server& server, Done<std::vector<HeroRow>> done) {
-  server.ask({"heropage.php", server.query("proc", "allhero")}, rowsBy(readHeroRow), std::move(done));
+  server.ask({.endpoint = "heropage.php", .query = server.query("proc", "allhero"), .reads = Change::Heroes},
+             rowsBy(readHeroRow), std::move(done));
 }
 
 void allSouls(Server& server, Then<std::vector<SoulRow>> then) {

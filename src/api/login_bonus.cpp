@@ -34,6 +34,10 @@ void loginCalendar(Server& server, Then<Calendar> then) {
   server.fetch({"loginbonus.php", server.query("t", "check")}, readCalendar, std::move(then));
 }
 
+void loginCalendarQuietly(Server& server, Done<Calendar> done) {
+  server.ask({"loginbonus.php", server.query("t", "check")}, readCalendar, std::move(done));
+}
+
 void claimLoginBonus(Server& server, Then<BonusClaim> then, std::function<void()> onFailure) {
   server.fetch({.endpoint = "loginbonus.php",
                 .query = server.query("t", "get"),

@@ -40,6 +40,8 @@ struct BonusClaim {
 };
 
 void loginCalendar(Server& server, Then<Calendar> then);
+/// The same read with no overlay and no toast, for a calendar that is open already.
+void loginCalendarQuietly(Server& server, Done<Calendar> done);
 void claimLoginBonus(Server& server, Then<BonusClaim> then, std::function<void()> onFailure = {});
 
 }  // namespace tulvex::api

@@ -23,7 +23,9 @@ bool anyFlagged(const Json& reply) {
   return std::ranges::any_of(reply.items(), [](const Json& entry) { return entry["flag"].toInt(0) == 1; });
 }
 
-Call mainStatusCall(const Server& server) { return {"getPlayerData.php", server.query("proc", "mainStatus")}; }
+Call mainStatusCall(const Server& server) {
+  return {.endpoint = "getPlayerData.php", .query = server.query("proc", "mainStatus"), .reads = Change::Header};
+}
 
 }  // namespace
 
@@ -43,7 +45,10 @@ void askMainStatus(Server& server, Done<MainStatus> done) {
 }
 
 void staminaStep(Server& server, int64_t now, Done<StaminaStep> done) {
-  server.ask({"getPlayerData.php", server.query("proc", "stamina").add("tm", now)}, readStaminaStep, std::move(done));
+  server.ask({.endpoint = "getPlayerData.php",
+              .query = server.query("proc", "stamina").add("tm", now),
+              .reads = Change::Header},
+             readStaminaStep, std::move(done));
 }
 
 void rewardWaiting(Server& server, const std::string& endpoint, Done<bool> done) {

@@ -162,6 +162,12 @@ void Server::onReread(const Ref<Node>& owner, Changes parts, std::function<void(
   watchers_.push_back({owner, parts, std::move(redraw)});
 }
 
+// The view that asked may have drawn nothing, or kept what it showed before: it is as stale as after a lost re-read.
+void Server::lostRead(Changes reads) {
+  unread_ = unread_ | reads;
+  keepTrying();
+}
+
 // Nothing else may be asked for a while, as when the player only looks: what is unread is tried again now and then.
 void Server::keepTrying() {
   if (retrying_ || !unread_.any()) return;
@@ -178,11 +184,13 @@ void Server::readUnread() {
   reread(unread_, [this](Changes) { healing_ = false; });
 }
 
-void Server::command(const std::string& url, const std::string& queryText, Changes changes, Use use, OnReply failed) {
+void Server::command(const std::string& url, const std::string& queryText, Changes changes, Use use, OnReply failed,
+                     Changes reads) {
   const Sent sent{.url = url,
                   .queryText = queryText,
                   .requestId = requestIdOf(url, queryText, changes),
                   .changes = changes,
+                  .reads = reads,
                   .firstCounts = firstCountsOf(url, queryText)};
   getDBdata(
       url, queryText, [this, sent, use, failed](const Reply& reply) { settle(sent, reply, use, failed); },
@@ -197,7 +205,10 @@ void Server::settle(const Sent& sent, const Reply& reply, const Use& use, const 
     if (useReply(sent, use, reply)) return again ? fetchAgain(sent.changes, [] {}) : void();
     return fetchAgain(sent.changes, [this, sent, failed, reply] { fail(sent, reply, failed); });
   }
-  if (sent.requestId.empty()) return failed(reply);
+  if (sent.requestId.empty()) {
+    lostRead(sent.reads);
+    return failed(reply);
+  }
   holdUnsettled(sent);
   // When some of the reads got through, so may the command: a part that did not stays unread, and is read after the
   // resend's reply.
@@ -323,6 +334,7 @@ void Server::retryGetDBdata(const std::string& url, const std::string& queryText
                 .queryText = queryText,
                 .requestId = tries.requestId,
                 .changes = tries.changes,
+                .reads = tries.reads,
                 .firstCounts = tries.firstCounts},
                reply, use, failed);
       },

@@ -65,6 +65,10 @@ struct Call {
   /// on it once and answers a resend with its first reply. When it fails all the same, this is fetched again before
   /// it is sent once more or its caller hears of it, since the server may have acted (`Server::command`).
   Changes changes;
+  /// What a read feeds. When every try of it is lost, that is marked unread and read again at the next chance, as
+  /// after a command's lost re-read: the server's own records, which the open views read again, unless it names a
+  /// table.
+  Changes reads = Change::Records;
 };
 
 /// The item counts from when a command was first asked, kept while its fate is unknown. Only a command asked again
@@ -75,6 +79,7 @@ using FirstCounts = std::shared_ptr<const ItemCounts>;
 struct Tries {
   std::string requestId;
   Changes changes;
+  Changes reads = Change::Records;
   int tryNumber = 1;
   FirstCounts firstCounts;
 };
@@ -122,7 +127,7 @@ class Server {
     };
     command(address(call.endpoint), call.query.text(), call.changes, use, [done](const Reply&) {
       if (done) done(Answer<T>{});
-    });
+    }, call.reads);
   }
 
   /// Asks under the loading overlay, up to six times while the reply is "error", which the server undid each time. A
@@ -141,6 +146,7 @@ class Server {
     retryGetDBdata(url, queryText, use, std::move(onFailure),
                    {.requestId = requestIdOf(url, queryText, call.changes),
                     .changes = call.changes,
+                    .reads = call.reads,
                     .firstCounts = firstCountsOf(url, queryText)});
   }
 
@@ -152,8 +158,9 @@ class Server {
   /// then by `failed`. When no reply arrived at all, the server may have acted: once the fetch-again has got through,
   /// the command is sent once more with its id, and that reply (the server's first, if it had acted) goes to `use` as
   /// the command's outcome; only when that brings nothing usable either does `failed` hear of it. A read (no changes)
-  /// is sent once, and `failed` hears at once.
-  void command(const std::string& url, const std::string& queryText, Changes changes, Use use, OnReply failed);
+  /// is sent once, and `failed` hears at once; when no reply came, what it `reads` is marked unread first.
+  void command(const std::string& url, const std::string& queryText, Changes changes, Use use, OnReply failed,
+               Changes reads = Change::Records);
 
   /// A new request id when the command changes anything, else none.
   static std::string requestIdFor(Changes changes);
@@ -231,6 +238,7 @@ class Server {
   struct Sent {
     std::string url, queryText, requestId;
     Changes changes;
+    Changes reads;  ///< what a read feeds
     FirstCounts firstCounts;
   };
   /// A command whose every attempt went unanswered, by what it sends. The server keeps the replies of an account's
@@ -267,6 +275,8 @@ class Server {
   void reread(Changes parts, std::function<void(Changes missed)> then);
   /// Tells the views of what was read; then says whether the requests that they sent meanwhile all got through.
   void tellViews(Changes read, std::function<void(bool allThrough)> then);
+  /// A read went unanswered on every try: what it feeds is read again at the next chance.
+  void lostRead(Changes reads);
   /// Calls `readUnread` in a while, unless nothing is unread or that is due already.
   void keepTrying();
   /// Runs `body`, then tells how many requests it sent and, once they have all ended, whether all got through.

@@ -94,8 +94,16 @@ Ref<Image> pictureOf(App& app, MissionTab tab) {
 
 void askForBadge(App& app, MissionTab tab, const std::string& endpoint) {
   api::rewardWaiting(app.server, endpoint, pictureOf(app, tab)->ifLive([&app, tab](const Answer<bool>& waiting) {
-    if (waiting && *waiting) setBadge(app, tab, true);
+    if (waiting) setBadge(app, tab, *waiting);
   }));
+}
+
+/// Whether a reward waits is the server's own: a tab whose read did not get through asks again once a read does.
+void watchBadge(App& app, MissionTab tab, const std::string& endpoint) {
+  askForBadge(app, tab, endpoint);
+  app.server.onReread(pictureOf(app, tab), Change::Records, [&app, tab, endpoint](Changes) {
+    askForBadge(app, tab, endpoint);
+  });
 }
 
 void hintAtFirstEquipment(App& app) {
@@ -132,8 +140,8 @@ void buildMenu(App& app) {
   drawTopValue(app);
   drawFooter(app);
   swallowTouchesOnChrome(app.gm);
-  askForBadge(app, MissionTab::Daily, "dailyevent.php");
-  askForBadge(app, MissionTab::Quest, "quest.php");
+  watchBadge(app, MissionTab::Daily, "dailyevent.php");
+  watchBadge(app, MissionTab::Quest, "quest.php");
   equipCheckFunc(app);
   setTopValue(app, Redraw::Still);
   hintAtFirstEquipment(app);

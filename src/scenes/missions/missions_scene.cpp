@@ -147,7 +147,11 @@ class MissionsScene : public Scene {
           const RewardNews news = storeReward(app, reward);
           if (claim.levelup) applyLevelUp(app, *claim.levelup);
           setTopValue(app);
-          if (visit) makeReceiveView(app, popupLayer_, kind_, claim, news.newHeroes, [this] { check(); });
+          if (!visit) return;
+          makeReceiveView(app, popupLayer_, kind_, claim, news.newHeroes, [this] { check(); });
+          // The list behind the popup is the server's from now on, the claimed mission and those that the reward
+          // fulfilled too, even while the popup stays open.
+          checkQuietly();
         },
         [this, visit = visit()] {
           // The reward may have been given all the same: the list shows whether it is still to be claimed.

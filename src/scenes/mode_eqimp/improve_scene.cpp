@@ -32,9 +32,9 @@ class ImproveScene : public Scene {
     setImageOfWidth(this, kEmptyFrame, 50).at(kHeroPanel);
     for (Ref<Group>* layer : {&portrait_, &slots_, &lower_, &popup_}) *layer = addGroup();
     showHeroList();
-    // The materials held and the slots' levels are drawn again once what a lost reply changed has been read; picks
-    // that the player has made stay.
-    app.server.onReread(this, Change::Items | Change::Heroes, [this](Changes) {
+    // The materials held and the slots' levels are drawn again once what a lost reply changed has been read, and
+    // the hero once its own read gets through; picks that the player has made stay.
+    app.server.onReread(this, Change::Records | Change::Items | Change::Heroes, [this](Changes) {
       if (!heroNo_) return showHeroList();
       if (!workbench_ || !workbench_->hasPicks()) loadHero();
     });
@@ -141,7 +141,12 @@ class ImproveScene : public Scene {
   Done<api::ImproveResult> whenImproved(TopValue paid, const api::MaterialPicks& used, const ItemCounts& before) {
     return [this, visit = visit(), paid, used, before, no = heroNo_,
             slot = *chosenSlot_](const Answer<api::ImproveResult>& result) {
-      if (!succeeded(bool(result))) return;
+      if (!succeeded(bool(result))) {
+        // The server may have spent the picks all the same: they go, and the slot is drawn again from what the
+        // server tells (`Change::Records`, at once and after a read that did not get through).
+        if (result.failed() && visit) lower_->clear();
+        return;
+      }
       (paid == TopValue::Gem ? app.player.GEM : app.player.MONEY) = result->balance;
       drawTopValue(app, {paid});
       for (const auto& [item, count] : used) app.local.changeItemOnce(item, before, -count);

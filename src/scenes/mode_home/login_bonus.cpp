@@ -140,9 +140,8 @@ void drawCell(HomeScene& scene, Parent grid, const api::Calendar& calendar, int 
   }
 }
 
-void signInView(HomeScene& scene, const api::Calendar& calendar) {
+void drawCalendar(HomeScene& scene, Parent window, const api::Calendar& calendar) {
   App& app = scene.app;
-  auto window = beginPopup(scene);
   makeShade(window);
   makeGeneralWindow(window, 160, 240, 310, 340, {.fill = kBlack});
   setImage(window, "image/ui/general/title_bar.png", 160, 60);
@@ -160,6 +159,21 @@ void signInView(HomeScene& scene, const api::Calendar& calendar) {
                                                     .height = (rows - kRowsInView) * kPitch - 15,
                                                     .scroll = ScrollBar{.x = 11, .width = 3}});
   for (int day = 1; day <= days; ++day) drawCell(scene, grid->content, calendar, day);
+}
+
+/// Which days are claimed is the server's own: after a claim or a read that did not get through, the open calendar
+/// is drawn again once a read does.
+void signInView(HomeScene& scene, const api::Calendar& calendar) {
+  const Ref<Group> window = beginPopup(scene);
+  const Ref<Group> sheet = window->addGroup();
+  drawCalendar(scene, sheet, calendar);
+  scene.app.server.onReread(window, Change::Records, [&scene, sheet](Changes) {
+    api::loginCalendarQuietly(scene.app.server, sheet->ifLive([&scene, sheet](const Answer<api::Calendar>& calendar) {
+      if (!calendar) return;
+      sheet->clear();
+      drawCalendar(scene, sheet, *calendar);
+    }));
+  });
 }
 
 }  // namespace
