@@ -1,5 +1,7 @@
 #include "api/campaign.h"
 
+#include <unordered_map>
+
 #include "core/text.h"
 
 namespace tulvex::api {
@@ -7,10 +9,16 @@ namespace {
 
 constexpr auto kEndpoint = "new_campaign.php";
 
-/// The values under the keys "1", "2", ... up to the first that is missing.
+/// The values under the keys "1", "2", ... up to the first that is missing. Each key is found once, since looking one
+/// up searches the keys before it, and a map sent as text is read anew at each look-up.
 std::vector<Json> numbered(const Json& map) {
+  std::unordered_map<std::string, Json> byKey;
+  for (auto& [key, value] : map.entries()) byKey.try_emplace(std::move(key), std::move(value));
   std::vector<Json> values;
-  for (Json next; (next = map[std::to_string(values.size() + 1)]).present();) values.push_back(next);
+  for (auto found = byKey.find("1"); found != byKey.end() && found->second.present();
+       found = byKey.find(std::to_string(values.size() + 1))) {
+    values.push_back(found->second);
+  }
   return values;
 }
 

@@ -44,6 +44,12 @@ constexpr OwnDocument kOwnDocuments[] = {
     {"db_updateTime"},          // the developer screens' table check
 };
 
+/// What a table may take in memory, each cell counted with its column's name, its text and a share for the row's own
+/// keeping. Each row repeats the names of the columns, so a file of long names and empty rows would otherwise take
+/// hundreds of times its size; the real tables take a few kilobytes.
+constexpr size_t kMaxTableBytes = size_t{16} << 20;
+constexpr size_t kCellCost = 64;
+
 /// What a write leaves beside a file while it runs.
 constexpr std::string_view kBeside = ".new";
 
@@ -166,11 +172,19 @@ std::optional<std::vector<CsvRow>> Files::csv_to_keyedArray(CsvTable kind) const
   const auto lines = splitLines(*text);
   const auto columns = split(lines.front(), ",");
   std::vector<CsvRow> rows;
+  size_t taken = 0;
   for (size_t line = 1; line < lines.size(); ++line) {
     const auto fields = split(lines[line], ",");
     if (fields.front().empty()) break;
     CsvRow& row = rows.emplace_back();
-    for (size_t i = 0; i < fields.size() && i < columns.size(); ++i) row[columns[i]] = fields[i];
+    for (size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
+      taken += columns[i].size() + fields[i].size() + kCellCost;
+      if (taken > kMaxTableBytes) {
+        logLine(std::string("The table ") + fileOf(kind) + " is refused: it would take more than its bound in memory.");
+        return {};
+      }
+      row[columns[i]] = fields[i];
+    }
   }
   return rows;
 }

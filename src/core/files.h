@@ -41,7 +41,8 @@ class Files {
   std::optional<std::string> dataLoadSys(std::string_view name) const;
   std::optional<std::string> loadResource(std::string_view name) const;
 
-  /// The rows of a downloaded table, up to the first line without a first field. Absent when there is no file.
+  /// The rows of a downloaded table, up to the first line without a first field. Absent when there is no file, and for
+  /// one that would take far more memory than any real table.
   std::optional<std::vector<CsvRow>> csv_to_keyedArray(CsvTable kind) const;
 
  private:

@@ -30,7 +30,15 @@ struct Frame {
   float left = 0, right = 0;
 };
 
+/// Each sample sent to the device reads as many of the file's frames as the file's rate is above the device's, so a
+/// header that claims a rate of billions would hold the mixer for seconds at every turn. Studio files go to 192 kHz.
+constexpr int kMaxFileRate = 384000;
+
 Frame frameAt(const float* samples, int channels) { return {samples[0], samples[channels > 1 ? 1 : 0]}; }
+
+bool playable(const SF_INFO& info) {
+  return info.frames > 0 && info.samplerate > 0 && info.samplerate <= kMaxFileRate && info.channels > 0;
+}
 
 }  // namespace
 
@@ -47,7 +55,7 @@ class Mixer::Stream {
   explicit Stream(const std::string& file) : file_(sf_open(file.c_str(), SFM_READ, &info_)) {}
 
   const SF_INFO& info() const { return info_; }
-  bool loaded() const { return file_ && info_.frames > 0 && info_.samplerate > 0 && info_.channels > 0; }
+  bool loaded() const { return file_ && playable(info_); }
 
   /// Reads on until the ring is nearly full, going on from the start at the end of the file.
   void fill() {
@@ -168,7 +176,7 @@ std::shared_ptr<const Mixer::Clip> Mixer::readClip(const std::string& file, bool
   auto clip = std::make_shared<Clip>();
   const Owned<SNDFILE, sf_close> sound(sf_open(file.c_str(), SFM_READ, &clip->info));
   const SF_INFO& info = clip->info;
-  if (!sound || info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0) return nullptr;
+  if (!sound || !playable(info)) return nullptr;
   if (!decode) return clip;
   clip->samples.resize(static_cast<size_t>(info.frames * info.channels));
   const sf_count_t read = sf_readf_float(sound.get(), clip->samples.data(), info.frames);

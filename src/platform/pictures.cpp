@@ -15,6 +15,9 @@ namespace {
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr double kMaxSide = 8192;
+/// Decoding takes about three times four bytes a pixel at once, so a small file that claims a vast picture could take
+/// gigabytes. The largest real picture has a little over a million pixels.
+constexpr double kMaxPixels = 4096.0 * 4096;
 constexpr int kMaskThreshold = 128;
 
 uint32_t readBigEndian(std::istream& in, int bytes) {
@@ -53,7 +56,9 @@ std::optional<Size> sizeFromHeader(std::istream& in) {
     size.width = readBigEndian(in, 4);
     size.height = readBigEndian(in, 4);
   }
-  if (!in || size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide) return {};
+  if (!in || size.width < 1 || size.height < 1 || size.width > kMaxSide || size.height > kMaxSide ||
+      size.width * size.height > kMaxPixels)
+    return {};
   return size;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/text.h"
 #include "tests/support/game.h"
 
 namespace tulvex::tests {
@@ -52,6 +53,23 @@ TEST_F(DocumentsTest, ATableEndsAtItsFirstEmptyLine) {
   saveWhole(app.files.documentPath("csv/heroexptable"), "lv,exp\r1,100,extra\r\n2\n\n3,400");
   EXPECT_EQ(app.files.csv_to_keyedArray(CsvTable::herolv),
             (std::vector<CsvRow>{{{"lv", "1"}, {"exp", "100"}}, {{"lv", "2"}}}));
+}
+
+TEST_F(DocumentsTest, ATableThatWouldTakeFarMoreMemoryThanItsFileIsRefused) {
+  fs::create_directory(app.files.documentPath("csv"));
+  const auto table = [](int columns, size_t nameLength, int rows) {
+    std::vector<std::string> names;
+    for (int i = 0; i < columns; ++i) names.push_back(std::to_string(i) + std::string(nameLength, 'x'));
+    std::string text = join(names, ",") + "\n";
+    for (int i = 1; i <= rows; ++i) text += std::to_string(i) + std::string(columns - 1, ',') + "\n";
+    return text;
+  };
+  // Each row repeats the hundred long names: 21 MB from a file of 120 kB.
+  saveWhole(app.files.documentPath("csv/heroexptable"), table(100, 1000, 200));
+  EXPECT_FALSE(app.files.csv_to_keyedArray(CsvTable::herolv));
+  saveWhole(app.files.documentPath("csv/heroexptable"), table(2, 3, 20000));
+  EXPECT_EQ(app.files.csv_to_keyedArray(CsvTable::herolv).value_or(std::vector<CsvRow>{}).size(), 20000)
+      << "a table far longer than the real ones is read whole";
 }
 
 }  // namespace

@@ -160,5 +160,37 @@ TEST_F(Sounds, TheDeviceThreadReadsNoFileWhileTheMusicGoesOnFromTheReader) {
       << "the music never ran dry";
 }
 
+/// A mono WAV file of a constant level at that rate.
+void writeWave(const std::string& path, uint32_t rate, uint32_t frames) {
+  std::ofstream out(path, std::ios::binary);
+  const auto put = [&](std::initializer_list<uint32_t> words) {
+    for (const uint32_t word : words) out.write(reinterpret_cast<const char*>(&word), 4);
+  };
+  out << "RIFF", put({36 + 2 * frames});
+  out << "WAVEfmt ", put({16, 0x10001, rate, 2 * rate, 0x100002});
+  out << "data", put({2 * frames});
+  for (uint32_t i = 0; i < frames; ++i) out.write("\x00\x40", 2);
+}
+
+TEST_F(Sounds, AFileOfAnAbsurdRateIsRefusedAsMissing) {
+  // Each sample sent to the device would read a thousand of such a file's frames, holding the mixer for seconds.
+  const struct {
+    uint32_t rate;
+    bool plays;
+  } cases[] = {{2'000'000'000, false}, {48'000'000, false}, {192'000, true}, {8'000, true}};
+  for (const auto& [rate, plays] : cases) {
+    const std::string path = file + "." + std::to_string(rate);
+    writeWave(path, rate, 2205);
+    for (const bool stream : {false, true}) {
+      Mixer mixer;
+      EXPECT_EQ(mixer.play(path, {.loops = -1, .stream = stream}) != 0, plays) << rate << (stream ? " streamed" : "");
+      EXPECT_EQ(mixer.missing.contains(path), !plays) << rate;
+      std::vector<float> samples(2 * 1024);
+      mixer.mix(samples);
+    }
+    std::filesystem::remove(path);
+  }
+}
+
 }  // namespace
 }  // namespace tulvex

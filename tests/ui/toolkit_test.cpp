@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "ui/toolkit.h"
@@ -174,6 +175,35 @@ TEST_F(Toolkit, ASpotlightLetsOnlyItsHoleBeTapped) {
   client.step(10);
   EXPECT_EQ(ends, 1);
   EXPECT_TRUE(tuto->empty());
+}
+
+TEST_F(Toolkit, APictureThatClaimsAVastSizeIsDrawnAsTheFallback) {
+  // Only the header is read before drawing: a signature and the size, as the first chunk gives it.
+  const auto placeHeader = [&](const std::string& name, uint32_t width, uint32_t height) {
+    const std::string target = app.files.documentPath("image/document/" + name);
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+    std::ofstream out(target, std::ios::binary);
+    out << "\x89PNG\r\n\x1a\n" << std::string("\0\0\0\x0dIHDR", 8);
+    for (const uint32_t side : {width, height}) {
+      for (int shift = 24; shift >= 0; shift -= 8) out.put(static_cast<char>(side >> shift & 0xFF));
+    }
+    out << std::string(5 + 4, '\0');
+  };
+  const struct {
+    const char* name;
+    uint32_t width, height;
+    bool opens;
+  } cases[] = {{"vast.png", 100000, 100000, false},
+               {"wide.png", 8000, 8000, false},  // each side allowed, but a quarter of a gigabyte to decode
+               {"largest_real.png", 860, 1280, true},
+               {"tall.png", 1024, 8192, true}};
+  for (const auto& [name, width, height, opens] : cases) {
+    placeHeader(name, width, height);
+    const std::string path = std::string("image/document/") + name;
+    const Ref<Image> image = setImage(layer, path);
+    EXPECT_EQ(image->picture->name(), opens ? path : "image/ui/white.png") << name;
+    EXPECT_EQ(app.stage.pictures.substituted.contains(path), !opens) << name;
+  }
 }
 
 TEST_F(Toolkit, AClipPlaysItsCyclesAndRepeatsAMissingPicture) {
