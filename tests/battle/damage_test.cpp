@@ -91,14 +91,19 @@ TEST_F(Damage, ATargetStaggersOnTheHitPastItsToughnessAndOnEveryCriticalButNotWh
   }
 }
 
-TEST_F(Damage, ElementsRoundUp) {
+TEST_F(Damage, ElementsRoundUpAndLabelTheirPopups) {
   begin({dummy()}, {dummy()});
-  const std::array<int, 3> cases[] = {{kWater, kFire, 23}, {kWater, kWind, 8},  {kWater, kLight, 15},
-                                      {kFire, kEarth, 23}, {kEarth, kWind, 23}, {kLight, kDark, 23},
-                                      {kDark, kLight, 23}, {kLight, kLight, 15}};
-  for (const auto& [attack, target, expected] : cases) {
+  using enum PopupCase;
+  const std::tuple<int, int, int, PopupCase> cases[] = {
+      {kWater, kFire, 23, Strong}, {kWater, kWind, 8, Weak},    {kWater, kLight, 15, None},
+      {kFire, kEarth, 23, Strong}, {kEarth, kWind, 23, Strong}, {kLight, kDark, 23, Strong},
+      {kDark, kLight, 23, Strong}, {kLight, kLight, 15, None},  {kEarth, kFire, 8, Weak}};
+  for (const auto& [attack, target, expected, label] : cases) {
     enemy().atb = target;
     EXPECT_EQ(strike(hero(), enemy(), 15, Magic, attack), expected) << attack << " on " << target;
+    ASSERT_FALSE(battle().popups.waiting(enemy()).empty());
+    EXPECT_EQ(static_cast<int>(battle().popups.waiting(enemy()).back().atbCase), static_cast<int>(label))
+        << "the popup's case (1 strong, 2 weak) of " << attack << " on " << target;
   }
 }
 

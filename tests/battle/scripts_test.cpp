@@ -196,11 +196,20 @@ TEST_F(Scripts, TheCoinBeamFreesTheFieldDrainsItsCasterAndLetsItDie) {
 TEST_F(Scripts, ClonesStartFromTheRecordWithoutSoulsAndGoWithTheirTimeOrMaster) {
   FightSetup souls;
   souls.lineup.dragonSoul[1] = {.no = 30001, .modifiers = {{Stat::def, 40}}};
-  begin({dummy(10028), dummy(10016)}, {dummy(), dummy(), dummy()}, souls);
+  CharaParams speaker = dummy(10028);
+  speaker.voiceFile = speaker.no;
+  begin({speaker, dummy(10016)}, {dummy(), dummy(), dummy()}, souls);
   cue(hero(1), Skill1, 1, 1, 600);
   const Unit& clone = *hero(1).clonPointa.at(0);
   EXPECT_EQ(hero(1).def, 40);
   EXPECT_EQ(std::tuple(clone.def, clone.atk, clone.maxhp, clone.aliveFlag), std::tuple(0, 50, 5000, true));
+  // The master's line is a draw; its clone keeps the voice file but never speaks, so it draws nothing.
+  const size_t drawn = draws().size();
+  battle().sounds.voice(hero(1), Attack);
+  ASSERT_EQ(draws().size(), drawn + 1);
+  battle().sounds.voice(clone, Attack);
+  battle().sounds.deathCry(clone);
+  EXPECT_EQ(draws().size(), drawn + 1) << "a clone spoke";
   steps();
   EXPECT_FALSE(clone.aliveFlag);
 

@@ -62,6 +62,7 @@ TEST_F(Arena, OnePlayerBeatsAnotherAndBothSeeTheSameReplay) {
   tools::play(rival, kSetDefence);
   sandbox.server().editAccount(rival.app.player.AID, [](dev::Account& account) {
     for (auto& [no, hero] : account.heroes) hero.lv = 35;
+    account.name = "守り手";
   });
   play("home\nopen mode_arena");
   const int above = rankOf(rival);
@@ -73,6 +74,17 @@ TEST_F(Arena, OnePlayerBeatsAnotherAndBothSeeTheSameReplay) {
   EXPECT_TRUE(agreesWithServer(client));
   EXPECT_EQ(ask(rival, "home.php", "t@check")["arena"]["flag"].toInt(), 1);
   tools::play(rival, "open mode_arena\ntap \"リプレイ\"\nwait arena/down_arrow.png\nexpect \"-1\"");
+  // The replay's row names the other side: the defender sees who attacked it.
+  const auto firstRowName = [](const Client& viewer) {
+    for (const tools::Sight& sight : tools::look(viewer.platform.stage)) {
+      if (sight.isText && sight.center.x > 146 && std::abs(sight.center.y - 127) < 8) return sight.name;
+    }
+    return std::string();
+  };
+  ASSERT_NE(app.player.NAME, "守り手");
+  EXPECT_EQ(firstRowName(rival), app.player.NAME);
+  tools::play(client, "open mode_arena\ntap \"リプレイ\"\nwait \"リプレイデータ\"\nwait idle");
+  EXPECT_EQ(firstRowName(client), "守り手");
 
   // Each sees it from their own side, and the two result screens take a little more or less time to come.
   const auto [attackerFrames, attackerSaw] = watchReplay(client);

@@ -167,6 +167,65 @@ void answerOneEnemy(Sandbox& sandbox, std::string endpoint, std::string extra = 
   });
 }
 
+/// The colour of the first text node that reads so, or none.
+std::optional<Color> colourOf(const Node& node, const std::string& text) {
+  if (node.kind() == Node::Kind::Text) {
+    const auto& shown = static_cast<const Text&>(node);
+    return shown.text() == text ? std::optional(shown.fill) : std::nullopt;
+  }
+  if (node.kind() != Node::Kind::Group) return std::nullopt;
+  for (const Node* child : static_cast<const Group&>(node).children()) {
+    if (auto colour = colourOf(*child, text)) return colour;
+  }
+  return std::nullopt;
+}
+
+TEST_F(BattleScene, AWinWithNoHeroLostLightsAllThreeStars) {
+  answerOneEnemy(sandbox, "campaign_main.php");
+  enter();
+  play("wait result/next.png");
+  const auto sights = tools::look(app.stage);
+  const auto shown = [&](const std::string& path) {
+    return std::ranges::count_if(sights, [&](const tools::Sight& sight) { return sight.name == path; });
+  };
+  EXPECT_EQ(shown("image/ui/result/star.png"), 3);
+  EXPECT_EQ(shown("image/ui/result/star_b.png"), 3);
+}
+
+TEST_F(BattleScene, TheClockTurnsLightRedBelowTwentySeconds) {
+  sandbox.server().intercept([](const dev::Exchange& exchange) {
+    if (exchange.endpoint != "campaign_main.php" || exchange.query.find("t@start") == std::string::npos)
+      return Interception{};
+    return answer(R"({"timeOver":1,"timeLimit":21,"wave":{"1":{"1":{"no":20017,"fix":{"maxhp":999999,"hp":999999}}}}})");
+  });
+  enter();
+  const Color kLightRed{255, 100, 100};
+  play("wait \"00:20\"");
+  EXPECT_EQ(colourOf(*app.stage.root, "00:20"), kWhite) << "twenty seconds left are not yet a hurry";
+  play("wait \"00:19\"");
+  EXPECT_EQ(colourOf(*app.stage.root, "00:19"), kLightRed) << "nineteen seconds left are";
+}
+
+// The damage panel counts each side from its own table: an enemy that fought shows what it dealt.
+TEST_F(BattleScene, TheDamagePanelShowsWhatEachSideDealt) {
+  sandbox.server().intercept([](const dev::Exchange& exchange) {
+    if (exchange.endpoint != "campaign_main.php" || exchange.query.find("t@start") == std::string::npos)
+      return Interception{};
+    return answer(R"({"timeOver":1,"timeLimit":8,"wave":{"1":{"1":{"no":20017,"fix":{"maxhp":999999,"hp":999999}}}}})");
+  });
+  enter();
+  play("wait result/Lose.png\nwait 40\ntap \"活躍\"\nwait \"与えたダメージ量\"\nwait 60");
+  // Hero labels start at x 85 and enemy labels end at x 235, each row beside its thumbnail.
+  double heroes = 0, enemies = 0;
+  for (const tools::Sight& sight : tools::look(app.stage)) {
+    if (!sight.isText || sight.center.y < 90 || sight.name.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    (sight.center.x < 160 ? heroes : enemies) += std::stod(sight.name);
+  }
+  EXPECT_GT(heroes, 0);
+  EXPECT_GT(enemies, 0);
+}
+
 TEST_F(BattleScene, OnlyAWonCampaignStageUnlocksWhatItOpens) {
   // In the guild's defence the cid is a place in a list, and a win at place 171 opens no soul slot.
   app.files.dataSaveSys("dragonSoulNum", "0");

@@ -208,8 +208,9 @@ TEST_F(Campaign, TheClaimableMissionsComeFirstThenTheRestInTheirOrder) {
       {"no":1005,"name":"二番目","type":"level","flag":0,"now":1,"max":5,"reward":[{"t":"gem","qty":1}]},
       {"no":1010,"name":"三番目","type":"level","flag":0,"now":1,"max":10,"reward":[{"t":"gem","qty":1}]},
       {"no":1020,"name":"一番目","type":"level","flag":1,"now":20,"max":20,"reward":[{"t":"gem","qty":1}]}])");
-  // Daily missions go by their keys.
+  // Daily missions go by their keys; a ticket not yet bought is not ready to claim.
   board.answer("dailyevent.php t@check", R"({
+      "monthlyTicket":{"name":"未購入の券","flag":-1,"reward":[{"t":"gem","qty":1}]},
       "gachaCnt":{"name":"二番目","flag":0,"now":0,"max":1,"reward":[{"t":"gem","qty":1}]},
       "improveCnt":{"name":"一番目","flag":1,"now":1,"max":1,"reward":[{"t":"gem","qty":1}]},
       "arenaCnt":{"name":"先頭","flag":0,"now":0,"max":1,"reward":[{"t":"gem","qty":1}]},
@@ -226,7 +227,8 @@ TEST_F(Campaign, TheClaimableMissionsComeFirstThenTheRestInTheirOrder) {
   EXPECT_GT(heightOf("一番目"), 0);
   EXPECT_LT(heightOf("一番目"), heightOf("先頭"));
   EXPECT_LT(heightOf("先頭"), heightOf("二番目"));
-  EXPECT_LT(heightOf("二番目"), heightOf("三番目"));
+  EXPECT_LT(heightOf("二番目"), heightOf("未購入の券"));
+  EXPECT_LT(heightOf("未購入の券"), heightOf("三番目"));
 }
 
 // A count needs both its figures; a mission that lacks one tells the days left of its ticket, or that it is not bought.

@@ -90,6 +90,22 @@ TEST_F(Heroes, AFailedPromotionChangesNothingAndALateOneIsStored) {
   EXPECT_TRUE(agreesWithServer(client));
 }
 
+// Grade 4 opens the third skill. Its promotion announces that skill, also when the second comes with it.
+TEST_F(Heroes, APromotionThatOpensTheThirdSkillAnnouncesIt) {
+  const std::vector<SkillMaster> skills = app.masters.skills(kHero);
+  ASSERT_GE(skills.size(), 3u);
+  ASSERT_NE(skills[1].name, skills[2].name);
+  for (const bool secondHeld : {true, false}) {
+    SCOPED_TRACE(secondHeld ? "the second skill held" : "the second skill opened with it");
+    givenEquippedHero(3);
+    if (!secondHeld) given([](dev::Account& player) { player.heroes[kHero].skills[1] = 0; });
+    play(kToHero + std::string("tap \"昇格\"\nwait \"新スキル\""));
+    EXPECT_TRUE(tools::find(app.stage, false, fmt::format("skill_thum/{}_skill3.png", kHero)));
+    EXPECT_TRUE(tools::find(app.stage, true, skills[2].name));
+    EXPECT_FALSE(tools::find(app.stage, true, skills[1].name));
+  }
+}
+
 TEST_F(Heroes, AnEquipReplyThatTellsNothingUsesUpNoItem) {
   givenEquippedHero(1);
   given([](dev::Account& player) { player.heroes[kHero].slots[5] = {}; });
@@ -379,8 +395,11 @@ TEST_F(Heroes, TheRosterListsHeroesByLevelColourAndRankThenTheUnmetByTheirShare)
     make(10003, 50, 3, 1);
     make(10004, 50, 3, 2);
     make(dev::kOwnHero, 10, 5, 5);
-    player.items[infoItemOf(10005)] = 1;
+    // 10005 and 10006 need 10 pieces of information, 10008 needs 80: it holds more pieces than 10005, but a
+    // smaller share.
+    player.items[infoItemOf(10005)] = 6;
     player.items[infoItemOf(10006)] = 90;
+    player.items[infoItemOf(10008)] = 40;
   });
   const auto heightOf = [&](int no) {
     const auto found = tools::find(client.platform.stage, false, fmt::format("chara_thum/{}.png", no));
@@ -395,7 +414,7 @@ TEST_F(Heroes, TheRosterListsHeroesByLevelColourAndRankThenTheUnmetByTheirShare)
   play("open mode_hero\nwait idle");
   expectInOrder({10001, 10004, 10003, 10002, dev::kOwnHero});
   play("drag 129 400 129 200\nwait 60");
-  expectInOrder({10006, 10005});
+  expectInOrder({10006, 10005, 10008});
 }
 
 TEST_F(Heroes, TheDragonSoulsAreListedHighestLevelFirstAndByAttribute) {

@@ -36,12 +36,17 @@ TEST_F(Inventory, SalesAndPotionsLeaveTheTablesAsTheServersAre) {
 }
 
 TEST_F(Inventory, ListsWhatIsHeldUntilTheLastIsSpent) {
-  given([](dev::Account& player) { player.items = {{kOre, 2}, {kShard, 1}, {kPotion, 4}, {infoItemOf(kHero), 1}}; });
+  given([](dev::Account& player) {
+    player.items = {{kOre, 2}, {kShard, 1}, {kPotion, 4}, {infoItemOf(kHero), 1}, {kSkipTicketNo, 3}};
+  });
   play("open mode_inventory");
   EXPECT_FALSE(showsItem(kShard));
-  for (const auto& [category, only] : {std::pair{"情報", infoItemOf(kHero)}, {"消耗品", kPotion}, {"装備品", kOre}}) {
+  const std::pair<const char*, std::vector<int>> tabs[] = {
+      {"情報", {infoItemOf(kHero)}}, {"消耗品", {kPotion, kSkipTicketNo}}, {"装備品", {kOre}}};
+  for (const auto& [category, only] : tabs) {
     play(fmt::format("tap \"{}\"", category));
-    for (const int no : {kOre, kPotion, infoItemOf(kHero)}) EXPECT_EQ(showsItem(no), no == only) << category;
+    for (const int no : {kOre, kPotion, kSkipTicketNo, infoItemOf(kHero)})
+      EXPECT_EQ(showsItem(no), std::ranges::count(only, no) == 1) << category << " " << no;
   }
 
   play("tap 39 275\nwait 20\nexpect \"価格  30\"\ntap \"売却\"\ntap \"MAX\"\ntap \"＋\"\nexpect \"2/2\"\ntap 160 323\nwait idle");

@@ -53,6 +53,21 @@ TEST_F(Spending, EveryShopSellsAndRestocks) {
   }
 }
 
+// The offer on entering the shop prices every piece held of each item for sale, and the sale pays that.
+TEST_F(Spending, TheSaleOfferCountsEveryPieceOfEachItem) {
+  static constexpr int kMedal = 60001, kSilverMedal = 60002;
+  edit([](dev::Account& player) {
+    player.items[kMedal] = 3;
+    player.items[kSilverMedal] = 2;
+  });
+  const int64_t total =
+      3 * app.masters.getITEMMASTER(kMedal)->salePrice() + 2 * app.masters.getITEMMASTER(kSilverMedal)->salePrice();
+  const int64_t gold = account().gold;
+  enterShop("normal");
+  play(fmt::format("expect \"売却価格 {}ゴールド\"\ntap \"売却\"\nwait \"売却アイテムを売却しました\"\nwait idle", total));
+  EXPECT_EQ(account().gold, gold + total);
+}
+
 TEST_F(Spending, AnEmptyPurseIsToldAndChangesNothing) {
   play("open mode_gacha\ntap 220 190\nwait 40\ntap 120 190\nwait \"閉じる\"\ntap \"閉じる\"\nwait idle");
   edit([](dev::Account& player) {
@@ -241,6 +256,41 @@ TEST_F(Spending, ANormalRollIsGreyedOnlyWhenTheGoldFallsShortWithNoExchangeLeft)
     collectTexts(*app.stage.root, "まわす", labels);
     ASSERT_EQ(labels.size(), 4u);
     EXPECT_EQ(std::ranges::count(labels, Color{130, 130, 130}, &Text::fill), greyed);
+  }
+}
+
+// With no gold chance left, a bronze roll's "もう一回" is grey and inert; a diamond roll's always acts.
+TEST_F(Spending, OnlyTheBronzeAgainIsGreyedWithNoGoldChanceLeft) {
+  Switchboard board(sandbox);
+  struct Case {
+    const char *kind, *openPanel, *rollOne;
+    bool greyed;
+  };
+  for (const auto& [kind, openPanel, rollOne, greyed] :
+       {Case{"bronze", "220 190", "120 190", true}, Case{"gold", "220 380", "120 380", false}}) {
+    SCOPED_TRACE(kind);
+    board.answer("t@roll",
+                 fmt::format(R"({{"type":"{}","price":1,"goldchance":0,"list":[{{"no":20001,"qty":1}}]}})", kind));
+    play(fmt::format("open mode_home\nopen mode_gacha\nwait idle\ntap {}\nwait 40\ntap {}\nwait \"もう一回\"\nwait 60",
+                     openPanel, rollOne));
+    std::vector<const Image*> buttons;
+    std::function<void(const Node&)> collect = [&](const Node& node) {
+      if (const auto* image = dynamic_cast<const Image*>(&node);
+          image && image->picture && image->picture->name().ends_with("open_button.png"))
+        buttons.push_back(image);
+      if (const auto* group = dynamic_cast<const Group*>(&node)) {
+        for (const Node* child : group->children()) collect(*child);
+      }
+    };
+    collect(*app.stage.root);
+    const auto again = std::ranges::find_if(buttons, [](const Image* image) {
+      return std::abs(image->localToContent().x - 90) < 1 && std::abs(image->localToContent().y - 352.5) < 1;
+    });
+    ASSERT_NE(again, buttons.end());
+    EXPECT_EQ((*again)->fill == (Color{150, 150, 150}), greyed);
+    const int rolls = board.count("t@roll");
+    play("tap 90 352\nwait 30");
+    EXPECT_EQ(board.count("t@roll"), rolls + (greyed ? 0 : 1));
   }
 }
 

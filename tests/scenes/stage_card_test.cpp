@@ -169,6 +169,10 @@ TEST_F(StageCard, AHardStagesPlaysRunOutAndAreBoughtBackAsFarAsTheVipLevelAllows
   edit([](dev::Account& player) { player.vip = 1; });
   const int64_t gems = app.player.GEM;
   playOut();
+  // Short of stamina as well, the player hears of the stamina first.
+  const int stamina = std::exchange(app.player.STAMINA, 0);
+  play(kStart + std::string("expect \"スタミナが足りません\"\nexpect no \"ハードステージは1日3回までです\"\nwait idle"));
+  app.player.STAMINA = stamina;
   play(kStart + std::string("expect \"ハードステージは1日3回までです\"\ntap \"1回\"\nwait idle\nexpect \"0/3\""));
   play("tap \"＋\"\nwait \"(あと 1回 回復できます)\"\ntap \"OK\"\nwait \"3/3\"");
   EXPECT_EQ(app.player.GEM, gems - 20);

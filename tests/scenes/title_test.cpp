@@ -162,6 +162,10 @@ TEST_F(NewPlayer, AnAcceptedNameReachesTheHeroAndLeadsToTheFirstBattle) {
   EXPECT_EQ(app.player.NAME, "terror");
   EXPECT_EQ(app.masters.heroName(kPlayerHeroNo), "terror");
   EXPECT_EQ(server.count("t@advend"), 1);
+  // The first party is the player's own hero, then its first companion, on the device and in what is sent.
+  EXPECT_EQ(app.local.party("campaign").heroes, (std::vector{10031, 10032}));
+  EXPECT_GE(server.count("party.php proc@save&mid@" + std::to_string(app.player.AID) + "&type@campaign&data@10031,10032"),
+            1);
   EXPECT_TRUE(battle->opening);
   EXPECT_EQ(battle->mode, BattleKind::campaign);
   EXPECT_EQ(battle->endScene, "mode_map");
