@@ -33,6 +33,9 @@ struct Frame {
 /// Each sample sent to the device reads as many of the file's frames as the file's rate is above the device's, so a
 /// header that claims a rate of billions would hold the mixer for seconds at every turn. Studio files go to 192 kHz.
 constexpr int kMaxFileRate = 384000;
+/// An effect is decoded whole, into as many samples as its header claims: the game's last but a few seconds, so one
+/// that claims minutes is a broken or hostile file. Music is streamed, and may be as long as it likes.
+constexpr sf_count_t kLongestEffectSeconds = 120;
 
 Frame frameAt(const float* samples, int channels) { return {samples[0], samples[channels > 1 ? 1 : 0]}; }
 
@@ -171,12 +174,12 @@ Mixer::~Mixer() {
   reader_.join();
 }
 
-/// Null when it cannot be loaded.
-std::shared_ptr<const Mixer::Clip> Mixer::readClip(const std::string& file, bool decode) {
+/// Null when it cannot be loaded, and for an effect that claims minutes, which it would be decoded into whole.
+std::shared_ptr<const Mixer::Clip> Mixer::readClip(const std::string& file, bool decode, bool effect) {
   auto clip = std::make_shared<Clip>();
   const Owned<SNDFILE, sf_close> sound(sf_open(file.c_str(), SFM_READ, &clip->info));
   const SF_INFO& info = clip->info;
-  if (!sound || !playable(info)) return nullptr;
+  if (!sound || !playable(info) || (effect && info.frames / info.samplerate >= kLongestEffectSeconds)) return nullptr;
   if (!decode) return clip;
   clip->samples.resize(static_cast<size_t>(info.frames * info.channels));
   const sf_count_t read = sf_readf_float(sound.get(), clip->samples.data(), info.frames);
@@ -186,7 +189,7 @@ std::shared_ptr<const Mixer::Clip> Mixer::readClip(const std::string& file, bool
 
 std::shared_ptr<const Mixer::Clip> Mixer::clip(const std::string& file) {
   if (const auto known = clips_.find(file); known != clips_.end()) return known->second;
-  auto clip = readClip(file, audible_);
+  auto clip = readClip(file, audible_, true);
   if (clip) clips_[file] = clip;
   return clip;
 }
@@ -194,7 +197,7 @@ std::shared_ptr<const Mixer::Clip> Mixer::clip(const std::string& file) {
 std::unique_ptr<Mixer::Voice> Mixer::voiceOf(const std::string& file, const Playback& playback) {
   // An inaudible mixer needs no more of music than its length.
   if (!playback.stream || !audible_) {
-    auto sound = playback.stream ? readClip(file, false) : clip(file);
+    auto sound = playback.stream ? readClip(file, false, false) : clip(file);
     return sound ? std::make_unique<Voice>(std::move(sound), playback) : nullptr;
   }
   auto stream = std::make_shared<Stream>(file);

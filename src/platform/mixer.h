@@ -45,7 +45,7 @@ class Mixer : public Audio {
   class Stream;
   class Voice;
 
-  static std::shared_ptr<const Clip> readClip(const std::string& file, bool decode);
+  static std::shared_ptr<const Clip> readClip(const std::string& file, bool decode, bool effect);
   /// The decoded effect, kept once loaded, or null when it cannot be.
   std::shared_ptr<const Clip> clip(const std::string& file);
   std::unique_ptr<Voice> voiceOf(const std::string& file, const Playback& playback);

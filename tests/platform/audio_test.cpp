@@ -192,5 +192,20 @@ TEST_F(Sounds, AFileOfAnAbsurdRateIsRefusedAsMissing) {
   }
 }
 
+TEST_F(Sounds, AnEffectThatClaimsMinutesIsRefusedAndMusicThatLongPlays) {
+  // Two minutes at a thousand frames a second: an effect is decoded whole, into as many samples as its header claims.
+  for (const auto& [seconds, effectPlays] : {std::pair{119u, true}, {121u, false}}) {
+    const std::string path = file + "." + std::to_string(seconds);
+    writeWave(path, 1000, seconds * 1000);
+    for (const bool stream : {false, true}) {
+      Mixer mixer;
+      const bool plays = stream || effectPlays;
+      EXPECT_EQ(mixer.play(path, {.stream = stream}) != 0, plays) << seconds << (stream ? " streamed" : "");
+      EXPECT_EQ(mixer.missing.contains(path), !plays) << seconds;
+    }
+    std::filesystem::remove(path);
+  }
+}
+
 }  // namespace
 }  // namespace tulvex
