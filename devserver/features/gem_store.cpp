@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/features/gem_store.h"
+
 #include "devserver/features/mail.h"
 #include "devserver/features/vip.h"
 #include "devserver/registry.h"
@@ -21,7 +23,7 @@ struct Pack {
 };
 
 /// In the order of the builds' product lists.
-constexpr std::array<Pack, 7> kPacks{{{"tulvex.gem_pass.480", 240, 0, 60},
+constexpr std::array<Pack, 7> kPacks{{{"tulvex.gem_pass.480", 240, 0, kPassDailyGems},
                                       {"tulvex.gem_60.120", 60},
                                       {"tulvex.gem_300.600", 300, 15},
                                       {"tulvex.gem_980.1800", 980, 80},
@@ -90,6 +92,9 @@ bool isReceiptFor(std::string receipt, const std::string& order, const std::stri
   return fields.at("orderId") == order && fields.at("productId") == product && fields.at("purchaseState") == 0;
 }
 
+/// The first day on which the pass that the player bought sends nothing more.
+int64_t passEnds(Call& call) { return call.document("purchases").value("passEnds", int64_t{0}); }
+
 void grant(Call& call, int id) {
   const Pack& pack = kPacks.at(id - 1);
   Account& player = call.player();
@@ -98,6 +103,7 @@ void grant(Call& call, int id) {
   player.gems += record["total"].get<int>() - pack.daily * kPassDays;
   player.vip = levelFor(points);
   call.document("purchases").update({{"points", points}, {pack.pid, true}});
+  if (pack.daily > 0) call.document("purchases")["passEnds"] = std::max(passEnds(call), call.world.today() + kPassDays);
   for (int day = 0; pack.daily > 0 && day < kPassDays; ++day) {
     sendMail(call.world, player,
              {.title = fmt::format("毎日ダイヤパス {}日目", day + 1),
@@ -131,6 +137,10 @@ Reply merits(Call& call) {
 }
 
 }  // namespace
+
+int passDaysLeft(Call& call) {
+  return static_cast<int>(std::max<int64_t>(0, passEnds(call) - call.world.today()));
+}
 
 void addGemStore(Registry& registry) {
   registry.on("gemstore.php", "t@check", shop);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "devserver/campaign.h"
 #include "devserver/economy.h"
+#include "devserver/features/gem_store.h"
 #include "devserver/features/mail.h"
 
 namespace tulvex::dev {
@@ -18,6 +20,9 @@ struct Mission {
   std::string type;
   int campno = 0;
   int target = 0;
+  /// A pass's row, which is never claimed: what it gives comes by mail while it runs.
+  bool pass = false;
+  std::optional<int> daysLeft;  // of a pass that was bought
 };
 
 using Missions = std::vector<Mission>;
@@ -85,6 +90,16 @@ Missions dailyMissionsOf(Call& call) {
                    1,
                    {{"stamina", 0, 60}}});
   }
+
+  // Only the daily diamond pass is sold; the other two rows tell of passes that cannot be bought yet.
+  const int passDays = passDaysLeft(call);
+  const auto pass = [&](const char* key, const char* name, const char* info, Gift gift, std::optional<int> daysLeft) {
+    all.push_back({.key = key, .name = name, .info = info, .reward = {std::move(gift)}, .pass = true, .daysLeft = daysLeft});
+  };
+  pass("monthlyTicket", "毎日ダイヤパス", "30日間ダイヤが届く", {"gem", 0, kPassDailyGems},
+       passDays > 0 ? std::optional(passDays) : std::nullopt);
+  pass("yearTicket", "年間パス", "1年間ダイヤが届く", {"gem", 0, 100}, std::nullopt);
+  pass("raidTicket", "スキップパス", "毎日スキップ券が届く", {"item", kSkipTicket, 5}, std::nullopt);
   return all;
 }
 
@@ -95,6 +110,12 @@ Json rewardOf(const Mission& mission) {
 }
 
 Json entryOf(const Mission& mission) {
+  if (mission.pass) {
+    Json entry{{"name", mission.name}, {"info", mission.info}, {"flag", mission.daysLeft ? 0 : -1},
+               {"reward", rewardOf(mission)}};
+    if (mission.daysLeft) entry["lastday"] = *mission.daysLeft;
+    return entry;
+  }
   return {{"name", mission.name},
           {"info", mission.info},
           {"now", std::min(mission.now, mission.max)},
@@ -107,7 +128,7 @@ Json entryOf(const Mission& mission) {
 Reply claim(Call& call, const Missions& missions, const std::string& key, Json& claimed) {
   if (claimed.contains(key)) return claimed[key];
   const auto mission = std::ranges::find(missions, key, &Mission::key);
-  require(mission != missions.end() && mission->now >= mission->max);
+  require(mission != missions.end() && !mission->pass && mission->now >= mission->max);
   Json reply{{"name", mission->name}, {"reward", rewardOf(*mission)}}, heroes;
   for (const Gift& gift : mission->reward) {
     if (gift.type != "exp") grantGift(call.world, call.player(), gift, heroes);

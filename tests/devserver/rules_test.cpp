@@ -613,6 +613,39 @@ TEST_F(Rules, GrandArenaCoinsAreCollectedOnce) {
   EXPECT_EQ(ask(player, "grandArena.php", "t@coin"), "error");
 }
 
+// The daily missions tell of the passes: the diamond pass, unbought until it is reported bought, then its days left
+// while its mails come. Its row is never claimed, for the mails bring its diamonds.
+TEST_F(Rules, TheDiamondPassRowCountsItsDaysAndPaysNothingItself) {
+  const Player player = newPlayer();
+  const auto passes = [&] {
+    const Json daily = askJson(player, "dailyevent.php", "t@check");
+    return std::tuple{daily["monthlyTicket"]["flag"].toInt(), daily["monthlyTicket"]["lastday"].toInt(0),
+                      daily["yearTicket"]["flag"].toInt(), daily["raidTicket"]["flag"].toInt()};
+  };
+  const auto day = [&](int days) { sandbox.advance(1000.0 * 86400 * days); };
+  EXPECT_EQ(passes(), std::tuple(-1, 0, -1, -1));
+  const int64_t gems = server.account(player.id)->gems;
+  const std::string order = "GPA.PASS-1";
+  ASSERT_EQ(ask(player, "dbio.php",
+                fmt::format("findCase@save&table@products&key@`id`=&values@mid={};pid={};inappid=1;case=1;"
+                            "data=sandbox%3A{}%3Atulvex.gem_pass.480",
+                            player.id, order, order)),
+            "INSERT");
+  const int64_t paid = server.account(player.id)->gems;
+  EXPECT_GT(paid, gems);
+  EXPECT_EQ(passes(), std::tuple(0, 30, -1, -1));
+  for (const char* pass : {"monthlyTicket", "yearTicket", "raidTicket"}) {
+    EXPECT_EQ(ask(player, "dailyevent.php", std::string("t@get&p@") + pass), "error") << pass;
+  }
+  EXPECT_EQ(server.account(player.id)->gems, paid);
+  day(1);
+  EXPECT_EQ(passes(), std::tuple(0, 29, -1, -1));
+  day(28);
+  EXPECT_EQ(passes(), std::tuple(0, 1, -1, -1));
+  day(1);
+  EXPECT_EQ(passes(), std::tuple(-1, 0, -1, -1)) << "the thirtieth mail came yesterday";
+}
+
 TEST_F(Rules, AMealIsServedUntilTheEndOfItsSecondHour) {
   const Player player = newPlayer();
   const auto meal = [&] { return askJson(player, "dailyevent.php", "t@check")["stamina12"]["flag"].toInt(0); };

@@ -231,6 +231,32 @@ TEST_F(Campaign, TheClaimableMissionsComeFirstThenTheRestInTheirOrder) {
   EXPECT_LT(heightOf("未購入の券"), heightOf("三番目"));
 }
 
+// The diamond pass bought from its row counts down its days there, and its row then takes no tap.
+TEST_F(Campaign, TheDiamondPassBoughtFromItsRowShowsItsDaysLeft) {
+  constexpr auto kToThePasses = "drag 160 400 160 100\nwait 60\n";
+  play(std::string("open mode_daily\n") + kToThePasses + R"(
+    tap 252 297
+    wait "¥120"
+    wait idle
+    tap "毎日ダイヤパス"
+    tap 105 245
+    tap "購入する"
+    wait scene mode_home
+    wait idle
+    tap general/close_button.png
+    open mode_daily
+  )" + kToThePasses + R"(
+    expect "残り30日"
+    tap "残り30日"
+    wait idle
+    expect no "ミッション達成！"
+    expect no "¥120"
+    clock +86400
+    open mode_daily
+  )" + kToThePasses + "expect \"残り29日\"");
+  EXPECT_TRUE(agreesWithServer(client));
+}
+
 // A count needs both its figures; a mission that lacks one tells the days left of its ticket, or that it is not bought.
 TEST_F(Campaign, ADailyMissionCountsOnlyWithBothFiguresAndElseTellsItsTicket) {
   Switchboard board(sandbox);

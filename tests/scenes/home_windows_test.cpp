@@ -89,6 +89,20 @@ TEST_F(HomeWindows, TheVipPartOfABonusCanBeClaimedAfterRising) {
   EXPECT_EQ(app.player.GEM, 50050);
 }
 
+// Drawing the calendar again in its place, as after a claim that failed, keeps the one step back that it added.
+TEST_F(HomeWindows, TheCalendarDrawnAgainClosesWithOneBackPress) {
+  play("home\ntap home/signin.png\nwait idle");
+  {
+    Switchboard board(sandbox);
+    board.drop("loginbonus.php t@get");
+    play("tap 45 180\nwait \"ネットワークエラー\"");
+  }
+  play("wait idle\nexpect \"今月のボーナス獲得回数 0回\"");
+  ASSERT_TRUE(app.gm.BACKMODEDATA);
+  EXPECT_EQ(app.gm.BACKMODEDATA->size(), 1U);
+  play("tap top_menu/return.png\nwait idle\nexpect no \"今月のボーナス獲得回数 0回\"");
+}
+
 /// The pictures of that path whose centre is within a point of there.
 int picturesAt(const Client& client, const std::string& path, Point at) {
   return static_cast<int>(std::ranges::count_if(tools::look(client.platform.stage), [&](const tools::Sight& sight) {

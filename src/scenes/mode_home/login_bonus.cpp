@@ -15,6 +15,11 @@ namespace {
 
 using api::Bonus;
 
+void drawLoginBonus(HomeScene& scene, bool inPlace);
+
+/// The calendar that is open already, read and drawn again.
+void redrawLoginBonus(HomeScene& scene) { drawLoginBonus(scene, true); }
+
 constexpr int kColumns = 5, kRowsInView = 4;
 constexpr double kPitch = 57.5;
 constexpr Color kVipPink{255, 155, 155};
@@ -56,7 +61,7 @@ void rewardView(HomeScene& scene, const api::BonusClaim& claim) {
   window->clear();
   onClick(scene.app.ui, makeShade(window, kLightShade), [&scene] {
     scene.windowGroup->clear();
-    openLoginBonus(scene);
+    redrawLoginBonus(scene);
   });
   makeGeneralWindow(window, 160, 220, 240, vip ? 180 : 130, {.style = "2"});
   drawText(window, "ログインボーナス ゲット!!", {17, {20, 50, 0}, Outline::FullWhite}).at(160, vip ? 165 : 175);
@@ -114,7 +119,7 @@ void claim(HomeScene& scene) {
         // The bonus may have been given all the same: the calendar shows whether it is still to be claimed, and the
         // home's status is read again on the next visit.
         scene.app.state<HomeState>().HOMERELOAD = {};
-        if (visit) openLoginBonus(scene);
+        if (visit) redrawLoginBonus(scene);
       });
 }
 
@@ -162,9 +167,11 @@ void drawCalendar(HomeScene& scene, Parent window, const api::Calendar& calendar
 }
 
 /// Which days are claimed is the server's own: after a claim or a read that did not get through, the open calendar
-/// is drawn again once a read does.
-void signInView(HomeScene& scene, const api::Calendar& calendar) {
+/// is drawn again once a read does. Drawn again in its place, it keeps the one step back that it took on opening.
+void signInView(HomeScene& scene, const api::Calendar& calendar, bool inPlace) {
+  const auto history = scene.app.gm.BACKMODEDATA;
   const Ref<Group> window = beginPopup(scene);
+  if (inPlace) scene.app.gm.BACKMODEDATA = history;
   const Ref<Group> sheet = window->addGroup();
   drawCalendar(scene, sheet, calendar);
   scene.app.server.onReread(window, Change::Records, [&scene, sheet](Changes) {
@@ -176,17 +183,19 @@ void signInView(HomeScene& scene, const api::Calendar& calendar) {
   });
 }
 
-}  // namespace
-
-void openLoginBonus(HomeScene& scene) {
-  api::loginCalendar(scene.app.server, scene.ifLive([&scene](const api::Calendar& calendar) {
+void drawLoginBonus(HomeScene& scene, bool inPlace) {
+  api::loginCalendar(scene.app.server, scene.ifLive([&scene, inPlace](const api::Calendar& calendar) {
                        // The calendar is the server's word on whether a bonus waits, also after a claim that was lost.
                        if (!calendar.bonusWaits()) {
                          scene.app.state<HomeState>().HOMERELOAD.data.login = false;
                          del(scene.loginmark);
                        }
-                       signInView(scene, calendar);
+                       signInView(scene, calendar, inPlace);
                      }));
 }
+
+}  // namespace
+
+void openLoginBonus(HomeScene& scene) { drawLoginBonus(scene, false); }
 
 }  // namespace tulvex::home
