@@ -353,7 +353,18 @@ void Server::loadDB(const std::string& table, const std::string& type, const Sel
   Query query("type", type);
   query.add("findCase", "load").add("table", table).add("key", joinTerms(options.condition, " AND ", matches));
   query.add("limit", options.limit).add("offset", options.offset).add("order", options.order);
-  getDBdata(app_.settings.url_main, query.text(), std::move(onDone));
+  readTable(app_.settings.url_main, query.text(), std::move(onDone));
+}
+
+// A gateway read is settled as any read is: the caller hears of every outcome, and when no reply came, the server's
+// records that the open views show are marked unread, so that they are read again at the next chance.
+void Server::readTable(const std::string& url, const std::string& queryText, OnReply onDone) {
+  if (!onDone) return getDBdata(url, queryText);
+  const Use use = [onDone](const Reply& reply) {
+    onDone(reply);
+    return true;
+  };
+  command(url, queryText, {}, use, onDone);
 }
 
 void Server::saveDB(const std::string& table, const Fields& keys, const Fields& values, OnReply onDone, bool autoTime,
@@ -374,7 +385,7 @@ void Server::saveDB(const std::string& table, const Fields& keys, const Fields& 
 
 void Server::getDBcount(const std::string& table, OnReply onDone) {
   const Query query = Query("type", "all").add("findCase", "count").add("table", table);
-  getDBdata(getServerURL(table), query.text(), std::move(onDone));
+  readTable(getServerURL(table), query.text(), std::move(onDone));
 }
 
 void Server::loadDBrankfb(const std::string& table, const Ranking& options, OnReply onDone) {
@@ -382,17 +393,24 @@ void Server::loadDBrankfb(const std::string& table, const Ranking& options, OnRe
   query.add("findCase", "rankfb").add("table", table).add("key", options.key).add("val", options.val);
   query.add("timefield", options.timefield).add("time", options.time);
   query.add("limit", options.limit).add("order", options.order);
-  getDBdata(getServerURL(table), query.text(), std::move(onDone));
+  readTable(getServerURL(table), query.text(), std::move(onDone));
 }
 
 void Server::getDBtime(Done<int64_t> done) {
-  getDBdata(app_.settings.url_main, "getTime", answering<int64_t>({}, readTime, std::move(done)));
+  readTable(app_.settings.url_main, "getTime", answering<int64_t>({}, readTime, std::move(done)));
 }
 
 void Server::getDBsql(const std::string& sqlText, OnReply onDone) {
   const std::string& host = app_.login.SERVER_SQL_NAME;
   const std::string url = host.empty() ? app_.settings.url_main_sql : "http://" + host + "/qxvphp/dbiosql.php";
   const std::string requestId = requestIdFor(sqlText.starts_with("SELECT ") ? Changes() : Change::Records);
+  // A read that every attempt lost leaves the records that the open views show unread, as a table read does.
+  if (onDone && requestId.empty()) {
+    onDone = [this, onDone = std::move(onDone)](const Reply& reply) {
+      if (!reply.delivered) lostRead(Change::Records);
+      onDone(reply);
+    };
+  }
   send(formPost(url, "sql=" + escape(sqlText) + "&val=" + escape(app_.player.UDID), requestId), std::move(onDone),
        kSqlAttempts);
 }

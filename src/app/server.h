@@ -206,7 +206,8 @@ class Server {
   void retryGetDBdata(const std::string& url, const std::string& queryText, std::function<bool(const Reply&)> onData,
                       std::function<void()> onFailure = {}, Tries tries = {});
 
-  // The table gateway.
+  // The table gateway. Its reads are settled as reads (`command`): one lost on every attempt marks the records that
+  // the open views show unread.
   using Fields = std::vector<std::pair<std::string, std::string>>;
   struct Selection {
     Fields condition;
@@ -267,6 +268,8 @@ class Server {
   std::string withChosenHost(std::string url) const;
   void send(const HttpRequest& request, OnReply onDone, int attempts);
   void sendAttempt(const HttpRequest& request, const OnReply& onDone, int attemptsLeft);
+  /// A read of the table gateway, sent as `getDBdata` sends it and settled as a read (`command`).
+  void readTable(const std::string& url, const std::string& queryText, OnReply onDone);
   /// Hands on the last reply of a command's tries, as `command` says.
   void settle(const Sent& sent, const Reply& reply, const Use& use, const OnReply& failed);
   /// Tells the caller of a failure. What the command changed of the server's records is read again.

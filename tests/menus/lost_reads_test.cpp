@@ -21,6 +21,14 @@ struct LostRead {
 
 class LostReads : public VeteranGame, public testing::WithParamInterface<LostRead> {};
 
+// The title's account lookup through the table gateway is lost on its ten attempts; the loading's question, which
+// comes at about the same time, is answered by waiting.
+constexpr const char* kLookupLost = R"(open mode_title_server
+     tap general/base_1.png
+     lose dbio.php 10
+     wait scene mode_title
+     wait 60)";
+
 // A ten-roll gets through, and the header's read after it is lost on its six tries of ten attempts. A claim of the
 // login bonus is lost on every try and on its one more send, and so is the calendar's read after it.
 const LostRead kLostReads[] = {
@@ -32,6 +40,8 @@ const LostRead kLostReads[] = {
         tap 230 380
         wait "の情報を")",
      "agrees"},
+    {"TheTitlesAccountLookup", kLookupLost,
+     "wait \"TOUCH TO START\"\ntap \"待つ\"\nagrees"},
     {"TheCalendarAfterAClaim",
      R"(tap home/signin.png
         wait "今月のボーナス獲得回数 0回"

@@ -64,6 +64,17 @@ constexpr const char* kWithoutGuild = R"(
   tap 160 107
   tap 200 160
   type "星くず同盟")";
+// An hour after leaving, the player may join another guild.
+constexpr const char* kJoinList = R"(
+  home
+  open mode_guild
+  tap "退会"
+  tap 110 257
+  wait "必要チームレベル : 5"
+  clock +3700
+  wait 130
+  tap 254 279
+  wait "「ひだまり亭」に参加しますか？")";
 constexpr const char* kHeroOut = R"(
   home
   open mode_guild
@@ -90,6 +101,9 @@ const LostView kLostViews[] = {
     {"founding form", kWithoutGuild,
      "lose guild_front.php 10\nlose getPlayerData.php 20\ntap 160 375\nwait \"通信エラーが発生しました\"",
      "expect \"メンバー : 1 / 30\"\nexpect \"星くず同盟\""},
+    {"join list", kJoinList,
+     "lose guild_front.php 10\nlose getPlayerData.php 20\ntap 110 257\nwait \"通信エラーが発生しました\"",
+     "expect \"メンバー : 5 / 30\"\nexpect \"ひだまり亭\""},
     // The room's own read is lost as well: it stays as it was until the next read, ten seconds on.
     {"mercenary room", kHeroOut, "lose guild.php 40\ntap \"呼び戻す\"\nwait \"通信エラーが発生しました\"",
      "wait \"野営中の仲間  0/4\"", {}, "", "野営中の仲間"},

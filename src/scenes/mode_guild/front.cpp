@@ -97,6 +97,10 @@ void makeGuildFront(GuildScene& scene) {
 
 void makeJoinList(GuildScene& scene) {
   scene.listGroup->clear();
+  // A joining whose replies were lost may have made the player a member: once the server's records or the team's
+  // figures are read again, the guild's home opens if so.
+  scene.app.server.onReread(scene.listGroup->addGroup(), Change::Records | Change::Team,
+                            [&scene](Changes) { scene.enterIfInGuild(); });
   api::guildList(scene.app.server, scene.await<std::vector<GuildSummary>>([&scene](const auto& guilds) {
     constexpr double kPitch = 90;
     setImage(scene.listGroup, "image/ui/guild/list_frame.png", kListCenter.x, kListCenter.y);

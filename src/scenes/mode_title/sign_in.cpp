@@ -15,6 +15,10 @@ SignIn::SignIn(Group& parent, App& app) : Group(parent), app_(app) {
   app.masters.close();
   app.state<HomeState>() = {};
   if (identifyDevice()) {
+    // A lookup that went unanswered is asked again once the records are read again, as the network is back.
+    app.server.onReread(Ref<Node>(this), Change::Records, [this](Changes) {
+      if (std::exchange(lookupLost_, false)) findAccount();
+    });
     settleTransfer(app, ifLive([this] { findAccount(); }));
     return;
   }
@@ -42,7 +46,10 @@ void SignIn::findAccount() {
   }
   api::findAccount(app_.server, app_.player.UDID, ifLive([this](const Answer<int64_t>& account) {
                      if (account.is("NoData")) return registerDevice();
-                     if (!account) return;
+                     if (!account) {
+                       lookupLost_ = account.failed();
+                       return;
+                     }
                      app_.player.AID = *account;
                      loadAppRecord();
                    }));

@@ -27,6 +27,7 @@ class SignIn : public Group {
 
   App& app_;
   bool load_init = false, load_item = false, load_hero = false, load_ds = false;
+  bool lookupLost_ = false;  ///< The account lookup got no reply: it is asked again at the next re-read.
 };
 
 }  // namespace tulvex::title
