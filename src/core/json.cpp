@@ -39,8 +39,8 @@ struct Json::Access {
 
 namespace {
 
-// Copying and writing a value recurse, so absurd nesting is refused at the door.
-constexpr int kMaxDepth = 64;
+// Copying and writing a value recurse, so absurd nesting is refused as the parser meets it.
+constexpr size_t kMaxDepth = 64;
 
 template <class T>
 T required(std::optional<T> value, const char* kind) {
@@ -48,21 +48,9 @@ T required(std::optional<T> value, const char* kind) {
   return std::move(*value);
 }
 
-bool nestsTooDeeply(std::string_view text) {
-  int depth = 0;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
-    const char c = text[i];
-    if (c == '\\') ++i;
-    if (c == '"') quoted = !quoted;
-    if (!quoted) depth += (c == '[' || c == '{') - (c == ']' || c == '}');
-  }
-  return depth > kMaxDepth;
-}
-
 /// Builds the value that the library's own parser would, but adds each key of a map without searching the keys
 /// before it, which made a map of thousands of keys (the download marks, say) take seconds to read. A key that comes
-/// twice keeps its last value in its first place, as there.
+/// twice keeps its last value in its first place, as there. It gives up on a value nested deeper than `kMaxDepth`.
 class Builder {
  public:
   using number_integer_t = Value::number_integer_t;
@@ -98,6 +86,7 @@ class Builder {
   };
 
   bool open(Value value) {
+    if (open_.size() >= kMaxDepth) return false;
     open_.push_back({.value = std::move(value)});
     return true;
   }
@@ -132,7 +121,6 @@ class Builder {
 }  // namespace
 
 Json Json::parse(std::string_view text) {
-  if (nestsTooDeeply(text)) return {};
   Builder builder;
   if (!Value::sax_parse(text, &builder) || !builder.result) return {};
   return Access::own(std::move(*builder.result));

@@ -27,6 +27,21 @@ TEST(Json, WhatIsMissingOrOfTheWrongKindIsUnusable) {
   EXPECT_EQ(tryRead(Json::parse(R"({"gem":"5"})"), gem), 5);
 }
 
+TEST(Json, AValueNestedDeeperThanSixtyFourIsRefusedWherePrintedBracketsAreNot) {
+  const auto nested = [](int depth, const std::string& inside = "1") {
+    return std::string(depth, '[') + inside + std::string(depth, ']');
+  };
+  EXPECT_TRUE(Json::parse(nested(64)).present());
+  EXPECT_FALSE(Json::parse(nested(65)).present());
+  EXPECT_FALSE(Json::parse(nested(200'000)).present());
+  // Brackets inside a text are letters; a list sent as text is nested as deep as it reads.
+  const std::string printed = nested(10, "\"" + std::string(500, '[') + "\"");
+  EXPECT_TRUE(Json::parse(printed).present());
+  std::string deepText = nested(65);
+  EXPECT_TRUE(Json::parse("{\"a\":\"" + deepText + "\"}")["a"].present());
+  EXPECT_FALSE(Json::parse("{\"a\":\"" + deepText + "\"}")["a"].isContainer());
+}
+
 TEST(Json, AMapKeepsItsOrderAndALaterKeyReplacesAnEarlierOne) {
   EXPECT_EQ(Json::parse(R"({"b":1,"a":{"y":[1,{"k":2}],"x":3},"b":4,"c":null})").dump(),
             R"({"b":4,"a":{"y":[1,{"k":2}],"x":3},"c":null})");
