@@ -247,18 +247,7 @@ TEST_F(Guild, ThePickersLastIconScrollsIntoView) {
 // The room shown is two hours old, its reading before the recall is lost, and so is every try of the recall: the
 // popup tells what the server paid all the same.
 TEST_F(Guild, ARecallWhoseRoomWasNotReadAgainTellsWhatWasEarned) {
-  play(R"(
-    home
-    open mode_guild
-    tap "傭兵派遣"
-    wait "野営中の仲間  0/4"
-    tap plus_green.png
-    wait idle
-    tap 55 98
-    wait "野営中の仲間  1/4"
-    wait 130
-    clock +7200
-  )");
+  play("include mercenary_out.steps");
   const int64_t gold = app.player.MONEY;
   play("lose guild.php 20\ntap \"呼び戻す\"\nwait \"傭兵完了\"\nwait idle");
   const std::string earned = std::to_string(accountOf(client).gold - gold);

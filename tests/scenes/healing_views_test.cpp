@@ -75,17 +75,7 @@ constexpr const char* kJoinList = R"(
   wait 130
   tap 254 279
   wait "「ひだまり亭」に参加しますか？")";
-constexpr const char* kHeroOut = R"(
-  home
-  open mode_guild
-  tap "傭兵派遣"
-  wait "野営中の仲間  0/4"
-  tap plus_green.png
-  wait idle
-  tap 55 98
-  wait "野営中の仲間  1/4"
-  wait 130
-  clock +7200)";
+constexpr const char* kHeroOut = "include mercenary_out.steps";
 
 // Every request to the endpoint is lost until the view is left to itself: the command's tries, the reads after it
 // and the one more send.
