@@ -134,6 +134,8 @@ class WebPage::Impl final : public html::document_container {
     }
   }
 
+  void giveUp() { fits_ = false; }
+
   bool paint(Parent sheet) {
     document.reset();
     faces_.clear();
@@ -433,7 +435,7 @@ void WebPage::supply(const std::string& url, std::string bytes) {
     auto picture = Picture::fromBytes(url, bytes);
     impl_->resources[url] = {picture ? "" : std::move(bytes), picture};
   } catch (const std::bad_alloc&) {
-    impl_->resources[url] = {};
+    impl_->giveUp();  // the next paint shows the failure page
   }
 }
 
