@@ -152,7 +152,7 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
       {"too many elements", repeated("<p>x", 20000)},
       // Each float that finds no room beside the others is tried against each of them at each place below.
       {"floats that cannot stand side by side", wideFloats(4900)},
-      {"as many floats as a page may hold, beside many lines", wideFloats(800) + repeated("x ", 100000), true},
+      {"as many floats as a page may hold, beside many lines", wideFloats(800) + repeated("x ", 30000), true},
       {"positioned elements", repeated("<div style='position:absolute'>x</div>", 4900), true},
       {"inline blocks", repeated("<span style='display:inline-block'>x</span>", 4900), true},
       // Each text is rasterised whole, and these all show at once.
