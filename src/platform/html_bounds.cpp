@@ -59,12 +59,15 @@ const GumboOutput* parseWithin(Arena& arena, const GumboOptions& options, std::s
   return gumbo_parse_with_options(&options, html.data(), html.size());
 }
 
+bool isText(const GumboNode& node) {
+  return node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE || node.type == GUMBO_NODE_CDATA;
+}
+
 std::string textOf(const GumboNode& node) {
   std::string text;
   for (unsigned i = 0; i < node.v.element.children.length; ++i) {
     const auto* child = static_cast<const GumboNode*>(node.v.element.children.data[i]);
-    if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE || child->type == GUMBO_NODE_CDATA)
-      text += child->v.text.text;
+    if (isText(*child)) text += child->v.text.text;
   }
   return text;
 }
@@ -84,7 +87,17 @@ HtmlShape measure(const GumboNode& root) {
     ++shape.elements;
     if (shape.elementsAtDepth.size() <= depth) shape.elementsAtDepth.resize(depth + 1);
     ++shape.elementsAtDepth[depth];
-    if (element.tag == GUMBO_TAG_STYLE) shape.styles.push_back(textOf(*node));
+    if (element.tag == GUMBO_TAG_STYLE) {
+      shape.styles.push_back(textOf(*node));
+      if (element.children.length > 0) {
+        const auto* first = static_cast<const GumboNode*>(element.children.data[0]);
+        const auto* last = static_cast<const GumboNode*>(element.children.data[element.children.length - 1]);
+        if (isText(*first) && isText(*last)) {
+          shape.sheets.emplace_back(first->v.text.start_pos.offset,
+                                    last->v.text.start_pos.offset + last->v.text.original_text.length);
+        }
+      }
+    }
     if (const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style")) {
       shape.styles.emplace_back(style->value);
     }
@@ -92,6 +105,7 @@ HtmlShape measure(const GumboNode& root) {
       due.emplace_back(static_cast<const GumboNode*>(element.children.data[i]), depth + 1);
     }
   }
+  std::sort(shape.sheets.begin(), shape.sheets.end());
   return shape;
 }
 
@@ -175,10 +189,11 @@ CssShape measureCss(std::string_view css) {
       shape.blockDepth = std::max(shape.blockDepth, ++blocks);
       preludeFrom = i + 1;
     } else if (c == '}' || c == ';') {
-      if (c == '}' && blocks > 0) --blocks;
+      if (c == '}' && blocks > 0 && --blocks == 0) shape.ruleEnds.resize(shape.openSteps.size(), i + 1);
       preludeFrom = i + 1;
     }
   }
+  shape.ruleEnds.resize(shape.openSteps.size(), css.size());
   return shape;
 }
 

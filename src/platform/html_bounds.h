@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tulvex {
@@ -17,6 +18,8 @@ struct HtmlShape {
   size_t textBytes = 0;
   /// The texts of the style elements and of the style attributes, which the layout reads as style sheets.
   std::vector<std::string> styles;
+  /// Where the text of each style element stands in the page, as bytes from its start to its end, in page order.
+  std::vector<std::pair<size_t, size_t>> sheets;
 };
 
 /// Parses the page as the layout's parser does. Nothing when the parser would need more than `memoryBudget` bytes,
@@ -34,6 +37,9 @@ struct CssShape {
   /// For each selector, its steps to any ancestor or any earlier sibling. Matching one of those, the layout tries
   /// each ancestor or sibling in turn, and for each the steps left.
   std::vector<size_t> openSteps;
+  /// For each of those selectors, where the rule that holds it ends: past the brace that closes the outermost block
+  /// around it, or at the end of the sheet. The sheet cut there still holds whole rules.
+  std::vector<size_t> ruleEnds;
 };
 
 /// Strings and comments are left out.

@@ -100,6 +100,11 @@ std::shared_ptr<const Picture> Picture::fromBytes(std::string name, const std::s
   return bitmap.pixels.empty() ? nullptr : fromBitmap(std::move(name), std::move(bitmap));
 }
 
+std::optional<Size> Picture::sizeOf(const std::string& bytes) {
+  std::istringstream in(bytes);
+  return sizeFromHeader(in);
+}
+
 Bitmap Picture::decode() const {
   return file_.empty() || !kept_.pixels.empty() ? kept_ : decodeFrom(SDL_RWFromFile(file_.c_str(), "rb"));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -19,6 +20,8 @@ class Picture {
   static std::shared_ptr<const Picture> fromBitmap(std::string name, Bitmap bitmap);
   /// From the bytes of a file; null when they are no picture.
   static std::shared_ptr<const Picture> fromBytes(std::string name, const std::string& bytes);
+  /// The size that the header of those bytes gives, before anything is decoded; nothing when they are no picture.
+  static std::optional<Size> sizeOf(const std::string& bytes);
 
   /// The path by which the game asked for it.
   const std::string& name() const { return name_; }

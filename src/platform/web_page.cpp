@@ -2,6 +2,7 @@
 
 #include <litehtml/litehtml.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <new>
@@ -22,6 +23,10 @@ constexpr int kDefaultFontSize = 14;
 constexpr int kBoldWeight = 600;
 constexpr size_t kMaxResources = 200;
 constexpr size_t kMostResourceBytes = size_t{32} << 20;
+// A page's pictures are decoded whole as they come, at four bytes a pixel and about 20 ns a pixel here, and again onto
+// the graphics card as they show: this is 96 MB and half a second, eight screenshots of a large phone. The headers
+// tell it before anything is decoded.
+constexpr double kMostPicturePixels = 24 << 20;
 
 // What a page may hold. The layout walks the elements, the blocks of a style sheet and the brackets of a selector by
 // recursion, so their depths stay far below those at which it runs out of stack in every build. Its time grows with
@@ -37,10 +42,17 @@ constexpr size_t kDeepestStyle = 16;
 constexpr size_t kDeepestBrackets = 16;
 constexpr size_t kLongestSelector = 1'024;
 constexpr size_t kDeepestCells = 8;
+// Placing a float tries each place beside or below those before it, against each of them: its time grows with the cube
+// of the floats that find no room beside the others, about 0.6 s for a thousand here, and with the lines beside them.
+// This leaves room for the matching.
+constexpr size_t kMostFloats = 800;
 // In units of trying one step of a selector on one element, about 20 ns here; matching a selector at all costs as
 // much as 25 of them.
 constexpr double kMostMatching = 2.5e7;
 constexpr double kMatchingPerSelector = 25;
+// The texts of a page are rasterised as they come into view, and kept while they show: in points, this is fourteen
+// times the view's area, and about 32 MB at two pixels to the point.
+constexpr double kMostTextInView = 2e6;
 
 constexpr const char* kDefaultStyle = R"(
   html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, form, center, blockquote, address,
@@ -87,19 +99,25 @@ bool styleFits(const CssShape& css) {
          css.longestSelector <= kLongestSelector;
 }
 
-/// How deeply the table cells that the layout will size nest, each in another.
-size_t cellNesting(const html::element::ptr& root) {
-  size_t deepest = 0;
+/// What the layout will find costly in the page, now that its styles are known.
+struct LayoutShape {
+  size_t cellNesting = 0;  ///< How deeply the table cells that the layout will size nest, each in another.
+  size_t floats = 0;
+};
+
+LayoutShape layoutShapeOf(const html::element::ptr& root) {
+  LayoutShape shape;
   std::vector<std::pair<html::element::ptr, size_t>> due{{root, 0}};
   while (!due.empty()) {
     auto [element, cells] = std::move(due.back());
     due.pop_back();
-    if (element->get_display() == html::display_table_cell) deepest = std::max(deepest, ++cells);
+    if (element->get_display() == html::display_table_cell) shape.cellNesting = std::max(shape.cellNesting, ++cells);
+    shape.floats += element->get_float() != html::float_none;
     for (size_t i = 0; i < element->get_children_count(); ++i) {
       due.emplace_back(element->get_child(static_cast<int>(i)), cells);
     }
   }
-  return deepest;
+  return shape;
 }
 
 }  // namespace
@@ -116,23 +134,28 @@ class WebPage::Impl final : public html::document_container {
     }
   }
 
+  void giveUp() { fits_ = false; }
+
   bool paint(Parent sheet) {
     document.reset();
     faces_.clear();
     imported_.clear();
+    texts_.clear();
     base_ = url_;
     matching_ = pageMatching_;
     if (!fits_) return false;
     sheet_ = sheet;
     try {
       document = html::document::createFromUTF8(source_.c_str(), this, &context_);
-      if (cellNesting(document->root()) > kDeepestCells) fits_ = false;
+      const LayoutShape costly = layoutShapeOf(document->root());
+      if (costly.cellNesting > kDeepestCells || costly.floats > kMostFloats) fits_ = false;
       if (fits_) {
         document->render(static_cast<int>(view_.width));
         const html::position all(0, 0, static_cast<int>(view_.width),
                                  std::max(document->height(), static_cast<int>(view_.height)));
         document->draw(0, 0, 0, &all);
         endRun();
+        if (mostTextInView() > kMostTextInView) fits_ = false;
       }
     } catch (const std::bad_alloc&) {
       fits_ = false;
@@ -222,10 +245,8 @@ class WebPage::Impl final : public html::document_container {
     base = resolve(url, base.c_str());
     // A sheet that imports itself is read once, and one nested too deeply is left out.
     if (imported_.insert(base).second) text = resourceAt(base).bytes;
-    const CssShape css = measureCss(text);
-    const double matching = matchingCost(css.openSteps, shape_);
-    if (!styleFits(css) || matching_ + matching > kMostMatching) return text.clear();
-    matching_ += matching;
+    if (!styleFits(measureCss(text))) return text.clear();
+    text.resize(keptOf(text, matching_));
   }
 
   void get_client_rect(html::position& client) const override {
@@ -265,6 +286,7 @@ class WebPage::Impl final : public html::document_container {
   std::map<std::string, Resource> resources;
   std::vector<std::string> wanted;
   size_t supplied = 0;  ///< Bytes of the resources taken so far.
+  double picturePixels = 0;  ///< That the pictures taken so far decode to, as their headers say.
   std::optional<std::string> clicked;
   html::document::ptr document;
 
@@ -272,6 +294,11 @@ class WebPage::Impl final : public html::document_container {
   struct Face {
     double size;
     bool bold, underlined;
+  };
+
+  /// Where a text stands on the page, in points.
+  struct PlacedText {
+    double top, bottom, area;
   };
 
   struct Run {
@@ -287,7 +314,8 @@ class WebPage::Impl final : public html::document_container {
     return {.text = std::move(text), .size = faceOf(font).size, .bold = faceOf(font).bold};
   }
 
-  /// Whether the page, as the parser builds it, and its own style sheets stay within what the layout can take.
+  /// Whether the page, as the parser builds it, and its own style sheets stay within what the layout can take. The
+  /// rules of its sheets past what matching may cost are left out of the page, as a sheet it imports is.
   bool admit() {
     const std::string_view page = std::string_view(source_).substr(0, source_.find('\0'));  // read as a C string
     if (page.size() > kLargestPage || tagsAtMost(page) > kMostTags) return false;
@@ -297,21 +325,57 @@ class WebPage::Impl final : public html::document_container {
       return false;
     }
     shape_ = std::move(*shape);
-    static const CssShape master = measureCss(kDefaultStyle);
-    std::vector<size_t> selectors = master.openSteps;
     for (const std::string& style : shape_.styles) {
-      const CssShape css = measureCss(style);
-      if (!styleFits(css)) return false;
-      selectors.insert(selectors.end(), css.openSteps.begin(), css.openSteps.end());
+      if (!styleFits(measureCss(style))) return false;
     }
     shape_.styles.clear();
-    pageMatching_ = matchingCost(selectors, shape_);
-    return pageMatching_ <= kMostMatching;
+    static const CssShape master = measureCss(kDefaultStyle);
+    pageMatching_ = matchingCost(master.openSteps, shape_);
+    for (const auto& [from, to] : shape_.sheets) {
+      const size_t kept = keptOf(page.substr(from, to - from), pageMatching_);
+      std::fill(source_.begin() + static_cast<std::ptrdiff_t>(from + kept),
+                source_.begin() + static_cast<std::ptrdiff_t>(to), ' ');
+    }
+    return true;
+  }
+
+  /// How many bytes of the sheet hold the whole rules that matching can still afford, which it then spends.
+  size_t keptOf(std::string_view sheet, double& spent) const {
+    const CssShape css = measureCss(sheet);
+    size_t kept = 0;
+    for (size_t i = 0; i < css.openSteps.size(); ++i) {
+      const double cost = matchingCost({css.openSteps[i]}, shape_);
+      if (spent + cost > kMostMatching) {
+        spent = kMostMatching;  // nothing more fits, here or in a later sheet
+        return kept;
+      }
+      spent += cost;
+      if (i + 1 == css.openSteps.size() || css.ruleEnds[i + 1] != css.ruleEnds[i]) kept = css.ruleEnds[i];
+    }
+    return sheet.size();
+  }
+
+  /// The most area of texts that shows at once, at some scroll of the view. Each text is rasterised whole when any
+  /// of it shows.
+  double mostTextInView() const {
+    std::vector<std::pair<double, double>> changes;  // scroll offsets at which a text comes into view or leaves it
+    for (const PlacedText& text : texts_) {
+      changes.emplace_back(text.top - view_.height, text.area);
+      changes.emplace_back(text.bottom, -text.area);
+    }
+    std::sort(changes.begin(), changes.end());  // one that leaves before one that comes at the same offset
+    double shown = 0, most = 0;
+    for (const auto& [offset, area] : changes) {
+      shown += area;
+      most = std::max(most, shown);
+    }
+    return most;
   }
 
   void endRun() {
     const Run run = std::exchange(run_, {});
     if (run.text.find_first_not_of(' ') == std::string::npos) return;
+    texts_.push_back({1.0 * run.place.y, 1.0 * run.place.bottom(), 1.0 * run.place.width * run.place.height});
     sheet_->add<Text>(specFor(run.text, run.font)).anchored(0, 0).at(run.place.x, run.place.y)->fill = run.color;
     if (faceOf(run.font).underlined)
       newRect(sheet_, run.place.x, run.place.bottom() - 1, run.place.width, 0.7, run.color);
@@ -346,6 +410,7 @@ class WebPage::Impl final : public html::document_container {
   std::set<std::string> imported_;
   Ref<Group> sheet_;
   Run run_;
+  std::vector<PlacedText> texts_;
 };
 
 WebPage::WebPage(Fonts& fonts, Size view, std::string url, std::string html)
@@ -361,8 +426,17 @@ void WebPage::supply(const std::string& url, std::string bytes) {
   // Past its share, a page's further pictures and sheets are left out, as if they had not come.
   if (bytes.size() > kLargestResource || impl_->supplied + bytes.size() > kMostResourceBytes) return;
   impl_->supplied += bytes.size();
-  auto picture = Picture::fromBytes(url, bytes);
-  impl_->resources[url] = {picture ? "" : std::move(bytes), picture};
+  try {
+    if (const auto size = Picture::sizeOf(bytes)) {
+      const double pixels = size->width * size->height;
+      if (impl_->picturePixels + pixels > kMostPicturePixels) return;
+      impl_->picturePixels += pixels;
+    }
+    auto picture = Picture::fromBytes(url, bytes);
+    impl_->resources[url] = {picture ? "" : std::move(bytes), picture};
+  } catch (const std::bad_alloc&) {
+    impl_->giveUp();  // the next paint shows the failure page
+  }
 }
 
 std::optional<std::string> WebPage::linkAt(Point p) {

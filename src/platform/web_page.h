@@ -23,11 +23,13 @@ class WebPage {
   static constexpr size_t kLargestResource = size_t{4} << 20;
 
   /// Lays the page out with what has been supplied so far, and draws it from the group's origin. False, with nothing
-  /// drawn, for a page larger, deeper or costlier to lay out than the game can wait for, as the parser builds it, or
-  /// one that memory ran out for. A style sheet that it imports and that the layout could not take is left out.
+  /// drawn, for a page larger, deeper or costlier to lay out than the game can wait for, as the parser builds it, one
+  /// with more text showing at once than the game can rasterise, or one that memory ran out for. A style sheet that
+  /// the layout could not take whole is left out past the rules it can.
   bool paint(Parent sheet);
   /// The web addresses of the pictures and style sheets met since the last call.
   std::vector<std::string> takeWanted();
+  /// A picture past the page's share of pixels, or a resource past its share of bytes, is left out.
   void supply(const std::string& url, std::string bytes);
 
   double height() const;

@@ -7,6 +7,7 @@
 #include "menus/hero_tab_badge.h"
 #include "menus/thumbnails.h"
 #include "menus/web_pages.h"
+#include "tests/support/hostile_pages.h"
 #include "tests/support/signed_in.h"
 
 namespace tulvex::tests {
@@ -236,17 +237,37 @@ TEST_F(SharedViews, APageWearsTheTitleItWasOpenedWithAndAnUntitledOneNone) {
   EXPECT_FALSE(showsPicture("image/home/title.png"));
 }
 
-TEST_F(SharedViews, AHostileSupportPageShowsTheFailurePageAndTheCrossClosesIt) {
-  std::string page;
-  for (int i = 0; i < 20000; ++i) page += "<td><div></td>";
-  sandbox.server().intercept([&](const dev::Exchange& request) {
-    if (!request.query.starts_with("/pages/support")) return dev::Interception{};
-    return dev::Interception{.action = dev::Interception::Answer, .body = page};
-  });
-  supportFunc(app, app.gm.web_view);
-  EXPECT_TRUE(client.stepUntil([&] { return tools::find(app.stage, true, "ページを開けませんでした").has_value(); }));
-  tapOn(false, "batsu.png");
-  EXPECT_TRUE(app.gm.web_view->empty());
+TEST_F(SharedViews, AHostileSupportPageShowsTheFailurePageOrDrawsAndTheCrossClosesIt) {
+  app.login.APPMASTERS.supurl = "http://" + sandbox.server().host() + "/pages/support";
+  const std::string vastPicture = pngOf(4096, 4096);
+  struct Page {
+    std::string name, html;
+    bool drawn = false;
+  };
+  const Page pages[] = {
+      {"cells", repeated("<td><div></td>", 20000)},
+      {"floats", wideFloats(4900)},
+      {"texts of 3000px over each other", stackedTexts(3000)},
+      {"texts of 300px over each other", stackedTexts(300)},
+      {"200 pictures that claim 4096 × 4096", stackedPictures("/pages/support/p", 200), true},
+  };
+  for (const auto& [name, html, drawn] : pages) {
+    sandbox.server().intercept([&](const dev::Exchange& request) {
+      if (!request.query.starts_with("/pages/support")) return dev::Interception{};
+      const bool picture = request.query.find(".png") != std::string::npos;
+      return dev::Interception{.action = dev::Interception::Answer, .body = picture ? vastPicture : "<p>ひらく" + html};
+    });
+    const Cost before = Cost::now();
+    supportFunc(app, app.gm.web_view);
+    const std::string shown = drawn ? "ひらく" : "ページを開けませんでした";
+    EXPECT_TRUE(client.stepUntil([&] { return tools::find(app.stage, true, shown).has_value(); })) << name;
+    client.step(30);
+    const Cost after = Cost::now();
+    EXPECT_LT(after.seconds - before.seconds, kLongestHoldSeconds) << name;
+    EXPECT_LT(after.peakMegabytes - before.peakMegabytes, kMostMegabytes) << name;
+    tapOn(false, "batsu.png");
+    EXPECT_TRUE(app.gm.web_view->empty()) << name;
+  }
 }
 
 TEST_F(SharedViews, AnAccountThatIsNotTheDevicesIsReported) {

@@ -2,15 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
-
-#include <ctime>
 #include <deque>
 #include <map>
 
 #include "platform/html_bounds.h"
+#include "platform/screen.h"
 #include "platform/stage.h"
 #include "platform/url.h"
+#include "tests/support/hostile_pages.h"
 
 namespace tulvex {
 namespace {
@@ -47,6 +46,12 @@ const Text* findText(const Node& node, const std::string& start) {
 
 class Browsing : public testing::Test {
  protected:
+  /// The page draws the pictures of those many addresses, each over all the others.
+  std::string pictures(const std::string& bytes, int count) {
+    for (int i = 0; i < count; ++i) site.pages["http://a.test/p/" + std::to_string(i) + ".png"] = {.status = 200, .body = bytes};
+    return stackedPictures("http://a.test/p/", count);
+  }
+
   void open(const std::string& html) {
     site.pages["http://a.test/help/1"] = {.status = 200, .body = html};
     view->request("http://a.test/help/1");
@@ -102,39 +107,32 @@ TEST_F(Browsing, KanaWrapAndADragScrollsToTheEndAndNoFurther) {
   EXPECT_NEAR(findText(*view, "おしまい")->contentBounds().y, 450, 20);
 }
 
-std::string repeated(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
-/// The time that the test's thread spent working, and the most memory the process ever held.
-struct Cost {
-  static Cost now() {
-    timespec cpu{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return {cpu.tv_sec + cpu.tv_nsec / 1e9, usage.ru_maxrss / 1024.0};
-  }
-  double seconds, peakMegabytes;
-};
-
 std::string differentBolds(int count) {
   std::string text;
   for (int i = 0; i < count; ++i) text += "<b id=" + std::to_string(i) + ">";
   return text;
 }
 
-constexpr double kLongestHoldSeconds = 1.0;
-constexpr double kMostMegabytes = 1024;
-
 std::string nestedCells(int levels) { return "<p>" + repeated("<table><tr><td>", levels) + "おく"; }
 
-TEST_F(Browsing, AHostilePageShowsTheFailurePageQuicklyAndInLittleMemory) {
+size_t picturesShown(const Node& node) {
+  if (const auto* image = dynamic_cast<const Image*>(&node)) return image->picture != nullptr;
+  size_t shown = 0;
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) shown += picturesShown(*child);
+  }
+  return shown;
+}
+
+TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory) {
   const std::string deepNot = repeated(":not(", 50000) + "p" + repeated(")", 50000);
   const std::string longSelector = repeated("div ", 100000) + "p";
-  const std::pair<std::string, std::string> pages[] = {
+  const std::string vastPicture = pngOf(4096, 4096);
+  struct Page {
+    std::string name, html;
+    bool drawn = false;
+  };
+  const Page pages[] = {
       {"cells", repeated("<td><div></td>", 20000)},
       {"rows", repeated("<tr><span></tr>", 20000)},
       {"captions", repeated("<caption><div></caption>", 20000)},
@@ -146,22 +144,48 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageQuicklyAndInLittleMemory) {
       {"a selector of 100,000 steps", "<style>" + longSelector + " { color: #f00 }</style>"},
       {"50 MB of text", std::string(50 << 20, 'a')},
       {"tables in tables", nestedCells(20)},
-      // Each step to an ancestor multiplies the ancestors tried when the selector fails.
-      {"a selector that tries every ancestor", "<style>p div div div span {}</style>" + repeated("<div>", 200) +
-                                                    repeated("<span>あ</span>", 50)},
+      // Each step to an ancestor multiplies the ancestors tried when the selector fails: the sheet is left out.
+      {"a selector that tries every ancestor",
+       "<style>p div div div span {}</style>" + repeated("<div>", 200) + repeated("<span>あ</span>", 50), true},
       // Each paragraph opens again all the bold elements still open.
       {"formatting opened again", "<p>" + differentBolds(2000) + repeated("<p>x", 20000)},
       {"too many elements", repeated("<p>x", 20000)},
+      // Each float that finds no room beside the others is tried against each of them at each place below.
+      {"floats that cannot stand side by side", wideFloats(4900)},
+      {"as many floats as a page may hold, beside many lines", wideFloats(800) + repeated("x ", 30000), true},
+      {"positioned elements", repeated("<div style='position:absolute'>x</div>", 4900), true},
+      {"inline blocks", repeated("<span style='display:inline-block'>x</span>", 4900), true},
+      // Each text is rasterised whole, and these all show at once.
+      {"texts of 3000px over each other", stackedTexts(3000)},
+      {"texts of 300px over each other", stackedTexts(300)},
+      // Only the first of them is decoded.
+      {"200 pictures that claim 4096 × 4096", pictures(vastPicture, 200), true},
   };
-  for (const auto& [name, html] : pages) {
+  Screen screen;
+  for (const auto& [name, html, drawn] : pages) {
     const Cost before = Cost::now();
     open("<p>ひらく</p>" + html);
+    site.poll();
+    screen.capture(*view, view->contentBounds(), 2);  // rasterises its texts and decodes its pictures
     const Cost after = Cost::now();
-    EXPECT_NE(findText(*view, "ページを開けませんでした"), nullptr) << name;
-    EXPECT_EQ(findText(*view, "ひらく"), nullptr) << name;
+    EXPECT_EQ(findText(*view, "ページを開けませんでした") == nullptr, drawn) << name;
+    EXPECT_EQ(findText(*view, "ひらく") != nullptr, drawn) << name;
     EXPECT_LT(after.seconds - before.seconds, kLongestHoldSeconds) << name;
     EXPECT_LT(after.peakMegabytes - before.peakMegabytes, kMostMegabytes) << name;
   }
+}
+
+TEST_F(Browsing, APagesPicturesAreDecodedUpToItsShareAndScreenshotsAllShow) {
+  open("<p>ひらく</p>" + pictures(pngOf(4096, 4096), 200));
+  site.poll();
+  EXPECT_EQ(picturesShown(*view), 1u);
+  std::string screenshots;
+  for (int i = 0; i < 8; ++i) screenshots += "<p><img width=300 src='/shots/" + std::to_string(i) + ".png'>";
+  const std::string shot = pngOf(1170, 2532);
+  for (int i = 0; i < 8; ++i) site.pages["http://a.test/shots/" + std::to_string(i) + ".png"] = {.status = 200, .body = shot};
+  open(screenshots);
+  site.poll();
+  EXPECT_EQ(picturesShown(*view), 8u);
 }
 
 TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
@@ -171,6 +195,8 @@ TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
       "<style>body div p span { color: #f00 }</style>" + repeated("<div>", 20) + "<p><span>ひらく</span>",
       repeated("<p>x", 3000) + "<p>ひらく",
       "<p style='width: calc(100% - 10px)'>ひらく",
+      "<h1 style='font-size:200px'>お知らせ</h1><p>ひらく",
+      repeated("<p>" + repeated("あ", 100), 600) + "<p>ひらく",
   };
   for (const std::string& html : pages) {
     open(html);
@@ -191,9 +217,32 @@ TEST_F(Browsing, AStyleSheetTheLayoutCannotTakeIsLeftOut) {
   }
 }
 
+/// A news page of a thousand items, with a sheet of 300 rules of three selectors each: matching them all would cost
+/// more than the page may, so the rules past that are left out, from its own sheet as from one it links.
+TEST_F(Browsing, AStyledNewsPageIsDrawnWithTheRulesThatFit) {
+  std::string sheet = "li span { color: #f00 }";
+  for (int i = 1; i < 300; ++i) {
+    const std::string kind = ".k" + std::to_string(i);
+    sheet += " li" + kind + " span, ul" + kind + " b, div" + kind + " i { color: #00f }";
+  }
+  sheet += " li b { color: #0f0 }";
+  std::string items;
+  for (int i = 0; i < 1000; ++i) items += "<li><span>お知らせ" + std::to_string(i) + "</span> <b>12/" + std::to_string(i) + "</b>";
+  site.pages["http://a.test/news.css"] = {.status = 200, .body = sheet};
+  for (const std::string& style : {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=/news.css>")}) {
+    open(style + "<ul>" + items + "</ul>");
+    ASSERT_NE(findText(*view, "お知らせ999"), nullptr) << style.substr(0, 7);
+    EXPECT_EQ(findText(*view, "お知らせ0")->fill, (Color{255, 0, 0})) << style.substr(0, 7);
+    EXPECT_EQ(findText(*view, "12/0")->fill, kBlack) << style.substr(0, 7);
+  }
+}
+
 TEST(CssShape, CountsTheStepsThatTryEveryAncestorOrSibling) {
-  const CssShape css = measureCss("a b > c, d ~ e f, g:not(h i) { x: y } @media screen { j k {} } /* l m { */ n{}");
+  const std::string sheet = "a b > c, d ~ e f, g:not(h i) { x: y } @media screen { j k {} } /* l m { */ n{}";
+  const CssShape css = measureCss(sheet);
   EXPECT_EQ(css.openSteps, (std::vector<size_t>{1, 2, 0, 1, 0}));
+  const size_t first = sheet.find('}') + 1, second = sheet.find("} }") + 3;
+  EXPECT_EQ(css.ruleEnds, (std::vector<size_t>{first, first, first, second, sheet.size()}));
   EXPECT_EQ(css.blockDepth, 2u);
   EXPECT_EQ(css.bracketDepth, 1u);
   EXPECT_EQ(measureCss("a{b{content:'x}}}").blockDepth, 2u) << "a string ends at the end of the sheet";
