@@ -45,7 +45,7 @@ constexpr size_t kDeepestCells = 8;
 // Placing a float tries each place beside or below those before it, against each of them: its time grows with the cube
 // of the floats that find no room beside the others, about 0.6 s for a thousand here, and with the lines beside them.
 // This leaves room for the matching.
-constexpr size_t kMostFloats = 800;
+constexpr size_t kMostFloats = 1000;
 // In units of trying one step of a selector on one element, about 20 ns here; matching a selector at all costs as
 // much as 25 of them.
 constexpr double kMostMatching = 2.5e7;

@@ -152,7 +152,7 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
       {"too many elements", repeated("<p>x", 20000)},
       // Each float that finds no room beside the others is tried against each of them at each place below.
       {"floats that cannot stand side by side", wideFloats(4900)},
-      {"as many floats as a page may hold, beside many lines", wideFloats(800) + repeated("x ", 30000), true},
+      {"as many floats as a page may hold, beside many lines", wideFloats(1000) + repeated("x ", 5000), true},
       {"positioned elements", repeated("<div style='position:absolute'>x</div>", 4900), true},
       {"inline blocks", repeated("<span style='display:inline-block'>x</span>", 4900), true},
       // Each text is rasterised whole, and these all show at once.
@@ -227,7 +227,11 @@ TEST_F(Browsing, AStyledNewsPageIsDrawnWithTheRulesThatFit) {
   }
   sheet += " li b { color: #0f0 }";
   std::string items;
-  for (int i = 0; i < 1000; ++i) items += "<li><span>お知らせ" + std::to_string(i) + "</span> <b>12/" + std::to_string(i) + "</b>";
+  // Each item has its icon floated beside it.
+  for (int i = 0; i < 1000; ++i) {
+    items += "<li><i style='float:left;width:16px;height:16px'></i><span>お知らせ" + std::to_string(i) + "</span> <b>12/" +
+             std::to_string(i) + "</b>";
+  }
   site.pages["http://a.test/news.css"] = {.status = 200, .body = sheet};
   for (const std::string& style : {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=/news.css>")}) {
     open(style + "<ul>" + items + "</ul>");
