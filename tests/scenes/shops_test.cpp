@@ -442,11 +442,11 @@ TEST_F(Spending, AReadInTheBackgroundKeepsTheOpenCard) {
   };
   struct Case {
     const char* name;
-    std::string read;        ///< The list that the read in the background brings.
+    std::string read;  ///< The list that the read in the background brings.
     bool cardStays;
-    bool cardAsItWas;        ///< Not drawn again.
-    const char* price;       ///< A price that shows after it,
-    int priced;              ///< on so many texts: its tile's, and the card's when the card is of that ware.
+    bool cardAsItWas;   ///< Not drawn again.
+    const char* price;  ///< A price that shows after it,
+    int priced;         ///< on so many texts: its tile's, and the card's when the card is of that ware.
   };
   const Case cases[]{{"nothing changed", goods(1, 2222, 1111), true, true, "2222", 2},
                      {"another ware's price", goods(1, 2222, 1234), true, true, "1234", 1},

@@ -194,8 +194,8 @@ void signInView(HomeScene& scene, const api::Calendar& calendar, bool inPlace) {
 
 void drawLoginBonus(HomeScene& scene, bool inPlace) {
   api::loginCalendar(scene.app.server, scene.ifLive([&scene, inPlace](const api::Calendar& calendar) {
-                       signInView(scene, calendar, inPlace);
-                     }));
+    signInView(scene, calendar, inPlace);
+  }));
 }
 
 }  // namespace
