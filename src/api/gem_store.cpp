@@ -61,10 +61,12 @@ void reportPurchase(Server& server, const PurchaseReport& report, std::function<
   if (report.opid) row.emplace_back("opid", *report.opid);
   // The gateway's word for a stored row is the only sign that the server has the purchase; any other answer, "error"
   // too, is its refusal. Without an answer it may have credited it all the same: the request layer has fetched the
-  // header again before this hears of it.
-  const auto answer = [done = std::move(done)](const Reply& reply) {
+  // header again before this hears of it. Nor does another answer say what the server holds, so the header is fetched
+  // again after it too.
+  const auto answer = [&server, done = std::move(done)](const Reply& reply) {
     if (!reply.delivered) return done(ReportAnswer::Unanswered);
-    done(reply.response == "INSERT" || reply.response == "UPDATE" ? ReportAnswer::Taken : ReportAnswer::Refused);
+    if (reply.response == "INSERT" || reply.response == "UPDATE") return done(ReportAnswer::Taken);
+    server.fetchAgain(Change::Header | Change::Team, [done] { done(ReportAnswer::Refused); });
   };
   server.saveDB("products", {{"id", ""}}, row, answer, false, Change::Header | Change::Team);
 }

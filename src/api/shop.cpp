@@ -42,6 +42,10 @@ void shopList(Server& server, const ShopEndpoint& shop, Then<ShopList> then) {
   server.fetch({shop.file, server.query("t", shop.coin ? "shop" : "check")}, listReader(shop), std::move(then));
 }
 
+void shopListQuietly(Server& server, const ShopEndpoint& shop, Done<ShopList> done) {
+  server.ask({shop.file, server.query("t", shop.coin ? "shop" : "check")}, listReader(shop), std::move(done));
+}
+
 void refreshShop(Server& server, const ShopEndpoint& shop, Done<ShopList> done) {
   server.ask({.endpoint = shop.file,
               .query = server.query("t", shop.coin ? "srefresh" : "refresh"),

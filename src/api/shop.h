@@ -15,6 +15,7 @@ struct ShopEntry {
   int no = 0, qty = 0;
   int64_t price = 0, gem = 0, coin = 0;
   bool onSale = false;
+  bool operator==(const ShopEntry&) const = default;
 };
 
 struct ShopList {
@@ -33,6 +34,8 @@ struct ShopPurchase {
 };
 
 void shopList(Server& server, const ShopEndpoint& shop, Then<ShopList> then);
+/// Once, with no overlay and no notice: for a read in the background.
+void shopListQuietly(Server& server, const ShopEndpoint& shop, Done<ShopList> done);
 /// Refused with "gem" or "error", which here means that the player cannot pay.
 void refreshShop(Server& server, const ShopEndpoint& shop, Done<ShopList> done);
 /// Refused with "money", "moneycharge", "gem", "already" or "spcoin".

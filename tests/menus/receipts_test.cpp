@@ -141,12 +141,20 @@ TEST_F(Receipts, AReportThatIsNotTakenKeepsItsReceiptUntilTheNextTry) {
   play("home");
   for (const Case& refusal : cases) {
     SCOPED_TRACE(refusal.answer.body);
+    // The server holds diamonds that the device has not read, as when it credited a purchase and its answer was lost
+    // on the way: an answer that is not the gateway's word says nothing of them, so the header is read again.
+    sandbox.server().editAccount(app.player.AID, [](dev::Account& account) { account.gems += kFirstSmallPack; });
     const int64_t before = gemsOnServer(sandbox, app);
     interceptQueries(sandbox, "table@products", refusal.answer);
     play(kBuySmallPack + fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait idle", refusal.told));
     EXPECT_EQ(storedTransactions(app).size(), 1U);
     EXPECT_EQ(gemsOnServer(sandbox, app), before);
     EXPECT_FALSE(app.ALERT());
+    EXPECT_TRUE(agreesWithServer(client));
+    // Without an answer the title follows, which shows no header.
+    if (refusal.told == kReceiptKept) {
+      EXPECT_TRUE(shows(client, std::to_string(before))) << "the header's diamonds";
+    }
 
     sandbox.server().intercept({});
     play(refusal.retry + fmt::format("\nwait \"{}\"\ntap \"OK\"\nwait idle", kLateReceiptTaken));

@@ -159,11 +159,13 @@ TEST_F(BattleScene, ThePauseMenuHoldsTheClockAndCanWithdraw) {
 }
 
 /// Answers the kind's start with one weak enemy, and its report with what a win must hold.
-void answerOneEnemy(Sandbox& sandbox, std::string endpoint, std::string extra = "") {
-  sandbox.server().intercept([endpoint = std::move(endpoint), extra = std::move(extra)](const dev::Exchange& exchange) {
+void answerOneEnemy(Sandbox& sandbox, std::string endpoint, std::string extra = "", std::string drops = "[]") {
+  sandbox.server().intercept([endpoint = std::move(endpoint), extra = std::move(extra),
+                              drops = std::move(drops)](const dev::Exchange& exchange) {
     if (exchange.endpoint != endpoint) return Interception{};
     if (exchange.query.find("t@clear") != std::string::npos) return BattleScene::answer(R"({"money":0,"stamina":0})");
-    return BattleScene::answer(R"({"timeOver":1,"timeLimit":90,)" + extra + R"("wave":{"1":{"1":{"no":20017}}}})");
+    return BattleScene::answer(R"({"timeOver":1,"timeLimit":90,)" + extra + R"("wave":{"1":{"1":{"no":20017,"drop":)" +
+                               drops + "}}}}");
   });
 }
 
@@ -180,10 +182,21 @@ std::optional<Color> colourOf(const Node& node, const std::string& text) {
   return std::nullopt;
 }
 
-TEST_F(BattleScene, AWinWithNoHeroLostLightsAllThreeStars) {
-  answerOneEnemy(sandbox, "campaign_main.php");
+TEST_F(BattleScene, AWinWithNoHeroLostLightsAllThreeStarsAndCountsItsChests) {
+  answerOneEnemy(sandbox, "campaign_main.php", "", "[10004,10005,10004]");
   enter();
+  // The enemy's three chests are gathered at the win, and the counter beside the chest icon says so.
+  std::string chests;
+  client.afterFrame = [&] {
+    for (const tools::Sight& sight : tools::look(app.stage)) {
+      if (sight.isText && std::abs(sight.center.y - 20) < 2 && sight.center.x > 30 && sight.center.x < 90) {
+        chests = sight.name;
+      }
+    }
+  };
   play("wait result/next.png");
+  client.afterFrame = nullptr;
+  EXPECT_EQ(chests, "3");
   const auto sights = tools::look(app.stage);
   const auto shown = [&](const std::string& path) {
     return std::ranges::count_if(sights, [&](const tools::Sight& sight) { return sight.name == path; });

@@ -106,12 +106,40 @@ TEST_F(Events, ACrusadeWithNoRestartLeftOffersNone) {
   play("open mode_crusade\nwait idle\ntap \"再スタート\"\nwait idle\nexpect no \"やり直しますか\"");
 }
 
+/// The boxes on screen of the pictures of the tree under `node` whose paths end so.
+void collectPictures(const Node& node, const std::string& ending, std::vector<Box>& found) {
+  if (const auto* image = dynamic_cast<const Image*>(&node);
+      image && image->picture && image->picture->name().ends_with(ending)) {
+    found.push_back(image->contentBounds());
+  }
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) collectPictures(*child, ending, found);
+  }
+}
+
+/// The fog begins past the right edge of the step's picture that lies at that point, which is the current one.
+void expectFogPast(const App& app, Point step, const std::string& picture) {
+  std::vector<Box> steps, fog;
+  collectPictures(*app.stage.root, picture, steps);
+  collectPictures(*app.stage.root, "map/blind.png", fog);
+  const auto current = std::ranges::find_if(steps, [&](const Box& box) {
+    return box.x <= step.x && step.x <= box.right() && box.y <= step.y && step.y <= box.bottom();
+  });
+  ASSERT_NE(current, steps.end());
+  ASSERT_EQ(fog.size(), 1u);
+  EXPECT_LE(current->right(), fog.front().x);
+}
+
 // The map opens on the step that the journey has reached, however far along: here the fifth chest, in the middle.
+// The fog covers what lies beyond that step, and the step itself shows.
 TEST_F(Events, TheCrusadeMapOpensOnTheStepReached) {
   play("open mode_crusade\nwait idle");
+  expectFogPast(app, {61, 290}, "map/crusade_fort.png");
   sandbox.server().edit(
       [&](dev::World& world) { world.document(world.account(app.player.AID), "crusade")["step"] = 10; });
-  play("open mode_crusade\nwait idle\ntap 160 227\nwait \"報酬獲得\"");
+  play("open mode_crusade\nwait idle");
+  expectFogPast(app, {160, 227}, "battle/chest70.png");
+  play("tap 160 227\nwait \"報酬獲得\"");
 }
 
 }  // namespace

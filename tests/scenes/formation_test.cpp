@@ -54,6 +54,10 @@ TEST_F(Formation, APartyIsCleanedSortedByRangeAndSavedWithItsSouls) {
   tapCell(0);
   play("expect \"このステージでは選べません\"");
   for (const int place : {1, 2, 3, 4, 5}) tapCell(place);  // the last is one too many
+  // The power line sums the party's powers.
+  int64_t power = 0;
+  for (const int place : {1, 2, 3, 4, 6}) power += app.local.hero(listed(place))->power;
+  play(fmt::format("expect \"パワー：{}\"", power));
   // Three souls for two slots; then the first goes and the third takes its place at the end.
   play("tap 125 375\ntap 57 92\ntap 172 92\ntap 57 177\nwait 15\ntap 125 375\ntap 57 177\ntap 102 80");
   play("expect \"火属性の仲間の物理攻撃力を\"\ntap general/close_button.png\ntap set_party/backbutton.png");

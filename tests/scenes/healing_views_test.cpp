@@ -88,6 +88,10 @@ const LostView kLostViews[] = {
     {"login mark", "home\ntap 276 152.5\nwait \"ログインボーナス\"",
      "lose loginbonus.php 70\ntap 45 180\nwait \"ネットワークエラー\"", "expect \"今月のボーナス獲得回数 1回\"",
      {"image/ui/general/notice.png", {231, 152.5}, false}, "open mode_home\nwait idle"},
+    // The calendar's reads after the claim are lost too: it heals in place at the next try, and so does the mark.
+    {"login mark in place", "home\ntap 276 152.5\nwait \"ログインボーナス\"",
+     "lose loginbonus.php 130\ntap 45 180\nwait \"ネットワークエラー\"", "wait \"今月のボーナス獲得回数 1回\"",
+     {"image/ui/general/notice.png", {231, 152.5}, false}, "open mode_home\nwait idle"},
     {"founding form", kWithoutGuild,
      "lose guild_front.php 10\nlose getPlayerData.php 20\ntap 160 375\nwait \"通信エラーが発生しました\"",
      "expect \"メンバー : 1 / 30\"\nexpect \"星くず同盟\""},

@@ -421,6 +421,73 @@ TEST_F(Spending, TheLastRowOfGoodsScrollsIntoViewAndStaysAfterAPurchase) {
   EXPECT_TRUE(showsExactly(client, "1001"));
 }
 
+/// The first node of the tree under `node` that is so; it goes when what holds it is drawn again.
+Ref<Node> firstNode(Node& node, const std::function<bool(const Node&)>& wanted) {
+  if (wanted(node)) return Ref<Node>(&node);
+  if (auto* group = dynamic_cast<Group*>(&node)) {
+    for (Node* child : group->children()) {
+      if (Ref<Node> found = firstNode(*child, wanted)) return found;
+    }
+  }
+  return {};
+}
+
+// The footer's marks, lost on every try, are read again once the network is back, and the shop reads its list again
+// with them: what changed is drawn again, and the card that the player has open stays.
+TEST_F(Spending, AReadInTheBackgroundKeepsTheOpenCard) {
+  const auto goods = [](int openFlag, int openPrice, int otherPrice) {
+    return fmt::format(R"({{"next":0,"refreshGem":50,"list":[
+        {{"no":40001,"qty":1,"flag":{},"price":{},"gem":0}},{{"no":20001,"qty":1,"flag":1,"price":{},"gem":0}}]}})",
+                       openFlag, openPrice, otherPrice);
+  };
+  struct Case {
+    const char* name;
+    std::string read;  ///< The list that the read in the background brings.
+    bool cardStays;
+    bool cardAsItWas;   ///< Not drawn again.
+    const char* price;  ///< A price that shows after it,
+    int priced;         ///< on so many texts: its tile's, and the card's when the card is of that ware.
+  };
+  const Case cases[]{{"nothing changed", goods(1, 2222, 1111), true, true, "2222", 2},
+                     {"another ware's price", goods(1, 2222, 1234), true, true, "1234", 1},
+                     {"the open ware's price", goods(1, 2345, 1111), true, false, "2345", 2},
+                     {"the open ware sold out", goods(0, 2222, 1111), false, false, "2222", 1}};
+  Switchboard board(sandbox);
+  for (const auto& [name, read, cardStays, cardAsItWas, price, priced] : cases) {
+    SCOPED_TRACE(name);
+    board.answer("shop.php t@check", goods(1, 2222, 1111));
+    board.drop("quest.php");
+    board.drop("dailyevent.php");
+    play("open mode_home\nwait idle");
+    enterShop("normal");
+    play(kOpenFirstCard + std::string("wait 10\nexpect \"所持数\""));
+    const Ref<Node> tile = firstNode(*app.stage.root, [](const Node& node) {
+      const auto* image = dynamic_cast<const Image*>(&node);
+      return image && image->picture && image->picture->name().ends_with("shop/item_base.png");
+    });
+    const Ref<Node> card = firstNode(*app.stage.root, [](const Node& node) {
+      const auto* text = dynamic_cast<const Text*>(&node);
+      return text && text->text().starts_with("所持数");
+    });
+    ASSERT_TRUE(tile && card);
+    const int reads = board.count("shop.php t@check");
+    board.answer("shop.php t@check", read);
+    board.pass("quest.php");
+    board.pass("dailyevent.php");
+    play("wait 720\nwait idle");
+    ASSERT_GT(board.count("shop.php t@check"), reads) << "the list was read again";
+    EXPECT_EQ(shows(client, "所持数"), cardStays);
+    EXPECT_EQ(static_cast<bool>(tile), read == goods(1, 2222, 1111)) << "the grid is drawn again when it changed";
+    EXPECT_EQ(static_cast<bool>(card), cardAsItWas);
+    EXPECT_EQ(std::ranges::count_if(tools::look(app.stage),
+                                    [&](const tools::Sight& sight) { return sight.isText && sight.name == price; }),
+              priced)
+        << price;
+    EXPECT_FALSE(shows(client, "ネットワークエラー"));
+    EXPECT_EQ(app.gm.currentName(), "mode_shop");
+  }
+}
+
 TEST_F(Spending, AClerkSaysEachOfTheirLinesSoonerOrLater) {
   for (const char* type : {"normal", "rare"}) {
     SCOPED_TRACE(type);

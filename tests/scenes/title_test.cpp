@@ -4,6 +4,7 @@
 
 #include "app/posts/battle_post.h"
 #include "tests/support/start_up.h"
+#include "tools/sight.h"
 
 namespace tulvex::tests {
 namespace {
@@ -114,6 +115,15 @@ TEST_F(Title, TheServerChoiceLeavesNoMenuToEscapeBy) {
   play("home\nopen mode_mailbox\nopen mode_title_server\nwait \"サーバー選択\"");
   EXPECT_TRUE(app.gm.front_ui->empty());
   EXPECT_FALSE(app.gm.BACKMODEDATA);
+  // Under the last server used, the list runs from the highest number down to 1.
+  std::vector<tools::Sight> rows;
+  std::ranges::copy_if(tools::look(app.stage), std::back_inserter(rows), [](const tools::Sight& sight) {
+    return sight.isText && sight.center.y > 150 && sight.name.find("サーバー ") != std::string::npos;
+  });
+  std::ranges::sort(rows, {}, [](const tools::Sight& sight) { return sight.center.y; });
+  std::vector<std::string> listed;
+  for (const tools::Sight& row : rows) listed.push_back(row.name);
+  EXPECT_THAT(listed, testing::ElementsAre("第2サーバー 星詠みの丘", "第1サーバー 暁の大地"));
 }
 
 TEST_F(Title, AnUnusableAppRecordGivesTheAlertAndANewTry) {

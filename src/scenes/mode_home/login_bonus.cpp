@@ -145,8 +145,17 @@ void drawCell(HomeScene& scene, Parent grid, const api::Calendar& calendar, int 
   }
 }
 
+/// The calendar is the server's word on whether a bonus waits, also after a claim that was lost: the home's mark goes
+/// with the last bonus, however the calendar was read.
+void markWhetherBonusWaits(HomeScene& scene, const api::Calendar& calendar) {
+  if (calendar.bonusWaits()) return;
+  scene.app.state<HomeState>().HOMERELOAD.data.login = false;
+  del(scene.loginmark);
+}
+
 void drawCalendar(HomeScene& scene, Parent window, const api::Calendar& calendar) {
   App& app = scene.app;
+  markWhetherBonusWaits(scene, calendar);
   makeShade(window);
   makeGeneralWindow(window, 160, 240, 310, 340, {.fill = kBlack});
   setImage(window, "image/ui/general/title_bar.png", 160, 60);
@@ -185,13 +194,8 @@ void signInView(HomeScene& scene, const api::Calendar& calendar, bool inPlace) {
 
 void drawLoginBonus(HomeScene& scene, bool inPlace) {
   api::loginCalendar(scene.app.server, scene.ifLive([&scene, inPlace](const api::Calendar& calendar) {
-                       // The calendar is the server's word on whether a bonus waits, also after a claim that was lost.
-                       if (!calendar.bonusWaits()) {
-                         scene.app.state<HomeState>().HOMERELOAD.data.login = false;
-                         del(scene.loginmark);
-                       }
-                       signInView(scene, calendar, inPlace);
-                     }));
+    signInView(scene, calendar, inPlace);
+  }));
 }
 
 }  // namespace

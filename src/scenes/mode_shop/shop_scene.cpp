@@ -59,7 +59,7 @@ class ShopScene : public Scene {
     load();
     // The list is the server's, and the card counts what is held.
     app.server.onReread(this, Change::Records | Change::Items | Change::Souls, [this](Changes read) {
-      if (read.has(Change::Records)) return load();
+      if (read.has(Change::Records)) return loadQuietly();
       if (cardShown_ && !infoGroup->empty()) showCard(*cardShown_);
     });
   }
@@ -75,10 +75,49 @@ class ShopScene : public Scene {
     api::shopList(app.server, shop_.endpoint, ifLive([this](const api::ShopList& goods) { makeList(goods); }));
   }
 
-  void makeList(const api::ShopList& goods) {
-    listGroup->clear();
+  /// A read in the background, which may come for another view's sake: what it changed is drawn again, and the card,
+  /// the question or the offer that the player has open stays.
+  void loadQuietly() {
+    api::shopListQuietly(app.server, shop_.endpoint, ifLive([this](const Answer<api::ShopList>& goods) {
+                           if (goods) showChanges(*goods);
+                         }));
+  }
+
+  void showChanges(const api::ShopList& goods) {
+    if (!shown_) return makeList(goods);
+    if (drawnAlike(*shown_, goods)) return;
+    if (grid_) scrolled_ = grid_->getYpos();
+    drawGoods(goods);
+    if (!cardShown_ || infoGroup->empty() || std::ranges::find(goods.list, cardShown_->entry) != goods.list.end()) {
+      return;
+    }
+    // The open card's ware changed: it shows the new terms while it is still for sale.
+    const auto same = std::ranges::find_if(goods.list, [no = cardShown_->entry.no](const api::ShopEntry& entry) {
+      return entry.no == no && entry.onSale;
+    });
+    if (same != goods.list.end()) return showCard(offerOf(*same, app.local.heroesByLevel()));
     infoGroup->clear();
     cardShown_.reset();
+  }
+
+  /// Whether two lists show the same: the merchant's countdown goes on by itself.
+  static bool drawnAlike(const api::ShopList& shown, const api::ShopList& read) {
+    return shown.list == read.list && shown.next == read.next && shown.refreshPrice == read.refreshPrice &&
+           shown.coins == read.coins && shown.endTime.has_value() == read.endTime.has_value();
+  }
+
+  void makeList(const api::ShopList& goods) {
+    infoGroup->clear();
+    cardShown_.reset();
+    drawGoods(goods);
+    if (goods.sellItems && shop_.endpoint.file == std::string_view("shop.php")) {
+      makeSellView(app, infoGroup, *goods.sellItems, [this] { sell(); });
+    }
+  }
+
+  void drawGoods(const api::ShopList& goods) {
+    listGroup->clear();
+    shown_ = goods;
     if (shop_.takesCoins()) {
       setImage(listGroup, "image/ui/general/base_1.png").at(264, 62).stretched(86, 26);
       setImageOfWidth(listGroup, shop_.coinPicture(), 32).at(230, 62);
@@ -86,9 +125,6 @@ class ShopScene : public Scene {
     }
     drawRefreshLine(goods);
     drawShopGrid(goods.list);
-    if (goods.sellItems && shop_.endpoint.file == std::string_view("shop.php")) {
-      makeSellView(app, infoGroup, *goods.sellItems, [this] { sell(); });
-    }
   }
 
   void drawRefreshLine(const api::ShopList& goods) {
@@ -123,10 +159,10 @@ class ShopScene : public Scene {
                                                                .height = (rows - 3) * kRowPitch,
                                                                .scroll = ScrollBar{.x = 10, .width = 3}});
     grid->setYpos(std::clamp(scrolled_, 0.0, std::max(rows - 3, 0) * kRowPitch), 0);
+    grid_ = grid;
     const std::vector<HeroRow> heroes = app.local.heroesByLevel();
     for (int k = 0; const api::ShopEntry& entry : entries) {
-      const ItemMaster& item = *app.masters.getITEMMASTER(entry.no);
-      const Offer offer{entry, item, wearersOf(app, heroes, item)};
+      const Offer offer = offerOf(entry, heroes);
       const int row = k / 2, column = k++ % 2;
       const auto tile =
           drawTile(app, grid->content->addGroup().at(93.5 + 133 * column, 164 + kRowPitch * row), shop_, offer);
@@ -136,6 +172,12 @@ class ShopScene : public Scene {
         showCard(offer);
       });
     }
+  }
+
+  /// An entry whose item the masters know.
+  Offer offerOf(const api::ShopEntry& entry, const std::vector<HeroRow>& heroes) const {
+    const ItemMaster& item = *app.masters.getITEMMASTER(entry.no);
+    return {entry, item, wearersOf(app, heroes, item)};
   }
 
   void showCard(const Offer& offer) {
@@ -201,6 +243,8 @@ class ShopScene : public Scene {
 
   ShopRules shop_;
   Ref<Group> listGroup, infoGroup;
+  std::optional<api::ShopList> shown_;  ///< The goods that the list shows.
+  Ref<ScrollView> grid_;
   std::optional<Offer> cardShown_;  ///< What `infoGroup` shows, when that is an offer's card.
   double scrolled_ = 0;
 };
