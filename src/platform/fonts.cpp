@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/owned.h"
@@ -35,6 +36,51 @@ Description describe(const TextSpec& spec) {
   pango_font_description_set_weight(font.get(), spec.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
   pango_font_description_set_absolute_size(font.get(), std::max(spec.size, 1.0) * PANGO_SCALE);
   return font;
+}
+
+/// Calls `keep(offset, length)` for each character that is laid out. The whole pass is cheap next to the layout.
+template <typename Keep>
+void eachKeptCharacter(std::string_view text, const Keep& keep) {
+  int marks = 0;
+  for (size_t at = 0; at < text.size();) {
+    const gunichar character = g_utf8_get_char_validated(text.data() + at, static_cast<gssize>(text.size() - at));
+    if (character == static_cast<gunichar>(-1) || character == static_cast<gunichar>(-2)) {
+      keep(at, size_t{1});
+      marks = 0;
+      ++at;
+      continue;
+    }
+    const auto length = static_cast<size_t>(g_utf8_next_char(text.data() + at) - (text.data() + at));
+    const bool mark = g_unichar_ismark(character);
+    marks = mark ? marks + 1 : 0;
+    if (marks <= kMostMarksPerLetter) keep(at, length);
+    at += length;
+  }
+}
+
+/// Where a byte of the text stands in what is laid out.
+size_t laidOutIndex(std::string_view text, size_t index) {
+  size_t kept = 0;
+  eachKeptCharacter(text, [&](size_t at, size_t length) {
+    if (at < index) kept += std::min(length, index - at);
+  });
+  return kept;
+}
+
+/// The byte of the text that stands at that place of what is laid out.
+size_t textIndex(std::string_view text, size_t laidOut) {
+  size_t kept = 0;
+  std::optional<size_t> found;
+  eachKeptCharacter(text, [&](size_t at, size_t length) {
+    if (!found && kept + length > laidOut) found = at + (laidOut - kept);
+    kept += length;
+  });
+  return found.value_or(text.size());
+}
+
+std::string valid(const std::string& text) {
+  const Owned<char, g_free> made(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+  return made.get();
 }
 
 int pixelsFor(double points, double scale) {
@@ -69,8 +115,8 @@ struct Fonts::Impl {
     pango_layout_set_alignment(layout.get(), alignment(spec.align));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     if (spec.boxWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(spec.boxWidth));
-    const Owned<char, g_free> valid(g_utf8_make_valid(spec.text.data(), static_cast<gssize>(spec.text.size())));
-    pango_layout_set_text(layout.get(), valid.get(), -1);
+    const std::string text = withFewMarks(valid(spec.text));
+    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
     return layout;
   }
 };
@@ -108,7 +154,7 @@ Bitmap Fonts::rasterise(const TextSpec& spec, double scale) {
 
 Box Fonts::caret(const TextSpec& spec, size_t index) {
   const Layout layout = impl_->layOut(spec);
-  const int byte = static_cast<int>(std::min(index, spec.text.size()));
+  const int byte = static_cast<int>(laidOutIndex(valid(spec.text), std::min(index, spec.text.size())));
   PangoRectangle place;
   int line = 0;
   pango_layout_get_cursor_pos(layout.get(), byte, &place, nullptr);
@@ -122,7 +168,8 @@ size_t Fonts::indexAt(const TextSpec& spec, Point p) {
   int index = 0, trailing = 0;
   pango_layout_xy_to_index(layout.get(), pango_units_from_double(p.x), pango_units_from_double(p.y), &index, &trailing);
   const char* text = pango_layout_get_text(layout.get());
-  return std::min<size_t>(g_utf8_offset_to_pointer(text + index, trailing) - text, spec.text.size());
+  const auto laidOut = static_cast<size_t>(g_utf8_offset_to_pointer(text + index, trailing) - text);
+  return std::min(textIndex(valid(spec.text), laidOut), spec.text.size());
 }
 
 std::string Fonts::missingFamily() {
@@ -130,6 +177,13 @@ std::string Fonts::missingFamily() {
     if (!pango_font_map_get_family(pango_context_get_font_map(impl_->context.get()), family)) return family;
   }
   return "";
+}
+
+std::string withFewMarks(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  eachKeptCharacter(text, [&](size_t at, size_t length) { kept.append(text, at, length); });
+  return kept;
 }
 
 std::vector<std::string> splitAtLineBreaks(const std::string& text) {

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "platform/fonts.h"
+
+namespace tulvex {
+namespace {
+
+std::string marked(std::string_view letter, std::string_view mark, int count) {
+  std::string text(letter);
+  for (int i = 0; i < count; ++i) text += mark;
+  return text;
+}
+
+TEST(Fonts, HonestTextIsLaidOutAsItStands) {
+  const char* honest[] = {
+      "か\u3099き\u3099く\u3099ハ\u309A",  // kana with the voicing marks as marks of their own
+      "ガギグ「ゲーム」→※～％",
+      "👨‍👩‍👧‍👦👍🏽🏳️‍🌈1️⃣🏴󠁧󠁢󠁥󠁮󠁧󠁿👩🏻‍❤️‍💋‍👨🏼",  // joined emoji, skin tones, variation selectors, a keycap, tags
+      "ที่นี่น้ำ",                              // Thai vowels and tone marks above one letter
+      "क्षत्रिय हिन्दी",                        // Devanagari conjuncts and vowel signs
+      "Tie\u0302\u0301ng Vie\u0323\u0302t",  // Vietnamese with its two marks undone
+      "בְּרֵאשִׁ֖ית",                            // Hebrew points and a cantillation mark
+      "a\xff\xfe b",                           // not UTF-8
+  };
+  for (const std::string text : honest) EXPECT_EQ(withFewMarks(text), text) << text;
+}
+
+TEST(Fonts, EachLetterKeepsAFewMarksAndTheRestAreLeftOut) {
+  const std::string acute = "\u0301", tone = "\u0E48";
+  const std::pair<std::string, std::string> cases[] = {
+      {marked("a", acute, 120000), marked("a", acute, kMostMarksPerLetter)},
+      {marked("a", acute, 9) + marked("ก", tone, 20) + "b", marked("a", acute, 8) + marked("ก", tone, 8) + "b"},
+      {marked("", acute, 30), marked("", acute, 8)},  // marks with no letter count as one's
+      {marked("a\xff", acute, 12), marked("a\xff", acute, 8)},
+  };
+  for (const auto& [text, laidOut] : cases) EXPECT_EQ(withFewMarks(text), laidOut) << text.substr(0, 40);
+}
+
+TEST(Fonts, ACaretFindsItsPlaceInTextWhoseMarksWereLeftOut) {
+  Fonts fonts;
+  const std::string many = marked("a", "\u0301", 40) + "b", few = marked("a", "\u0301", 8) + "b";
+  const TextSpec laidOut{.text = many, .size = 20}, same{.text = few, .size = 20};
+  EXPECT_DOUBLE_EQ(fonts.caret(laidOut, many.size()).x, fonts.caret(same, few.size()).x);
+  EXPECT_DOUBLE_EQ(fonts.caret(laidOut, many.size() - 1).x, fonts.caret(same, few.size() - 1).x);
+  EXPECT_EQ(fonts.indexAt(laidOut, {1000, 5}), many.size());
+  EXPECT_EQ(fonts.indexAt(laidOut, {fonts.caret(same, few.size() - 1).x + 1, 5}), many.size() - 1);
+  EXPECT_DOUBLE_EQ(fonts.measure(laidOut).width, fonts.measure(same).width);
+}
+
+}  // namespace
+}  // namespace tulvex
