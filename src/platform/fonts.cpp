@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <unordered_map>
 
@@ -139,7 +140,11 @@ Size Fonts::measure(const TextSpec& spec) {
 Bitmap Fonts::rasterise(const TextSpec& spec, double scale) {
   const Size size = measure(spec);
   Bitmap bitmap{pixelsFor(size.width, scale), pixelsFor(size.height, scale)};
-  bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+  try {
+    bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+  } catch (const std::bad_alloc&) {
+    return {};  // drawn as nothing, and tried again at the next frame
+  }
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
       bitmap.pixels.data(), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, 4 * bitmap.width));
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));

@@ -10,6 +10,7 @@
 
 #include "platform/mixer.h"
 #include "tests/support/cost.h"
+#include "tests/support/failing_allocations.h"
 
 namespace tulvex {
 namespace {
@@ -256,6 +257,16 @@ TEST_F(Sounds, TheEffectsKeptForTheRunStayWithinTheirShareAndTheLeastLatelyPlaye
   EXPECT_NE(mixer.play(names[0], {}), 0);
   EXPECT_EQ(mixer.play(names[1], {}), 0) << "it was let go";
   EXPECT_NE(mixer.play(names[2], {}), 0);
+}
+
+TEST_F(Sounds, AnEffectThatMemoryRunsOutForIsMissingAndTriedAgain) {
+  Mixer mixer;
+  {
+    const tests::FailingAllocations failing(2205 * sizeof(float));
+    EXPECT_EQ(mixer.play(file, {}), 0);
+  }
+  EXPECT_TRUE(mixer.missing.contains(file));
+  EXPECT_NE(mixer.play(file, {}), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/render/textures.h"
 #include "platform/screen.h"
 #include "platform/stage.h"
+#include "tests/support/failing_allocations.h"
 
 namespace tulvex {
 namespace {
@@ -120,6 +121,33 @@ TEST_F(Drawing, SavedPicturesOpenAgainWithTheirSizeAndColours) {
     EXPECT_TRUE(shows({30, 35}, kBlack));
     std::filesystem::remove(file);
   }
+}
+
+TEST_F(Drawing, RunningOutOfMemoryDrawsAPictureAsDamagedAndATextAtTheNextChance) {
+  const std::string file = testing::TempDir() + std::to_string(getpid()) + "tulvex-square.png";
+  ASSERT_TRUE(savePicture({400, 400, std::vector<uint8_t>(4 * 400 * 400, 255)}, file));
+  group->add<Image>(Picture::open("square", file)).at(25, 50).scaled(0.1);
+  group->add<Text>(TextSpec{"■■■", 60}).anchored(0, 0).at(55, 20);  // larger than what is shot
+  const auto whiteIn = [&](int left) {
+    int white = 0;
+    for (int y = 35; y < 65; ++y) {
+      for (int x = left; x < left + 30; ++x) white += shot.pixels[4 * (y * shot.width + x)] > 200;
+    }
+    return white;
+  };
+  {
+    const tests::FailingAllocations failing(48000);  // less than either needs, more than the shot
+    shot = screen.capture(*stage.root, {0, 0, 100, 100}, 1);
+  }
+  EXPECT_EQ(whiteIn(10), 0);
+  EXPECT_EQ(whiteIn(60), 0);
+  shot = screen.capture(*stage.root, {0, 0, 100, 100}, 1);
+  EXPECT_EQ(whiteIn(10), 0) << "a damaged picture stays so while it is drawn";
+  EXPECT_GT(whiteIn(60), 300) << "a text is tried again";
+  group->add<Image>(Picture::open("square", file)).at(25, 50).scaled(0.1);
+  shot = screen.capture(*stage.root, {0, 0, 100, 100}, 1);
+  EXPECT_GT(whiteIn(10), 300) << "opened anew, it is drawn";
+  std::filesystem::remove(file);
 }
 
 TEST_F(Drawing, WrappedJapaneseIsInkedInsideItsMeasuredBox) {

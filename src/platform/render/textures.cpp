@@ -1,6 +1,7 @@
 #include "platform/render/textures.h"
 
 #include <algorithm>
+#include <new>
 
 namespace tulvex {
 namespace {
@@ -75,10 +76,14 @@ const Texture& Textures::picture(const std::shared_ptr<const Picture>& picture, 
   for (; scale <= 0.5 && halvings < kMaxHalvings; scale *= 2) ++halvings;
   const auto [entry, isNew] = pictures_.try_emplace({picture.get(), halvings, alone});
   if (isNew) {
-    Bitmap bitmap = picture->decode();
-    while (halvings-- > 0) bitmap = halved(bitmap);
-    const bool shares = !alone && !bitmap.pixels.empty() && std::max(bitmap.width, bitmap.height) <= kLargestShared;
-    entry->second = {shares ? addToSheet(bitmap) : upload(std::move(bitmap)), picture};
+    try {
+      Bitmap bitmap = picture->decode();
+      while (halvings-- > 0) bitmap = halved(bitmap);
+      const bool shares = !alone && !bitmap.pixels.empty() && std::max(bitmap.width, bitmap.height) <= kLargestShared;
+      entry->second = {shares ? addToSheet(bitmap) : upload(std::move(bitmap)), picture};
+    } catch (const std::bad_alloc&) {
+      entry->second = {{}, picture};  // drawn as a damaged picture
+    }
   }
   entry->second.lastUsed = frame_;
   return entry->second;
@@ -87,7 +92,15 @@ const Texture& Textures::picture(const std::shared_ptr<const Picture>& picture, 
 const Texture& Textures::text(Fonts& fonts, const TextSpec& spec, double scale) {
   const auto key = std::tie(spec.text, spec.size, spec.boxWidth, spec.boxHeight, spec.align, spec.bold, scale);
   auto entry = texts_.find(key);
-  if (entry == texts_.end()) entry = texts_.emplace(key, upload(fonts.rasterise(spec, scale))).first;
+  if (entry == texts_.end()) {
+    Texture texture;
+    try {
+      texture = upload(fonts.rasterise(spec, scale));
+    } catch (const std::bad_alloc&) {
+    }
+    if (texture.id == 0) return none_;  // not kept, since memory may have run short only for a moment
+    entry = texts_.emplace(key, texture).first;
+  }
   entry->second.lastUsed = frame_;
   return entry->second;
 }
