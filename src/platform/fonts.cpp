@@ -17,6 +17,9 @@ constexpr const char* kAppFamily = "M PLUS 1";
 constexpr const char* kFallbackFamily = "Migu 1C";
 constexpr size_t kMaxMeasurements = 8192;
 constexpr double kMaxBitmapSide = 8192;
+/// A text past this many pixels is cut at the bottom, as its box would cut it. No label of the game comes near it, and
+/// a text at a page's size could otherwise take a quarter of a gigabyte.
+constexpr double kMaxBitmapPixels = 4096.0 * 4096;
 
 using Layout = Owned<PangoLayout, g_object_unref>;
 using Description = Owned<PangoFontDescription, pango_font_description_free>;
@@ -139,7 +142,8 @@ Size Fonts::measure(const TextSpec& spec) {
 
 Bitmap Fonts::rasterise(const TextSpec& spec, double scale) {
   const Size size = measure(spec);
-  Bitmap bitmap{pixelsFor(size.width, scale), pixelsFor(size.height, scale)};
+  const int width = pixelsFor(size.width, scale);
+  Bitmap bitmap{width, std::min(pixelsFor(size.height, scale), static_cast<int>(kMaxBitmapPixels / width))};
   try {
     bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
   } catch (const std::bad_alloc&) {

@@ -47,5 +47,14 @@ TEST(Fonts, ACaretFindsItsPlaceInTextWhoseMarksWereLeftOut) {
   EXPECT_DOUBLE_EQ(fonts.measure(laidOut).width, fonts.measure(same).width);
 }
 
+TEST(Fonts, AVastTextIsCutAtAPicturesShareOfPixelsAndAnHonestOneIsWhole) {
+  Fonts fonts;
+  const Bitmap vast = fonts.rasterise({.text = "■■", .size = 3000}, 2);
+  EXPECT_EQ(vast.width, 8192);
+  EXPECT_EQ(vast.height, 4096 * 4096 / 8192);
+  const Bitmap large = fonts.rasterise({.text = "国", .size = 300}, 2);
+  EXPECT_EQ(large.height, 780);
+}
+
 }  // namespace
 }  // namespace tulvex

@@ -150,6 +150,15 @@ TEST_F(Drawing, RunningOutOfMemoryDrawsAPictureAsDamagedAndATextAtTheNextChance)
   std::filesystem::remove(file);
 }
 
+TEST_F(Drawing, LargeTextsShownAtOnceTakeABoundedShareOfTheCardAndTheFirstAreDrawn) {
+  constexpr size_t kMegabyte = 1 << 20;
+  for (int i = 0; i < 12; ++i) group->add<Text>(TextSpec{"■", 1600.0 + i}).at(50, 50);
+  shoot();  // each takes over 50 MB
+  EXPECT_GT(screen.textureBytes(), 200 * kMegabyte);
+  EXPECT_LE(screen.textureBytes(), (256 + 64) * kMegabyte) << "a quarter of a gigabyte, and one text more";
+  EXPECT_TRUE(shows({50, 50}, {255, 255, 255}));
+}
+
 TEST_F(Drawing, WrappedJapaneseIsInkedInsideItsMeasuredBox) {
   auto text = group->add<Text>(TextSpec{"国国国国国国\xFF", 12, 50}).at(50, 50);
   EXPECT_NEAR(text->height(), 2 * 12 * kLineHeight, 0.01);

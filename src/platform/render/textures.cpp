@@ -12,6 +12,9 @@ constexpr int64_t kSweepFrames = 60;
 constexpr int kSheetSide = 512;
 constexpr int kLargestShared = 160;
 constexpr size_t kBudgetBytes = size_t{160} << 20;
+/// What is drawn in one frame is kept whatever the budget. Past this, a text not yet on the card waits until what is
+/// shown takes less: one frame of many large texts could otherwise take gigabytes.
+constexpr size_t kMostBytes = size_t{256} << 20;
 
 Bitmap halved(const Bitmap& from) {
   if (from.pixels.empty()) return {};
@@ -93,6 +96,8 @@ const Texture& Textures::text(Fonts& fonts, const TextSpec& spec, double scale) 
   const auto key = std::tie(spec.text, spec.size, spec.boxWidth, spec.boxHeight, spec.align, spec.bold, scale);
   auto entry = texts_.find(key);
   if (entry == texts_.end()) {
+    if (bytes_ > kMostBytes) dropUnusedFor(1);
+    if (bytes_ > kMostBytes) return none_;
     Texture texture;
     try {
       texture = upload(fonts.rasterise(spec, scale));
