@@ -82,6 +82,23 @@ size_t textIndex(std::string_view text, size_t laidOut) {
   return found.value_or(text.size());
 }
 
+/// Whether some word is longer than any language has. Wrapping one between its letters costs the square of its length
+/// when words are kept whole where they can be, and nothing much when every letter may end a line.
+bool hasLongWord(const std::string& text) {
+  constexpr int kLongestWord = 200;  // letters; a web address may come near
+  if (text.size() <= kLongestWord) return false;
+  const auto length = static_cast<size_t>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())));
+  std::vector<PangoLogAttr> attributes(length + 1);
+  pango_get_log_attrs(text.c_str(), static_cast<int>(text.size()), -1, pango_language_from_string("ja"),
+                      attributes.data(), static_cast<int>(attributes.size()));
+  int run = 0;
+  for (size_t i = 0; i < length; ++i) {
+    run = attributes[i].is_line_break ? 0 : run + 1;
+    if (run > kLongestWord) return true;
+  }
+  return false;
+}
+
 std::string valid(const std::string& text) {
   const Owned<char, g_free> made(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
   return made.get();
@@ -117,9 +134,9 @@ struct Fonts::Impl {
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_alignment(layout.get(), alignment(spec.align));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    if (spec.boxWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(spec.boxWidth));
     const std::string text = withFewMarks(valid(spec.text));
+    pango_layout_set_wrap(layout.get(), spec.boxWidth > 0 && hasLongWord(text) ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    if (spec.boxWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(spec.boxWidth));
     pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
     return layout;
   }

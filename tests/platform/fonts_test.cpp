@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fonts.h"
+#include "tests/support/cost.h"
 
 namespace tulvex {
 namespace {
@@ -54,6 +55,20 @@ TEST(Fonts, AVastTextIsCutAtAPicturesShareOfPixelsAndAnHonestOneIsWhole) {
   EXPECT_EQ(vast.height, 4096 * 4096 / 8192);
   const Bitmap large = fonts.rasterise({.text = "国", .size = 300}, 2);
   EXPECT_EQ(large.height, 780);
+}
+
+TEST(Fonts, AWordLongerThanAnyLanguageHasWrapsBetweenItsLettersQuickly) {
+  // Kept whole where it can be, a word's wrapping cost the square of its length: this one held the game 20 s.
+  Fonts fonts;
+  const tests::Cost before = tests::Cost::now();
+  const Size vast = fonts.measure({.text = std::string(64000, 'a'), .size = 12, .boxWidth = 200});
+  EXPECT_LT(tests::Cost::now().seconds - before.seconds, 1.0);
+  EXPECT_GT(vast.height, 2000 * 12 * kLineHeight);
+  // Words of honest length still go whole to the next line where they do not fit.
+  const std::string words = std::string(150, 'a') + " " + std::string(150, 'b');
+  const TextSpec wide{.text = words, .size = 12, .boxWidth = fonts.measure({.text = words.substr(0, 160)}).width};
+  EXPECT_EQ(fonts.caret(wide, 151).x, 0);
+  EXPECT_EQ(fonts.caret(wide, 151).y, 12 * kLineHeight);
 }
 
 }  // namespace
