@@ -13,8 +13,6 @@ Screen::Screen()
 
 Screen::~Screen() = default;
 
-size_t Screen::textureBytes() const { return renderer_->textureBytes(); }
-
 Bitmap Screen::capture(const Node& node, Box area, double scale) {
   window_->makeCurrent();
   return renderer_->capture(node, area, scale);

@@ -19,8 +19,6 @@ class Screen {
 
   /// What the node draws in that area of the screen, over black, at `scale` pixels to the point.
   Bitmap capture(const Node& node, Box area, double scale);
-  /// What the pictures and texts on the graphics card take.
-  size_t textureBytes() const;
 
  private:
   std::unique_ptr<Window> window_;

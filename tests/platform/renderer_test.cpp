@@ -150,15 +150,6 @@ TEST_F(Drawing, RunningOutOfMemoryDrawsAPictureAsDamagedAndATextAtTheNextChance)
   std::filesystem::remove(file);
 }
 
-TEST_F(Drawing, LargeTextsShownAtOnceTakeABoundedShareOfTheCardAndTheFirstAreDrawn) {
-  constexpr size_t kMegabyte = 1 << 20;
-  for (int i = 0; i < 12; ++i) group->add<Text>(TextSpec{"■", 1600.0 + i}).at(50, 50);
-  shoot();  // each takes over 50 MB
-  EXPECT_GT(screen.textureBytes(), 200 * kMegabyte);
-  EXPECT_LE(screen.textureBytes(), (256 + 64) * kMegabyte) << "a quarter of a gigabyte, and one text more";
-  EXPECT_TRUE(shows({50, 50}, {255, 255, 255}));
-}
-
 TEST_F(Drawing, WrappedJapaneseIsInkedInsideItsMeasuredBox) {
   auto text = group->add<Text>(TextSpec{"国国国国国国\xFF", 12, 50}).at(50, 50);
   EXPECT_NEAR(text->height(), 2 * 12 * kLineHeight, 0.01);
@@ -182,6 +173,22 @@ TEST(Textures, MemoryStaysFlatUnderAnEverChangingText) {
     if (frame == 14400) early = textures.bytes();
   }
   EXPECT_EQ(textures.bytes(), early);
+}
+
+TEST(Textures, LargeTextsShownInOneFrameTakeABoundedShareOfTheCard) {
+  const Screen context;
+  Textures textures;
+  Fonts fonts;
+  constexpr size_t kMegabyte = 1 << 20;
+  std::vector<GLuint> drawn;
+  for (int i = 0; i < 12; ++i) drawn.push_back(textures.text(fonts, {"■", 1600.0 + i}, 2).id);  // each over 50 MB
+  EXPECT_GT(textures.bytes(), 200 * kMegabyte);
+  EXPECT_LE(textures.bytes(), (256 + 64) * kMegabyte) << "a quarter of a gigabyte, and one text more";
+  EXPECT_NE(drawn.front(), 0);
+  EXPECT_EQ(drawn.back(), 0) << "it waits";
+  textures.endFrame();
+  for (int frame = 0; frame < 2; ++frame) textures.endFrame();
+  EXPECT_NE(textures.text(fonts, {"■", 1611}, 2).id, 0) << "once the others are no longer shown";
 }
 
 }  // namespace
