@@ -8,16 +8,26 @@ namespace {
 
 thread_local size_t failingFrom = SIZE_MAX;
 
-}  // namespace
+void* allocate(size_t size) noexcept { return size >= failingFrom ? nullptr : std::malloc(size > 0 ? size : 1); }
 
-void* operator new(size_t size) {
-  if (size >= failingFrom) throw std::bad_alloc();
-  if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
+void* allocateOrThrow(size_t size) {
+  if (void* memory = allocate(size)) return memory;
   throw std::bad_alloc();
 }
 
+}  // namespace
+
+// Every form that the aligned ones do not take, so that each allocation is freed by its own kind.
+void* operator new(size_t size) { return allocateOrThrow(size); }
+void* operator new[](size_t size) { return allocateOrThrow(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace tulvex::tests {
 
