@@ -135,7 +135,8 @@ struct Fonts::Impl {
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_alignment(layout.get(), alignment(spec.align));
     const std::string text = withFewMarks(valid(spec.text));
-    pango_layout_set_wrap(layout.get(), spec.boxWidth > 0 && hasLongWord(text) ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout.get(),
+                          spec.boxWidth > 0 && hasLongWord(text) ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     if (spec.boxWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(spec.boxWidth));
     pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
     return layout;

@@ -13,17 +13,18 @@ std::string marked(std::string_view letter, std::string_view mark, int count) {
 }
 
 TEST(Fonts, HonestTextIsLaidOutAsItStands) {
-  const char* honest[] = {
-      "か\u3099き\u3099く\u3099ハ\u309A",  // kana with the voicing marks as marks of their own
-      "ガギグ「ゲーム」→※～％",
-      "👨‍👩‍👧‍👦👍🏽🏳️‍🌈1️⃣🏴󠁧󠁢󠁥󠁮󠁧󠁿👩🏻‍❤️‍💋‍👨🏼",  // joined emoji, skin tones, variation selectors, a keycap, tags
-      "ที่นี่น้ำ",                              // Thai vowels and tone marks above one letter
-      "क्षत्रिय हिन्दी",                        // Devanagari conjuncts and vowel signs
-      "Tie\u0302\u0301ng Vie\u0323\u0302t",  // Vietnamese with its two marks undone
-      "בְּרֵאשִׁ֖ית",                            // Hebrew points and a cantillation mark
-      "a\xff\xfe b",                           // not UTF-8
+  const std::pair<const char*, const char*> honest[] = {
+      {"kana with the voicing marks as marks of their own", "か\u3099き\u3099く\u3099ハ\u309A"},
+      {"the fonts' own signs", "ガギグ「ゲーム」→※～％"},
+      {"joined emoji", "👨‍👩‍👧‍👦🏳️‍🌈👩🏻‍❤️‍💋‍👨🏼"},
+      {"skin tones, a keycap and tags", "👍🏽1️⃣🏴󠁧󠁢󠁥󠁮󠁧󠁿"},
+      {"Thai vowels and tone marks above one letter", "ที่นี่น้ำ"},
+      {"Devanagari conjuncts and vowel signs", "क्षत्रिय हिन्दी"},
+      {"Vietnamese with its two marks undone", "Tie\u0302\u0301ng Vie\u0323\u0302t"},
+      {"Hebrew points and a cantillation mark", "בְּרֵאשִׁ֖ית"},
+      {"bytes that are not UTF-8", "a\xff\xfe b"},
   };
-  for (const std::string text : honest) EXPECT_EQ(withFewMarks(text), text) << text;
+  for (const auto& [what, text] : honest) EXPECT_EQ(withFewMarks(text), text) << what;
 }
 
 TEST(Fonts, EachLetterKeepsAFewMarksAndTheRestAreLeftOut) {
