@@ -23,6 +23,7 @@ TEST(Fonts, HonestTextIsLaidOutAsItStands) {
       {"Vietnamese with its two marks undone", "Tie\u0302\u0301ng Vie\u0323\u0302t"},
       {"Hebrew points and a cantillation mark", "בְּרֵאשִׁ֖ית"},
       {"bytes that are not UTF-8", "a\xff\xfe b"},
+      {"a character cut off at the end", "a\xe3\x81"},
   };
   for (const auto& [what, text] : honest) EXPECT_EQ(withFewMarks(text), text) << what;
 }
