@@ -231,11 +231,13 @@ TEST_F(Sounds, AnEffectThatClaimsMinutesIsRefusedAndMusicThatLongPlays) {
 
 TEST_F(Sounds, AnEffectIsRefusedWhenItWouldDecodeToMoreThanAnyRealOne) {
   // The library goes by the content, not the name: a header alone can claim gigabytes of samples.
-  const std::string claim = file + ".claim.wav", honest = file + ".honest.wav", wide = file + ".wide.wav";
+  const std::string claim = file + ".claim.wav", honest = file + ".honest.wav", wide = file + ".wide.wav",
+                    surround = file + ".surround.wav";
   writeClaim(claim, 384000, 8, 119 * 384000);
   writeWave(honest, 48000, 48000 * 64 / 10, 2);  // the longest real effect, in stereo at 48 kHz
   writeWave(wide, 8000, 800, 9);
-  for (const auto& [path, plays] : {std::pair{claim, false}, {honest, true}, {wide, false}}) {
+  writeWave(surround, 8000, 800, 8);
+  for (const auto& [path, plays] : {std::pair{claim, false}, {honest, true}, {wide, false}, {surround, true}}) {
     Mixer mixer;
     const tests::Cost before = tests::Cost::now();
     EXPECT_EQ(mixer.play(path, {}) != 0, plays) << path;
@@ -244,7 +246,7 @@ TEST_F(Sounds, AnEffectIsRefusedWhenItWouldDecodeToMoreThanAnyRealOne) {
   }
   Mixer mixer;
   EXPECT_EQ(mixer.play(wide, {.stream = true}), 0) << "a stream reads blocks of every channel";
-  for (const std::string& path : {claim, honest, wide}) std::filesystem::remove(path);
+  for (const std::string& path : {claim, honest, wide, surround}) std::filesystem::remove(path);
 }
 
 TEST_F(Sounds, TheEffectsKeptForTheRunStayWithinTheirShareAndTheLeastLatelyPlayedGo) {

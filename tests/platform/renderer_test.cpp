@@ -187,8 +187,7 @@ TEST(Textures, LargeTextsShownInOneFrameTakeABoundedShareOfTheCard) {
   EXPECT_NE(drawn.front(), 0);
   EXPECT_EQ(drawn.back(), 0) << "it waits";
   textures.endFrame();
-  for (int frame = 0; frame < 2; ++frame) textures.endFrame();
-  EXPECT_NE(textures.text(fonts, {"■", 1611}, 2).id, 0) << "once the others are no longer shown";
+  EXPECT_NE(textures.text(fonts, {"■", 1611}, 2).id, 0) << "at once in the next frame, where the others are not shown";
 }
 
 }  // namespace
