@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/owned.h"
@@ -15,6 +17,9 @@ constexpr const char* kAppFamily = "M PLUS 1";
 constexpr const char* kFallbackFamily = "Migu 1C";
 constexpr size_t kMaxMeasurements = 8192;
 constexpr double kMaxBitmapSide = 8192;
+/// A text past this many pixels is cut at the bottom, as its box would cut it. No label of the game comes near it, and
+/// a text at a page's size could otherwise take a quarter of a gigabyte.
+constexpr double kMaxBitmapPixels = 4096.0 * 4096;
 
 using Layout = Owned<PangoLayout, g_object_unref>;
 using Description = Owned<PangoFontDescription, pango_font_description_free>;
@@ -35,6 +40,68 @@ Description describe(const TextSpec& spec) {
   pango_font_description_set_weight(font.get(), spec.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
   pango_font_description_set_absolute_size(font.get(), std::max(spec.size, 1.0) * PANGO_SCALE);
   return font;
+}
+
+/// Calls `keep(offset, length)` for each character that is laid out. The whole pass is cheap next to the layout.
+template <typename Keep>
+void eachKeptCharacter(std::string_view text, const Keep& keep) {
+  int marks = 0;
+  for (size_t at = 0; at < text.size();) {
+    const gunichar character = g_utf8_get_char_validated(text.data() + at, static_cast<gssize>(text.size() - at));
+    if (character == static_cast<gunichar>(-1) || character == static_cast<gunichar>(-2)) {
+      keep(at, size_t{1});
+      marks = 0;
+      ++at;
+      continue;
+    }
+    const auto length = static_cast<size_t>(g_utf8_next_char(text.data() + at) - (text.data() + at));
+    const bool mark = g_unichar_ismark(character);
+    marks = mark ? marks + 1 : 0;
+    if (marks <= kMostMarksPerLetter) keep(at, length);
+    at += length;
+  }
+}
+
+/// Where a byte of the text stands in what is laid out.
+size_t laidOutIndex(std::string_view text, size_t index) {
+  size_t kept = 0;
+  eachKeptCharacter(text, [&](size_t at, size_t length) {
+    if (at < index) kept += std::min(length, index - at);
+  });
+  return kept;
+}
+
+/// The byte of the text that stands at that place of what is laid out.
+size_t textIndex(std::string_view text, size_t laidOut) {
+  size_t kept = 0;
+  std::optional<size_t> found;
+  eachKeptCharacter(text, [&](size_t at, size_t length) {
+    if (!found && kept + length > laidOut) found = at + (laidOut - kept);
+    kept += length;
+  });
+  return found.value_or(text.size());
+}
+
+/// Whether some word is longer than any language has. Wrapping one between its letters costs the square of its length
+/// when words are kept whole where they can be, and nothing much when every letter may end a line.
+bool hasLongWord(const std::string& text) {
+  constexpr int kLongestWord = 200;  // letters; a web address may come near
+  if (text.size() <= kLongestWord) return false;
+  const auto length = static_cast<size_t>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())));
+  std::vector<PangoLogAttr> attributes(length + 1);
+  pango_get_log_attrs(text.c_str(), static_cast<int>(text.size()), -1, pango_language_from_string("ja"),
+                      attributes.data(), static_cast<int>(attributes.size()));
+  int run = 0;
+  for (size_t i = 0; i < length; ++i) {
+    run = attributes[i].is_line_break ? 0 : run + 1;
+    if (run > kLongestWord) return true;
+  }
+  return false;
+}
+
+std::string valid(const std::string& text) {
+  const Owned<char, g_free> made(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+  return made.get();
 }
 
 int pixelsFor(double points, double scale) {
@@ -67,10 +134,11 @@ struct Fonts::Impl {
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_alignment(layout.get(), alignment(spec.align));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    const std::string text = withFewMarks(valid(spec.text));
+    pango_layout_set_wrap(layout.get(),
+                          spec.boxWidth > 0 && hasLongWord(text) ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     if (spec.boxWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(spec.boxWidth));
-    const Owned<char, g_free> valid(g_utf8_make_valid(spec.text.data(), static_cast<gssize>(spec.text.size())));
-    pango_layout_set_text(layout.get(), valid.get(), -1);
+    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
     return layout;
   }
 };
@@ -92,8 +160,13 @@ Size Fonts::measure(const TextSpec& spec) {
 
 Bitmap Fonts::rasterise(const TextSpec& spec, double scale) {
   const Size size = measure(spec);
-  Bitmap bitmap{pixelsFor(size.width, scale), pixelsFor(size.height, scale)};
-  bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+  const int width = pixelsFor(size.width, scale);
+  Bitmap bitmap{width, std::min(pixelsFor(size.height, scale), static_cast<int>(kMaxBitmapPixels / width))};
+  try {
+    bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+  } catch (const std::bad_alloc&) {
+    return {};  // drawn as nothing, and tried again at the next frame
+  }
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
       bitmap.pixels.data(), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, 4 * bitmap.width));
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
@@ -108,7 +181,7 @@ Bitmap Fonts::rasterise(const TextSpec& spec, double scale) {
 
 Box Fonts::caret(const TextSpec& spec, size_t index) {
   const Layout layout = impl_->layOut(spec);
-  const int byte = static_cast<int>(std::min(index, spec.text.size()));
+  const int byte = static_cast<int>(laidOutIndex(valid(spec.text), std::min(index, spec.text.size())));
   PangoRectangle place;
   int line = 0;
   pango_layout_get_cursor_pos(layout.get(), byte, &place, nullptr);
@@ -122,7 +195,8 @@ size_t Fonts::indexAt(const TextSpec& spec, Point p) {
   int index = 0, trailing = 0;
   pango_layout_xy_to_index(layout.get(), pango_units_from_double(p.x), pango_units_from_double(p.y), &index, &trailing);
   const char* text = pango_layout_get_text(layout.get());
-  return std::min<size_t>(g_utf8_offset_to_pointer(text + index, trailing) - text, spec.text.size());
+  const auto laidOut = static_cast<size_t>(g_utf8_offset_to_pointer(text + index, trailing) - text);
+  return std::min(textIndex(valid(spec.text), laidOut), spec.text.size());
 }
 
 std::string Fonts::missingFamily() {
@@ -130,6 +204,13 @@ std::string Fonts::missingFamily() {
     if (!pango_font_map_get_family(pango_context_get_font_map(impl_->context.get()), family)) return family;
   }
   return "";
+}
+
+std::string withFewMarks(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  eachKeptCharacter(text, [&](size_t at, size_t length) { kept.append(text, at, length); });
+  return kept;
 }
 
 std::vector<std::string> splitAtLineBreaks(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -47,6 +48,14 @@ class Fonts {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+/// The most combining marks that one letter keeps when it is laid out. The cost of laying out a letter grows with the
+/// square of the marks it carries; no script needs more than a few on one letter.
+inline constexpr int kMostMarksPerLetter = 8;
+
+/// The text as it is laid out and drawn: the marks past `kMostMarksPerLetter` on each letter left out, the rest as it
+/// stands. Bytes that are not UTF-8 are kept and end the letter.
+std::string withFewMarks(std::string_view text);
 
 /// Cuts valid UTF-8 wherever a line may wrap.
 std::vector<std::string> splitAtLineBreaks(const std::string& text);

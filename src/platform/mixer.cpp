@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include "platform/owned.h"
@@ -36,11 +37,17 @@ constexpr int kMaxFileRate = 384000;
 /// An effect is decoded whole, into as many samples as its header claims: the game's last but a few seconds, so one
 /// that claims minutes is a broken or hostile file. Music is streamed, and may be as long as it likes.
 constexpr sf_count_t kLongestEffectSeconds = 120;
+/// Nor may it take more memory than this decoded. The longest real one, 6.4 s, would take 10 MB in stereo at a studio's
+/// 192 kHz; a file that claims 8 channels at 384 kHz for 119 s would take a gigabyte and a half.
+constexpr sf_count_t kMostEffectBytes = sf_count_t{32} << 20;
+/// Surround sound has eight; a stream reads blocks of every channel.
+constexpr int kMostChannels = 8;
 
 Frame frameAt(const float* samples, int channels) { return {samples[0], samples[channels > 1 ? 1 : 0]}; }
 
 bool playable(const SF_INFO& info) {
-  return info.frames > 0 && info.samplerate > 0 && info.samplerate <= kMaxFileRate && info.channels > 0;
+  return info.frames > 0 && info.samplerate > 0 && info.samplerate <= kMaxFileRate && info.channels > 0 &&
+         info.channels <= kMostChannels;
 }
 
 }  // namespace
@@ -162,7 +169,7 @@ class Mixer::Voice {
   bool cut_ = false;
 };
 
-Mixer::Mixer(bool audible) : audible_(audible) {}
+Mixer::Mixer(bool audible, size_t mostKeptBytes) : audible_(audible), mostKeptBytes_(mostKeptBytes) {}
 
 Mixer::~Mixer() {
   if (!reader_.joinable()) return;
@@ -174,23 +181,43 @@ Mixer::~Mixer() {
   reader_.join();
 }
 
-/// Null when it cannot be loaded, and for an effect that claims minutes, which it would be decoded into whole.
+/// Null when it cannot be loaded, and for an effect that claims minutes or more memory than any real one, which it
+/// would be decoded into whole.
 std::shared_ptr<const Mixer::Clip> Mixer::readClip(const std::string& file, bool decode, bool effect) {
   auto clip = std::make_shared<Clip>();
   const Owned<SNDFILE, sf_close> sound(sf_open(file.c_str(), SFM_READ, &clip->info));
   const SF_INFO& info = clip->info;
-  if (!sound || !playable(info) || (effect && info.frames / info.samplerate >= kLongestEffectSeconds)) return nullptr;
+  if (!sound || !playable(info)) return nullptr;
+  const sf_count_t mostFrames = kMostEffectBytes / (info.channels * sf_count_t{sizeof(float)});
+  if (effect && (info.frames / info.samplerate >= kLongestEffectSeconds || info.frames > mostFrames)) return nullptr;
   if (!decode) return clip;
-  clip->samples.resize(static_cast<size_t>(info.frames * info.channels));
-  const sf_count_t read = sf_readf_float(sound.get(), clip->samples.data(), info.frames);
-  clip->samples.resize(static_cast<size_t>(std::max<sf_count_t>(read, 0) * info.channels));
+  try {
+    clip->samples.resize(static_cast<size_t>(info.frames * info.channels));
+    const sf_count_t read = sf_readf_float(sound.get(), clip->samples.data(), info.frames);
+    clip->samples.resize(static_cast<size_t>(std::max<sf_count_t>(read, 0) * info.channels));
+    clip->samples.shrink_to_fit();  // a header may claim more than the file holds
+  } catch (const std::bad_alloc&) {
+    return nullptr;  // as a missing sound, and the game goes on
+  }
   return clip->samples.empty() ? nullptr : clip;
 }
 
 std::shared_ptr<const Mixer::Clip> Mixer::clip(const std::string& file) {
-  if (const auto known = clips_.find(file); known != clips_.end()) return known->second;
+  ++plays_;
+  if (const auto known = clips_.find(file); known != clips_.end()) {
+    known->second.lastPlayed = plays_;
+    return known->second.clip;
+  }
   auto clip = readClip(file, audible_, true);
-  if (clip) clips_[file] = clip;
+  if (!clip) return nullptr;
+  keptBytes_ += clip->samples.size() * sizeof(float);
+  clips_[file] = {clip, plays_};
+  // A voice that still plays holds its own share of what is let go.
+  while (keptBytes_ > mostKeptBytes_ && clips_.size() > 1) {
+    const auto oldest = std::ranges::min_element(clips_, {}, [](const auto& kept) { return kept.second.lastPlayed; });
+    keptBytes_ -= oldest->second.clip->samples.size() * sizeof(float);
+    clips_.erase(oldest);
+  }
   return clip;
 }
 

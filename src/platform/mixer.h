@@ -19,8 +19,11 @@ class Mixer : public Audio {
  public:
   static constexpr int kRate = 44100;
 
+  /// What the decoded effects kept for the run may take together; the least lately played go first.
+  static constexpr size_t kMostKeptBytes = size_t{256} << 20;
+
   /// An inaudible mixer reads only the files' headers, which is all that `skip` needs.
-  explicit Mixer(bool audible = true);
+  explicit Mixer(bool audible = true, size_t mostKeptBytes = kMostKeptBytes);
   ~Mixer() override;
 
   Channel play(const std::string& file, Playback playback) override;
@@ -54,8 +57,17 @@ class Mixer : public Audio {
   /// Keeps the sum under full scale.
   void limit(std::span<float> samples);
 
+  /// A decoded effect, and when it was last asked for.
+  struct KeptClip {
+    std::shared_ptr<const Clip> clip;
+    uint64_t lastPlayed = 0;
+  };
+
   const bool audible_;
-  std::map<std::string, std::shared_ptr<const Clip>> clips_;  ///< Only the game's thread uses it.
+  const size_t mostKeptBytes_;
+  std::map<std::string, KeptClip> clips_;  ///< Only the game's thread uses these three.
+  size_t keptBytes_ = 0;
+  uint64_t plays_ = 0;
 
   mutable std::mutex mutex_;  ///< Of the voices; never held across file work.
   std::map<Channel, std::unique_ptr<Voice>> voices_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <sstream>
 
@@ -62,14 +63,20 @@ std::optional<Size> sizeFromHeader(std::istream& in) {
   return size;
 }
 
+/// Empty when the file is damaged, or when memory runs out on the way: both draw as a damaged picture.
 Bitmap decodeFrom(SDL_RWops* source) {
   const Surface loaded(source ? IMG_Load_RW(source, 1) : nullptr);
   const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (!rgba) return {};
-  Bitmap bitmap{rgba->w, rgba->h, std::vector<uint8_t>(size_t{4} * rgba->w * rgba->h)};
-  SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_ARGB8888,
-                       bitmap.pixels.data(), 4 * rgba->w);  // The only format it takes; alpha is the last byte in both.
-  return bitmap;
+  try {
+    Bitmap bitmap{rgba->w, rgba->h, std::vector<uint8_t>(size_t{4} * rgba->w * rgba->h)};
+    SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                         4 * rgba->w);  // The only format it takes; alpha is the last byte in both.
+    return bitmap;
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 }  // namespace

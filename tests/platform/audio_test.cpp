@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "platform/mixer.h"
+#include "tests/support/cost.h"
+#include "tests/support/failing_allocations.h"
 
 namespace tulvex {
 namespace {
@@ -160,16 +162,36 @@ TEST_F(Sounds, TheDeviceThreadReadsNoFileWhileTheMusicGoesOnFromTheReader) {
       << "the music never ran dry";
 }
 
-/// A mono WAV file of a constant level at that rate.
-void writeWave(const std::string& path, uint32_t rate, uint32_t frames) {
+/// A WAV file of a constant level at that rate.
+void writeWave(const std::string& path, uint32_t rate, uint32_t frames, uint32_t channels = 1) {
   std::ofstream out(path, std::ios::binary);
   const auto put = [&](std::initializer_list<uint32_t> words) {
     for (const uint32_t word : words) out.write(reinterpret_cast<const char*>(&word), 4);
   };
-  out << "RIFF", put({36 + 2 * frames});
-  out << "WAVEfmt ", put({16, 0x10001, rate, 2 * rate, 0x100002});
-  out << "data", put({2 * frames});
-  for (uint32_t i = 0; i < frames; ++i) out.write("\x00\x40", 2);
+  const uint32_t frameBytes = 2 * channels;
+  out << "RIFF", put({36 + frameBytes * frames});
+  out << "WAVEfmt ", put({16, 1 | channels << 16, rate, frameBytes * rate, frameBytes | 16 << 16});
+  out << "data", put({frameBytes * frames});
+  std::string samples;
+  for (uint32_t i = 0; i < frames * channels; ++i) samples.append("\x00\x40", 2);
+  out << samples;
+}
+
+/// A compressed file of nothing but its header, which claims that many frames.
+void writeClaim(const std::string& path, uint32_t rate, uint32_t channels, uint64_t frames) {
+  std::string header = "fLaC";
+  header += std::string("\x80\x00\x00\x22", 4);  // the last block of the header: the stream's figures, 34 bytes
+  uint64_t bits = 0;
+  int held = 0;
+  const auto put = [&](uint64_t value, int width) {
+    for (int bit = width - 1; bit >= 0; --bit) {
+      bits = bits << 1 | (value >> bit & 1);
+      if (++held == 8) header += static_cast<char>(bits), bits = 0, held = 0;
+    }
+  };
+  put(4096, 16), put(4096, 16), put(0, 24), put(0, 24);  // block and frame sizes
+  put(rate, 20), put(channels - 1, 3), put(15, 5), put(frames, 36), put(0, 64), put(0, 64);
+  std::ofstream(path, std::ios::binary) << header;
 }
 
 TEST_F(Sounds, AFileOfAnAbsurdRateIsRefusedAsMissing) {
@@ -205,6 +227,48 @@ TEST_F(Sounds, AnEffectThatClaimsMinutesIsRefusedAndMusicThatLongPlays) {
     }
     std::filesystem::remove(path);
   }
+}
+
+TEST_F(Sounds, AnEffectIsRefusedWhenItWouldDecodeToMoreThanAnyRealOne) {
+  // The library goes by the content, not the name: a header alone can claim gigabytes of samples.
+  const std::string claim = file + ".claim.wav", honest = file + ".honest.wav", wide = file + ".wide.wav",
+                    surround = file + ".surround.wav";
+  writeClaim(claim, 384000, 8, 119 * 384000);
+  writeWave(honest, 48000, 48000 * 64 / 10, 2);  // the longest real effect, in stereo at 48 kHz
+  writeWave(wide, 8000, 800, 9);
+  writeWave(surround, 8000, 800, 8);
+  for (const auto& [path, plays] : {std::pair{claim, false}, {honest, true}, {wide, false}, {surround, true}}) {
+    Mixer mixer;
+    const tests::Cost before = tests::Cost::now();
+    EXPECT_EQ(mixer.play(path, {}) != 0, plays) << path;
+    EXPECT_EQ(mixer.missing.contains(path), !plays) << path;
+    EXPECT_LT(tests::Cost::now().peakMegabytes - before.peakMegabytes, 100) << path;
+  }
+  Mixer mixer;
+  EXPECT_EQ(mixer.play(wide, {.stream = true}), 0) << "a stream reads blocks of every channel";
+  for (const std::string& path : {claim, honest, wide, surround}) std::filesystem::remove(path);
+}
+
+TEST_F(Sounds, TheEffectsKeptForTheRunStayWithinTheirShareAndTheLeastLatelyPlayedGo) {
+  constexpr size_t kEffectBytes = 2205 * sizeof(float);
+  Mixer mixer(true, 2 * kEffectBytes + 1);
+  const std::string names[] = {file + ".a", file + ".b", file + ".c"};
+  for (const std::string& name : names) std::filesystem::copy_file(file, name);
+  for (const std::string& name : {names[0], names[1], names[0], names[2]}) ASSERT_NE(mixer.play(name, {}), 0) << name;
+  for (const std::string& name : names) std::filesystem::remove(name);
+  EXPECT_NE(mixer.play(names[0], {}), 0);
+  EXPECT_EQ(mixer.play(names[1], {}), 0) << "it was let go";
+  EXPECT_NE(mixer.play(names[2], {}), 0);
+}
+
+TEST_F(Sounds, AnEffectThatMemoryRunsOutForIsMissingAndTriedAgain) {
+  Mixer mixer;
+  {
+    const tests::FailingAllocations failing(2205 * sizeof(float));
+    EXPECT_EQ(mixer.play(file, {}), 0);
+  }
+  EXPECT_TRUE(mixer.missing.contains(file));
+  EXPECT_NE(mixer.play(file, {}), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/render/textures.h"
 #include "platform/screen.h"
 #include "platform/stage.h"
+#include "tests/support/failing_allocations.h"
 
 namespace tulvex {
 namespace {
@@ -122,6 +123,33 @@ TEST_F(Drawing, SavedPicturesOpenAgainWithTheirSizeAndColours) {
   }
 }
 
+TEST_F(Drawing, RunningOutOfMemoryDrawsAPictureAsDamagedAndATextAtTheNextChance) {
+  const std::string file = testing::TempDir() + std::to_string(getpid()) + "tulvex-square.png";
+  ASSERT_TRUE(savePicture({400, 400, std::vector<uint8_t>(4 * 400 * 400, 255)}, file));
+  group->add<Image>(Picture::open("square", file)).at(25, 50).scaled(0.1);
+  group->add<Text>(TextSpec{"■■■", 60}).anchored(0, 0).at(55, 20);  // larger than what is shot
+  const auto whiteIn = [&](int left) {
+    int white = 0;
+    for (int y = 35; y < 65; ++y) {
+      for (int x = left; x < left + 30; ++x) white += shot.pixels[4 * (y * shot.width + x)] > 200;
+    }
+    return white;
+  };
+  {
+    const tests::FailingAllocations failing(48000);  // less than either needs, more than the shot
+    shot = screen.capture(*stage.root, {0, 0, 100, 100}, 1);
+  }
+  EXPECT_EQ(whiteIn(10), 0);
+  EXPECT_EQ(whiteIn(60), 0);
+  shot = screen.capture(*stage.root, {0, 0, 100, 100}, 1);
+  EXPECT_EQ(whiteIn(10), 0) << "a damaged picture stays so while it is drawn";
+  EXPECT_GT(whiteIn(60), 300) << "a text is tried again";
+  group->add<Image>(Picture::open("square", file)).at(25, 50).scaled(0.1);
+  shot = screen.capture(*stage.root, {0, 0, 100, 100}, 1);
+  EXPECT_GT(whiteIn(10), 300) << "opened anew, it is drawn";
+  std::filesystem::remove(file);
+}
+
 TEST_F(Drawing, WrappedJapaneseIsInkedInsideItsMeasuredBox) {
   auto text = group->add<Text>(TextSpec{"国国国国国国\xFF", 12, 50}).at(50, 50);
   EXPECT_NEAR(text->height(), 2 * 12 * kLineHeight, 0.01);
@@ -145,6 +173,21 @@ TEST(Textures, MemoryStaysFlatUnderAnEverChangingText) {
     if (frame == 14400) early = textures.bytes();
   }
   EXPECT_EQ(textures.bytes(), early);
+}
+
+TEST(Textures, LargeTextsShownInOneFrameTakeABoundedShareOfTheCard) {
+  const Screen context;
+  Textures textures;
+  Fonts fonts;
+  constexpr size_t kMegabyte = 1 << 20;
+  std::vector<GLuint> drawn;
+  for (int i = 0; i < 12; ++i) drawn.push_back(textures.text(fonts, {"■", 1600.0 + i}, 2).id);  // each over 50 MB
+  EXPECT_GT(textures.bytes(), 200 * kMegabyte);
+  EXPECT_LE(textures.bytes(), (256 + 64) * kMegabyte) << "a quarter of a gigabyte, and one text more";
+  EXPECT_NE(drawn.front(), 0);
+  EXPECT_EQ(drawn.back(), 0) << "it waits";
+  textures.endFrame();
+  EXPECT_NE(textures.text(fonts, {"■", 1611}, 2).id, 0) << "at once in the next frame, where the others are not shown";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "menus/home_state.h"
 #include "scenes/mode_home/home_scene.h"
 #include "scenes/mode_home/notices.h"
+#include "tests/support/cost.h"
 #include "tests/support/start_up.h"
 
 namespace tulvex::tests {
@@ -168,6 +169,20 @@ TEST_F(Home, MissingBannersStartOneDownload) {
   enterWith(R"({"list":[],"banner":[{"img":"image/document/banner/a.png"},{"img":"image/document/banner/b.png"}]})");
   play("expect no banner/banner_bg.png");
   EXPECT_EQ(server.count("type=6"), before + 1);
+}
+
+TEST_F(Home, ANameOfManyMarksOnOneLetterIsShownWithoutHoldingTheGame) {
+  // Laying out a letter costs the square of the marks it carries: these held the game for half a minute.
+  std::string name = "ア";
+  for (int i = 0; i < 120000; ++i) name += "\u0301";
+  sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) { account.name = name; });
+  const Cost before = Cost::now();
+  play("tap 295 60\nwait idle");
+  client.draw();
+  const Cost after = Cost::now();
+  EXPECT_EQ(app.player.NAME, name);
+  EXPECT_TRUE(shows(client, "ア\u0301\u0301"));
+  EXPECT_LT(after.seconds - before.seconds, 1.0);
 }
 
 }  // namespace

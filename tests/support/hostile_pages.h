@@ -1,29 +1,18 @@
 #pragma once
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "platform/screen.h"
+#include "tests/support/cost.h"
 
 namespace tulvex {
 
-/// The time that the calling thread spent working, and the most memory the process ever held.
-struct Cost {
-  static Cost now() {
-    timespec cpu{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return {cpu.tv_sec + cpu.tv_nsec / 1e9, usage.ru_maxrss / 1024.0};
-  }
-  double seconds, peakMegabytes;
-};
+using tests::Cost;
 
 /// What a page from outside may hold the game's thread for, and add to the memory it holds, in a release build.
 inline constexpr double kLongestHoldSeconds = 1.0;

@@ -119,6 +119,7 @@ void Renderer::drawText(const Text& text, const Transform& toPixels, double alph
   if (text.text().empty() || !inView(box, kTextMargin, toPixels)) return;
   const double scale = viewScale_ * textZoom(largestScale(toPixels) / viewScale_);
   const Texture& texture = textures_.text(text.stage().fonts, text.spec(), scale);
+  if (texture.id == 0) return;
   batch_.use(texture.id, text);
 
   // Unscaled and unturned, its pixels go straight onto the target's.

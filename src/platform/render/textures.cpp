@@ -12,6 +12,9 @@ constexpr int64_t kSweepFrames = 60;
 constexpr int kSheetSide = 512;
 constexpr int kLargestShared = 160;
 constexpr size_t kBudgetBytes = size_t{160} << 20;
+/// What is drawn in one frame is kept whatever the budget. Past this, a text not yet on the card waits until what is
+/// shown takes less: one frame of many large texts could otherwise take gigabytes.
+constexpr size_t kMostBytes = size_t{256} << 20;
 
 Bitmap halved(const Bitmap& from) {
   if (from.pixels.empty()) return {};
@@ -82,7 +85,7 @@ const Texture& Textures::picture(const std::shared_ptr<const Picture>& picture, 
       const bool shares = !alone && !bitmap.pixels.empty() && std::max(bitmap.width, bitmap.height) <= kLargestShared;
       entry->second = {shares ? addToSheet(bitmap) : upload(std::move(bitmap)), picture};
     } catch (const std::bad_alloc&) {
-      entry->second = {Texture{}, picture};  // drawn as a damaged picture is: as nothing
+      entry->second = {{}, picture};  // drawn as a damaged picture
     }
   }
   entry->second.lastUsed = frame_;
@@ -93,12 +96,14 @@ const Texture& Textures::text(Fonts& fonts, const TextSpec& spec, double scale) 
   const auto key = std::tie(spec.text, spec.size, spec.boxWidth, spec.boxHeight, spec.align, spec.bold, scale);
   auto entry = texts_.find(key);
   if (entry == texts_.end()) {
+    if (bytes_ > kMostBytes) dropUnusedFor(1);
+    if (bytes_ > kMostBytes) return none_;
     Texture texture;
     try {
       texture = upload(fonts.rasterise(spec, scale));
     } catch (const std::bad_alloc&) {
-      // Left undrawn: bounds where texts come from outside keep this from happening.
     }
+    if (texture.id == 0) return none_;  // not kept, since memory may have run short only for a moment
     entry = texts_.emplace(key, texture).first;
   }
   entry->second.lastUsed = frame_;

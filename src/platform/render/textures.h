@@ -52,7 +52,7 @@ class Textures {
 
   std::map<std::tuple<const Picture*, int, bool>, PictureTexture> pictures_;
   std::map<TextKey, Texture, std::less<>> texts_;
-  Texture white_;
+  Texture white_, none_;
   GLint maxSide_ = 0;
   Sheet sheet_;
   std::map<GLuint, int> sharers_;  ///< How many pictures each sheet still holds.
