@@ -169,9 +169,9 @@ class Downloader {
     // A file that came whole but will not open or decode would come the same way again.
     const bool refused = response.ok() && !isFit(file);
     if (refused) discard(file);
+    if (response.ok()) app_.stage.pictures.forget();
     if (response.ok() && !refused) {
       run_->ledger.markDownloaded(file);
-      app_.stage.pictures.forget();
     } else if (!run_->givenUp) {
       if (attempt < kFileAttempts && !response.tooLarge && !refused) return fetch(index, attempt + 1);
       canGoWithout(file, response, refused) && ++run_->missing <= kMostMissing ? skip(file) : giveUp();
