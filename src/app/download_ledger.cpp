@@ -125,7 +125,8 @@ bool ListedFile::isAllowed() const {
 
 FileKind ListedFile::kind() const {
   std::string extension = std::filesystem::path(name).extension();
-  std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::ranges::transform(extension, extension.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return FileKind::Picture;
   if (extension == ".wav" || extension == ".ogg" || extension == ".mp3") return FileKind::Sound;
   return FileKind::Other;

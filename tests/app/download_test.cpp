@@ -275,8 +275,8 @@ TEST_F(Download, AListOfFilesTheServerLacksEndsInTheFailureAlert) {
   constexpr int kListed = 200;
   std::vector<Json> rows;
   for (int id = 0; id < kListed; ++id) {
-    rows.push_back(Json::object({{"id", id}, {"directory", "sound/"}, {"name", fmt::format("{}.wav", id)},
-                                 {"type", 5}, {"modified", 1}}));
+    rows.push_back(Json::object(
+        {{"id", id}, {"directory", "sound/"}, {"name", fmt::format("{}.wav", id)}, {"type", 5}, {"modified", 1}}));
   }
   trouble = [&](const dev::Exchange& request) {
     return request.endpoint == "dbiosql.php" ? Interception{Interception::Answer, 200, Json::array(rows).dump()}

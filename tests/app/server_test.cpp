@@ -373,7 +373,8 @@ TEST_F(Requests, AReplyOfMillionsOfValuesFailsQuicklyAndInLittleMemory) {
   lists += "[]]";  // 15 MB, which would take gigabytes held
   std::optional<Answer<int>> answered;
   const Cost before = Cost::now();
-  attempts(answer(lists), [&] { app.server.ask<int>(check(), readGem, [&](const Answer<int>& gem) { answered = gem; }); });
+  attempts(answer(lists),
+           [&] { app.server.ask<int>(check(), readGem, [&](const Answer<int>& gem) { answered = gem; }); });
   const Cost after = Cost::now();
   ASSERT_TRUE(answered);
   EXPECT_TRUE(answered->failed());
@@ -382,10 +383,12 @@ TEST_F(Requests, AReplyOfMillionsOfValuesFailsQuicklyAndInLittleMemory) {
 
   // The longest honest reply, a list of as many files as the game asks for, is read.
   std::string files = "[";
-  for (int i = 0; i < 99'999; ++i) files += R"({"id":"1","directory":"image/","name":"a.png","type":"5","modified":"1"},)";
+  for (int i = 0; i < 99'999; ++i)
+    files += R"({"id":"1","directory":"image/","name":"a.png","type":"5","modified":"1"},)";
   files.back() = ']';
   size_t rows = 0;
-  attempts(answer(files), [&] { app.server.getDBsql("SELECT 1;", [&](const Reply& reply) { rows = reply.items().size(); }); });
+  attempts(answer(files),
+           [&] { app.server.getDBsql("SELECT 1;", [&](const Reply& reply) { rows = reply.items().size(); }); });
   EXPECT_EQ(rows, 99'999u);
 }
 

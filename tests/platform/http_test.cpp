@@ -104,10 +104,12 @@ TEST_F(Wire, AReplyMustKeepAboveTheFloorAndAReplyInMemoryBeWholeWithinATotalSuit
        {.bytesPerSecond = 1, .seconds = 20, .wholeReplySeconds = 1, .bytesPerExtraSecond = 2},
        true},
       {"steady, but longer than any reply may take",
-       {.bytesPerSecond = 1, .seconds = 20, .wholeReplySeconds = 1, .bytesPerExtraSecond = 2,
+       {.bytesPerSecond = 1,
+        .seconds = 20,
+        .wholeReplySeconds = 1,
+        .bytesPerExtraSecond = 2,
         .longestReplySeconds = 2}},
-      {"a file, below the floor", {.bytesPerSecond = 256, .seconds = 1, .wholeReplySeconds = 60}, false,
-       folder + "/f"},
+      {"a file, below the floor", {.bytesPerSecond = 256, .seconds = 1, .wholeReplySeconds = 60}, false, folder + "/f"},
   };
   for (const Case& slow : cases) {
     SCOPED_TRACE(slow.name);
