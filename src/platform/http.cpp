@@ -143,10 +143,10 @@ class Transfer {
   static int onProgress(void* context, curl_off_t, curl_off_t arrived, curl_off_t, curl_off_t) {
     auto& self = *static_cast<Transfer*>(context);
     const RateFloor& floor = self.floor_;
-    const double allowed =
-        std::min(static_cast<double>(floor.wholeReplySeconds) +
-                     static_cast<double>(arrived) / static_cast<double>(std::max(floor.bytesPerExtraSecond, 1L)),
-                 static_cast<double>(std::max(floor.longestReplySeconds, floor.wholeReplySeconds)));
+    const double earned =
+        static_cast<double>(arrived) / static_cast<double>(std::max(floor.wholeReplyBytesPerSecond, 1L));
+    const double allowed = std::min(std::max(static_cast<double>(floor.wholeReplySeconds), earned),
+                                    static_cast<double>(std::max(floor.longestReplySeconds, floor.wholeReplySeconds)));
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - self.started_;
     return taken.count() > allowed ? 1 : 0;
   }

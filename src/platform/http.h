@@ -33,15 +33,15 @@ struct HttpResponse {
 
 /// The slowest that a reply may come: a transfer that stays below `bytesPerSecond` for `seconds` on end, waiting for
 /// the first byte included, has failed. So has a reply kept in memory (a command's, a page's, a list's) that is not
-/// whole after its total: `wholeReplySeconds`, and a second more for each `bytesPerExtraSecond` that have arrived, so
-/// that a large reply over a slow link gets through where a trickle does not; never more than `longestReplySeconds`.
-/// A file, which can be large, has the floor alone.
+/// whole after `wholeReplySeconds`, unless it has come at `wholeReplyBytesPerSecond` on average since it was sent, as a
+/// large reply over a slow link does and a trickle does not; and after `longestReplySeconds` in any case. A file, which
+/// can be large, has the floor alone.
 struct RateFloor {
   long bytesPerSecond = 256;
   long seconds = 20;
   long wholeReplySeconds = 60;
-  long bytesPerExtraSecond = 2048;
-  long longestReplySeconds = 300;
+  long wholeReplyBytesPerSecond = 2048;
+  long longestReplySeconds = 180;
 };
 
 /// An HTTP client that never blocks the frame. It speaks only http and https, and resends nothing by itself.

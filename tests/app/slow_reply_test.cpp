@@ -44,11 +44,11 @@ TEST_F(SlowReply, AReplyTrickledAByteASecondIsLostAndTheCommandSentAgain) {
 }
 
 /// A slow link, scaled to a quick test: the list's base total is a second, where the game's is a minute, and the link
-/// brings it at twice the rate by which its total grows, as 4 KB/s does against the game's 2 KB a second.
+/// brings it at twice the average that a reply must keep past that, as 4 KB/s is to the game's 2 KB/s.
 TEST(SlowLink, ANewPlayersFirstStartReachesTheOpeningStoryThoughItsListTakesLongerThanTheBaseTotal) {
   constexpr int kRate = 160'000;
   Sandbox sandbox;
-  Client client{sandbox, {.rateFloor = {.wholeReplySeconds = 1, .bytesPerExtraSecond = kRate / 2}}};
+  Client client{sandbox, {.rateFloor = {.wholeReplySeconds = 1, .wholeReplyBytesPerSecond = kRate / 2}}};
   size_t listed = 0;
   client.tamper = [&](const HttpRequest& request, const HttpResponse& response) {
     if (contains(request.body.value_or(""), "loadfiles")) listed = std::max(listed, response.body.size());
