@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
-
-#include <ctime>
 #include <set>
 
 #include "devserver/dev_server.h"
@@ -353,43 +350,6 @@ TEST_F(Resends, APartWhoseReadIsLostIsReadAfterTheNextReplyThatGetsThroughAndThe
   attempts(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); });
   EXPECT_EQ(told.size(), 1u);
   EXPECT_FALSE(app.server.unread().any()) << "a part lost a second time is read again too";
-}
-
-/// The time that the test's thread spent working, and the most memory the process ever held.
-struct Cost {
-  static Cost now() {
-    timespec cpu{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return {cpu.tv_sec + cpu.tv_nsec / 1e9, usage.ru_maxrss / 1024.0};
-  }
-  double seconds, peakMegabytes;
-};
-
-TEST_F(Requests, AReplyOfMillionsOfValuesFailsQuicklyAndInLittleMemory) {
-  std::string lists = "[";
-  for (int i = 0; i < 5'000'000; ++i) lists += "[],";
-  lists += "[]]";  // 15 MB, which would take gigabytes held
-  std::optional<Answer<int>> answered;
-  const Cost before = Cost::now();
-  attempts(answer(lists),
-           [&] { app.server.ask<int>(check(), readGem, [&](const Answer<int>& gem) { answered = gem; }); });
-  const Cost after = Cost::now();
-  ASSERT_TRUE(answered);
-  EXPECT_TRUE(answered->failed());
-  EXPECT_LT(after.seconds - before.seconds, 1.0);
-  EXPECT_LT(after.peakMegabytes - before.peakMegabytes, 300);
-
-  // The longest honest reply, a list of as many files as the game asks for, is read.
-  std::string files = "[";
-  for (int i = 0; i < 99'999; ++i)
-    files += R"({"id":"1","directory":"image/","name":"a.png","type":"5","modified":"1"},)";
-  files.back() = ']';
-  size_t rows = 0;
-  attempts(answer(files),
-           [&] { app.server.getDBsql("SELECT 1;", [&](const Reply& reply) { rows = reply.items().size(); }); });
-  EXPECT_EQ(rows, 99'999u);
 }
 
 TEST_F(Requests, ATableWithAServerOfItsOwnIsAskedThereAndAnyOtherAtTheMainAddress) {

@@ -1,6 +1,9 @@
 #include "core/json.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <ctime>
 
 namespace tulvex {
 namespace {
@@ -40,6 +43,37 @@ TEST(Json, AValueNestedDeeperThanSixtyFourIsRefusedWherePrintedBracketsAreNot) {
   std::string deepText = nested(65);
   EXPECT_TRUE(Json::parse("{\"a\":\"" + deepText + "\"}")["a"].present());
   EXPECT_FALSE(Json::parse("{\"a\":\"" + deepText + "\"}")["a"].isContainer());
+}
+
+/// The time that the test's thread spent working, and the most memory the process ever held.
+struct Cost {
+  static Cost now() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {cpu.tv_sec + cpu.tv_nsec / 1e9, usage.ru_maxrss / 1024.0};
+  }
+  double seconds, peakMegabytes;
+};
+
+TEST(Json, AValueOfMoreThanAMillionValuesIsRefusedQuicklyAndInLittleMemory) {
+  std::string lists = "[";
+  for (int i = 0; i < 5'000'000; ++i) lists += "[],";
+  lists += "[]]";  // 15 MB, which would take half a gigabyte held
+  const Cost before = Cost::now();
+  EXPECT_FALSE(Json::parse(lists).present());
+  const Cost after = Cost::now();
+  EXPECT_LT(after.seconds - before.seconds, 3.0) << "generous, for the sanitizers";
+  EXPECT_LT(after.peakMegabytes - before.peakMegabytes, 300);
+
+  // The longest list of files that the game asks for is read.
+  std::string files = "[";
+  for (int i = 0; i < 99'999; ++i) {
+    files += R"({"id":"1","directory":"image/","name":"a.png","type":"5","modified":"1"},)";
+  }
+  files.back() = ']';
+  EXPECT_EQ(Json::parse(files).items().size(), 99'999u);
 }
 
 TEST(Json, AMapKeepsItsOrderAndALaterKeyReplacesAnEarlierOne) {
