@@ -8,6 +8,7 @@
 
 #include "core/files.h"
 #include "places.h"
+#include "tests/app/little_memory.h"
 
 namespace tulvex::tests {
 namespace {
@@ -114,6 +115,11 @@ TEST_F(DownloadedFile, ALargeHonestMasterOpensAndIsReadWhole) {
   const auto last = database.first(name, {"id + 0 = ?", {int64_t{144} << 11}});
   ASSERT_TRUE(last);
   EXPECT_EQ(last, database.first(name, {"id = 144"}));
+
+  // Its rows, held whole, take most of a gigabyte.
+  if (!kAddressSpaceIsOurs) GTEST_SKIP() << "the sanitizers hold the address space";
+  const RowFilter every{.limit = 1'000'000};
+  EXPECT_EQ(inLittleMemory(100, [&] { return !database.read(every); }), 0) << "a read without memory for it fails";
 }
 
 }  // namespace
