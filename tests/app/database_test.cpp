@@ -116,10 +116,11 @@ TEST_F(DownloadedFile, ALargeHonestMasterOpensAndIsReadWhole) {
   ASSERT_TRUE(last);
   EXPECT_EQ(last, database.first(name, {"id = 144"}));
 
-  // Its rows, held whole, take most of a gigabyte.
-  if (!kAddressSpaceIsOurs) GTEST_SKIP() << "the sanitizers hold the address space";
+  // Its rows, held whole, take most of a gigabyte. The sanitizers hold the address space for themselves.
   const RowFilter every{.limit = 1'000'000};
-  EXPECT_EQ(inLittleMemory(100, [&] { return !database.read(every); }), 0) << "a read without memory for it fails";
+  if (kAddressSpaceIsOurs) {
+    EXPECT_EQ(inLittleMemory(100, [&] { return !database.read(every); }), 0) << "a read without memory for it fails";
+  }
 }
 
 }  // namespace
