@@ -1,9 +1,8 @@
 #include "core/json.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <ctime>
+#include "tests/support/cost.h"
 
 namespace tulvex {
 namespace {
@@ -45,25 +44,13 @@ TEST(Json, AValueNestedDeeperThanSixtyFourIsRefusedWherePrintedBracketsAreNot) {
   EXPECT_FALSE(Json::parse("{\"a\":\"" + deepText + "\"}")["a"].isContainer());
 }
 
-/// The time that the test's thread spent working, and the most memory the process ever held.
-struct Cost {
-  static Cost now() {
-    timespec cpu{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return {cpu.tv_sec + cpu.tv_nsec / 1e9, usage.ru_maxrss / 1024.0};
-  }
-  double seconds, peakMegabytes;
-};
-
 TEST(Json, AValueOfMoreThanAMillionValuesIsRefusedQuicklyAndInLittleMemory) {
   std::string lists = "[";
   for (int i = 0; i < 5'000'000; ++i) lists += "[],";
   lists += "[]]";  // 15 MB, which would take half a gigabyte held
-  const Cost before = Cost::now();
+  const tests::Cost before = tests::Cost::now();
   EXPECT_FALSE(Json::parse(lists).present());
-  const Cost after = Cost::now();
+  const tests::Cost after = tests::Cost::now();
   EXPECT_LT(after.seconds - before.seconds, 3.0) << "generous, for the sanitizers";
   EXPECT_LT(after.peakMegabytes - before.peakMegabytes, 300);
 
