@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -87,13 +88,15 @@ void breakOff(httplib::Response& response, const std::string& body, size_t count
                                 });
 }
 
-/// For as long as the client waits for it.
-void trickle(httplib::Response& response, const Reply& reply) {
+/// At that rate, in pieces of a tenth of a second or of a byte, for as long as the client waits for it.
+void trickle(httplib::Response& response, const Reply& reply, int bytesPerSecond) {
+  const size_t piece = std::max(1, bytesPerSecond / 10);
+  const auto pause = std::chrono::microseconds(1'000'000 * piece / std::max(bytesPerSecond, 1));
   response.status = reply.status;
   response.set_content_provider(reply.body.size(), reply.type,
-                                [body = reply.body](size_t offset, size_t, httplib::DataSink& sink) {
-                                  std::this_thread::sleep_for(std::chrono::seconds(1));
-                                  return sink.write(body.data() + offset, 1);
+                                [body = reply.body, piece, pause](size_t offset, size_t, httplib::DataSink& sink) {
+                                  std::this_thread::sleep_for(pause);
+                                  return sink.write(body.data() + offset, std::min(piece, body.size() - offset));
                                 });
 }
 
@@ -227,7 +230,7 @@ class DevServer::Impl {
     const Reply reply = wish.action == Interception::Answer ? Reply(wish.body) : answer(request);
     if (wish.action == Interception::DropAfter) return breakOff(response, reply.body, 0);
     if (wish.action == Interception::CutShort) return breakOff(response, reply.body, reply.body.size() / 2);
-    if (wish.action == Interception::Trickle) return trickle(response, reply);
+    if (wish.action == Interception::Trickle) return trickle(response, reply, wish.bytesPerSecond);
     response.status = wish.action == Interception::Answer ? wish.status : reply.status;
     response.set_content(reply.body, reply.type);
   }

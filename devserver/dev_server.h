@@ -41,11 +41,12 @@ struct Interception {
     DropAfter,   // run the handler and keep its changes, then close the connection
     CutShort,    // the same, after half of the reply
     Answer,      // send `status` and `body` without running the handler
-    Trickle,     // run the handler and keep its changes, then send the reply a byte a second
+    Trickle,     // run the handler and keep its changes, then send the reply at `bytesPerSecond`
   };
   Action action = Pass;
   int status = 200;
   std::string body;
+  int bytesPerSecond = 1;
 };
 using Interceptor = std::function<Interception(const Exchange&)>;
 

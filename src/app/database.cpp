@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -29,7 +30,7 @@ void bindAll(SQLite::Statement& statement, const std::vector<SqlValue>& values) 
   for (const SqlValue& value : values) std::visit([&](const auto& held) { statement.bind(++place, held); }, value);
 }
 
-/// False, after a line in the log, when SQLite refuses what `work` does.
+/// False, after a line in the log, when SQLite refuses what `work` does, or there is no memory for what it reads.
 template <class Work>
 bool attempt(const std::string& table, Work work) {
   try {
@@ -37,14 +38,18 @@ bool attempt(const std::string& table, Work work) {
     return true;
   } catch (const SQLite::Exception& fault) {
     logLine(fmt::format("The table {} failed: {}", table, fault.what()));
-    return false;
+  } catch (const std::bad_alloc&) {
+    logLine(fmt::format("The table {} failed: out of memory", table));
   }
+  return false;
 }
 
-/// A statement over a downloaded file is cut off after this many steps of SQLite's machine, about ten times what the
-/// largest master's full read takes, and a small part of a second.
+/// A statement over a downloaded file is cut off after a number of steps of SQLite's machine: a base, a small part of
+/// a second, and a step for each byte of the file. A full read or an integrity check of a master takes about a step
+/// for every five bytes, a table of many narrow rows up to one a byte.
 constexpr int kStepsPerCheck = 1000;
-constexpr int kChecksPerStatement = 10'000;
+constexpr int64_t kChecksPerStatement = 10'000;
+constexpr int64_t kStepsPerByte = 1;
 
 /// Far above what the masters hold, far below SQLite's own limits.
 constexpr std::array<std::pair<int, int>, 11> kDownloadedLimits{{
@@ -73,10 +78,12 @@ constexpr const char* kPlainSchema =
 struct Database::Connection {
   SQLite::Database sqlite;
   std::map<std::string, SQLite::Statement> writes;  // prepared once, for the refills
-  int checksLeft = 0;
+  int64_t checksPerStatement = kChecksPerStatement;
+  int64_t checksLeft = 0;
 
   /// Bounds what a downloaded file's statements may cost, and takes away what they need not do.
-  void guard() {
+  void guard(int64_t fileBytes) {
+    checksPerStatement = kChecksPerStatement + fileBytes * kStepsPerByte / kStepsPerCheck;
     sqlite3* handle = sqlite.getHandle();
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -86,7 +93,7 @@ struct Database::Connection {
     sqlite3_progress_handler(handle, kStepsPerCheck, &Connection::onSteps, this);
   }
   /// Gives the next statement its steps; an own file's statements are not counted.
-  void allowStatement() { checksLeft = kChecksPerStatement; }
+  void allowStatement() { checksLeft = checksPerStatement; }
 
   static int onSteps(void* context) { return --static_cast<Connection*>(context)->checksLeft < 0 ? 1 : 0; }
 };
@@ -112,7 +119,9 @@ bool Database::openDownloaded(const std::string& path, bool rewritable) {
   return attempt(table_, [&] {
     std::unique_ptr<Connection> opened(
         new Connection{{path, rewritable ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY}});
-    opened->guard();
+    std::error_code unknown;
+    const auto bytes = std::filesystem::file_size(path, unknown);
+    opened->guard(unknown ? 0 : static_cast<int64_t>(bytes));
     opened->allowStatement();
     SQLite::Statement plain(opened->sqlite, kPlainSchema);
     plain.bind(1, table_);
@@ -122,6 +131,11 @@ bool Database::openDownloaded(const std::string& path, bool rewritable) {
     opened->allowStatement();
     if (opened->sqlite.execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
       throw SQLite::Exception("it fails the integrity check", SQLITE_CORRUPT);
+    }
+    // Whole, since a read that fails, as on a value over the limits, would otherwise fail at every later start.
+    opened->allowStatement();
+    SQLite::Statement whole(opened->sqlite, "SELECT * FROM " + table_);
+    while (whole.executeStep()) {
     }
     if (rewritable) opened->sqlite.exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
     connection_ = std::move(opened);
@@ -158,19 +172,24 @@ void Database::together(const std::function<void()>& work) {
   if (began && !run("COMMIT")) run("ROLLBACK");
 }
 
-std::vector<Json> Database::getDBdataSQLite(const RowFilter& filter) const {
+std::optional<std::vector<Json>> Database::read(const RowFilter& filter) const {
   std::vector<Json> rows;
   if (!connection_) return rows;
   std::string sql = "SELECT * FROM " + table_;
   if (!filter.where.empty()) sql += " WHERE " + filter.where;
   if (!filter.order.empty()) sql += " ORDER BY " + filter.order;
-  attempt(table_, [&] {
+  const bool whole = attempt(table_, [&] {
     SQLite::Statement select(connection_->sqlite, fmt::format("{} LIMIT {};", sql, filter.limit));
     connection_->allowStatement();
     bindAll(select, filter.values);
     while (select.executeStep()) rows.push_back(readRow(select));
   });
+  if (!whole) return std::nullopt;
   return rows;
+}
+
+std::vector<Json> Database::getDBdataSQLite(const RowFilter& filter) const {
+  return read(filter).value_or(std::vector<Json>{});
 }
 
 }  // namespace tulvex

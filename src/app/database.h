@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -44,14 +45,23 @@ class Database {
   /// Runs the statements of `work` as one transaction.
   void together(const std::function<void()>& work);
 
-  /// Each row maps its columns to their values; NULL ones are absent.
+  /// Each row maps its columns to their values; NULL ones are absent. None when the read fails or is cut off, which
+  /// is not a shorter table.
+  std::optional<std::vector<Json>> read(const RowFilter& filter = {}) const;
+  /// The same, with no rows for a read that fails.
   std::vector<Json> getDBdataSQLite(const RowFilter& filter = {}) const;
 
-  /// The rows as `read` makes them, without those that it cannot use.
+  /// The rows as `read` makes them, without those that it cannot use; none when the read fails.
   template <class Read>
   auto all(Read read, const RowFilter& filter = {}) const {
+    return allOrNone(read, filter).value_or(std::vector<decltype(read(Json()))>{});
+  }
+  template <class Read>
+  auto allOrNone(Read read, const RowFilter& filter = {}) const -> std::optional<std::vector<decltype(read(Json()))>> {
+    const std::optional<std::vector<Json>> found = this->read(filter);
+    if (!found) return std::nullopt;
     std::vector<decltype(read(Json()))> rows;
-    for (const Json& row : getDBdataSQLite(filter)) {
+    for (const Json& row : *found) {
       if (auto typed = tryRead(row, read)) rows.push_back(std::move(*typed));
     }
     return rows;

@@ -9,6 +9,7 @@
 #include "app/download_ledger.h"
 #include "app/download_screen.h"
 #include "core/text.h"
+#include "platform/file_check.h"
 #include "platform/log.h"
 
 namespace tulvex {
@@ -17,6 +18,9 @@ namespace {
 constexpr int kSlots = 10;
 constexpr int kFileAttempts = 10;
 constexpr int kTokenAttempts = 4;
+/// Pictures and sounds that a run goes without before it gives up: an honest server lacks a few at most, and a list of
+/// thousands that it lacks would otherwise keep the start going for hours.
+constexpr int kMostMissing = 50;
 /// As many as the list's query asks for: a longer list is no answer to it.
 constexpr size_t kMostListed = 99'999;
 constexpr size_t kLongestToken = 1024;
@@ -56,6 +60,7 @@ class Downloader {
     std::vector<ListedFile> files;  ///< Handed over from the last to the first.
     size_t handedOver = 0;
     int transfers = 0;
+    int missing = 0;
     bool givenUp = false;
     std::string token;
     Ref<DownloadScreen> screen;
@@ -161,15 +166,15 @@ class Downloader {
 
   void network_fileDL_Listener(size_t index, int attempt, const HttpResponse& response) {
     const ListedFile& file = run_->files[index];
-    // A master that came whole but will not open would come the same way again.
-    const bool refused = response.ok() && file.isDatabase() && !isUsable(file);
+    // A file that came whole but will not open or decode would come the same way again.
+    const bool refused = response.ok() && !isFit(file);
     if (refused) discard(file);
+    if (response.ok()) app_.stage.pictures.forget();
     if (response.ok() && !refused) {
       run_->ledger.markDownloaded(file);
-      app_.stage.pictures.forget();
     } else if (!run_->givenUp) {
       if (attempt < kFileAttempts && !response.tooLarge && !refused) return fetch(index, attempt + 1);
-      canGoWithout(file, response) ? skip(file) : giveUp();
+      canGoWithout(file, response, refused) && ++run_->missing <= kMostMissing ? skip(file) : giveUp();
     }
     --run_->transfers;
     if (!run_->givenUp) return network_fileDL();
@@ -180,16 +185,30 @@ class Downloader {
     startNext();
   }
 
-  /// A picture or a sound that the server has not got, or that cannot be stored where it is listed, would otherwise
-  /// stop the game at every start. The masters must be whole, and a network that fails may work again at once.
-  static bool canGoWithout(const ListedFile& file, const HttpResponse& response) {
-    const bool refused = !response.isError && response.status >= 400 && response.status < 500;
-    return file.group() != kMasterGroup && (refused || response.unsaved);
+  /// Whether a file that has just come is fit to keep: a master opens, a picture or a sound decodes.
+  bool isFit(const ListedFile& file) {
+    const std::string path = app_.files.documentPath(file.path());
+    switch (file.kind()) {
+      case FileKind::Picture: return pictureDecodes(path);
+      case FileKind::Sound: return soundDecodes(path);
+      case FileKind::Other: return !file.isDatabase() || isUsable(file);
+    }
+    return true;
   }
 
-  /// A refused master is not kept, so that nothing opens it before a download brings a better one.
+  /// A picture or a sound that the server has not got, that cannot be stored where it is listed, or that does not
+  /// decode, would otherwise stop the game at every start. The masters must be whole, and a network that fails may
+  /// work again at once.
+  static bool canGoWithout(const ListedFile& file, const HttpResponse& response, bool refused) {
+    const bool missing = !response.isError && response.status >= 400 && response.status < 500;
+    return file.group() != kMasterGroup && (missing || response.unsaved || refused);
+  }
+
+  /// A refused file is not kept, so that nothing opens it before a download brings a better one.
   void discard(const ListedFile& file) {
-    logLine("Refused the master " + file.path() + ": it is not a plain table of its name, or it is damaged.");
+    logLine(file.group() == kMasterGroup
+                ? "Refused the master " + file.path() + ": it is not a plain table of its name, or it is damaged."
+                : "Refused " + file.path() + ": it does not decode.");
     std::error_code ignored;
     std::filesystem::remove(app_.files.documentPath(file.path()), ignored);
   }

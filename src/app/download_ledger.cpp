@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -120,6 +121,15 @@ bool ListedFile::isAllowed() const {
   if (name.empty() || path().size() > kLongestPath || !isConfined(path())) return false;
   const std::string plain = std::filesystem::path(path()).lexically_normal();
   return !isOwnDocument(plain) && !LocalTables::ownsFile(plain);
+}
+
+FileKind ListedFile::kind() const {
+  std::string extension = std::filesystem::path(name).extension();
+  std::ranges::transform(extension, extension.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return FileKind::Picture;
+  if (extension == ".wav" || extension == ".ogg" || extension == ".mp3") return FileKind::Sound;
+  return FileKind::Other;
 }
 
 ListedFile readListedFile(const Json& row) {

@@ -13,6 +13,9 @@ class Json;
 inline constexpr int kMusicGroup = 7;
 inline constexpr int kMasterGroup = 12;
 
+/// What a file is to the game, by its name.
+enum class FileKind { Picture, Sound, Other };
+
 /// A file that the server offers.
 struct ListedFile {
   int64_t id = 0;
@@ -23,6 +26,7 @@ struct ListedFile {
   std::string path() const { return directory + name; }
   bool isDatabase() const { return type == 1; }
   int group() const { return type == 1 || type == 2 ? kMasterGroup : type; }
+  FileKind kind() const;
   /// False when it would land outside the documents, or on a file that the client keeps for itself.
   bool isAllowed() const;
 };

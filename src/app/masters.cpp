@@ -23,10 +23,13 @@ constexpr const char* kStories = "advTextMasters";
 
 constexpr int kSkillCostRowsApart = 20;
 
+/// None when the table cannot be read whole.
 template <class Read>
-auto byNumber(const Database& database, Read read) {
+auto byNumber(const Database& database, Read read) -> std::optional<std::map<int, decltype(read(Json()))>> {
+  const auto all = database.allOrNone(read);
+  if (!all) return std::nullopt;
   std::map<int, decltype(read(Json()))> rows;
-  for (auto& row : database.all(read)) rows[row.no] = row;
+  for (auto& row : *all) rows[row.no] = row;
   return rows;
 }
 
@@ -53,15 +56,26 @@ Masters::Masters(const Files& files, const Player& player) : files_(files), play
 bool Masters::open(const std::string& name, const std::string& path) {
   if (!databases_.contains(name)) return true;
   Database& database = databases_.at(name);
-  // Only the heroes' file is written, with the player's name.
-  if (!database.openDownloaded(path, name == kHeroes) || !database.hasColumn("id")) {
+  const auto refuse = [&] {
     database.close();
     return false;
-  }
-  if (name == kItems) ITEMMASTER = byNumber(database, readItemMaster);
-  if (name == kHeroes) {
-    HEROMASTER = byNumber(database, readHeroMaster);
-    renamePlayerHero();
+  };
+  // Only the heroes' file is written, with the player's name.
+  if (!database.openDownloaded(path, name == kHeroes) || !database.hasColumn("id")) return refuse();
+  try {
+    if (name == kItems) {
+      auto items = byNumber(database, readItemMaster);
+      if (!items) return refuse();
+      ITEMMASTER = std::move(*items);
+    }
+    if (name == kHeroes) {
+      auto heroes = byNumber(database, readHeroMaster);
+      if (!heroes) return refuse();
+      HEROMASTER = std::move(*heroes);
+      renamePlayerHero();
+    }
+  } catch (const std::bad_alloc&) {
+    return refuse();
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <new>
 
 #include "core/text.h"
 #include "platform/http.h"
@@ -38,11 +39,18 @@ bool looksLikeHtml(std::string_view body) {
 }  // namespace
 
 Reply::Reply(const HttpResponse& http)
-    : Json(http.ok() ? Json::parse(http.body) : Json{}),
-      isError(http.isError),
-      tooLarge(http.tooLarge),
-      delivered(http.ok() && !looksLikeHtml(http.body)),
-      response(delivered ? http.body : "") {}
+    : isError(http.isError), tooLarge(http.tooLarge), delivered(http.ok() && !looksLikeHtml(http.body)) {
+  if (!http.ok()) return;
+  try {
+    static_cast<Json&>(*this) = Json::parse(http.body);
+    if (delivered) response = http.body;
+  } catch (const std::bad_alloc&) {
+    // A reply that there is no memory for counts as one larger than the client takes.
+    static_cast<Json&>(*this) = Json{};
+    delivered = false;
+    tooLarge = true;
+  }
+}
 
 bool Reply::holds(std::string_view word) const {
   if (!contains(response, word)) return false;

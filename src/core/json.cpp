@@ -41,6 +41,9 @@ namespace {
 
 // Copying and writing a value recurse, so absurd nesting is refused as the parser meets it.
 constexpr size_t kMaxDepth = 64;
+/// A value takes about a hundred bytes held, so a text of empty lists as large as a reply may come would take
+/// gigabytes. The longest list of files that the game asks for has 700,000 values.
+constexpr size_t kMaxValues = 1'000'000;
 
 template <class T>
 T required(std::optional<T> value, const char* kind) {
@@ -50,7 +53,8 @@ T required(std::optional<T> value, const char* kind) {
 
 /// Builds the value that the library's own parser would, but adds each key of a map without searching the keys
 /// before it, which made a map of thousands of keys (the download marks, say) take seconds to read. A key that comes
-/// twice keeps its last value in its first place, as there. It gives up on a value nested deeper than `kMaxDepth`.
+/// twice keeps its last value in its first place, as there. It gives up on a value nested deeper than `kMaxDepth`, or
+/// holding more than `kMaxValues`.
 class Builder {
  public:
   using number_integer_t = Value::number_integer_t;
@@ -96,6 +100,7 @@ class Builder {
     return put(std::move(value));
   }
   bool put(Value value) {
+    if (++values_ > kMaxValues) return false;
     if (open_.empty()) {
       result = std::move(value);
       return true;
@@ -116,14 +121,19 @@ class Builder {
   }
 
   std::vector<Open> open_;
+  size_t values_ = 0;
 };
 
 }  // namespace
 
 Json Json::parse(std::string_view text) {
-  Builder builder;
-  if (!Value::sax_parse(text, &builder) || !builder.result) return {};
-  return Access::own(std::move(*builder.result));
+  try {
+    Builder builder;
+    if (!Value::sax_parse(text, &builder) || !builder.result) return {};
+    return Access::own(std::move(*builder.result));
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 bool Json::present() const { return !Access::of(*this).is_null(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,7 +24,7 @@ class Json {
   using Entry = std::pair<std::string, Json>;
 
   Json() = default;
-  /// Absent when the text is not JSON.
+  /// Absent when the text is not JSON, or holds more than a million values, or there is no memory for it.
   static Json parse(std::string_view text);
 
   /// Neither absent nor null.
@@ -82,12 +83,14 @@ class Json {
   std::shared_ptr<const void> value_;
 };
 
-/// What `read` makes of the source, or nothing when it is unusable.
+/// What `read` makes of the source, or nothing when it is unusable or there is no memory for what it makes.
 template <class Source, class Read>
 auto tryRead(const Source& source, Read&& read) -> std::optional<decltype(read(source))> {
   try {
     return read(source);
   } catch (const Unusable&) {
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
 }

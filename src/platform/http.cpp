@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -38,7 +39,7 @@ std::string escaped(const std::string& url) {
 class Transfer {
  public:
   Transfer(HttpRequest request, RateFloor floor, std::function<void(const HttpResponse&)> onDone)
-      : request_(std::move(request)), onDone_(std::move(onDone)) {
+      : request_(std::move(request)), floor_(floor), onDone_(std::move(onDone)) {
     set(CURLOPT_URL, escaped(request_.url).c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -49,7 +50,12 @@ class Transfer {
     // A server that trickles its reply would otherwise hold the player for as long as it likes.
     set(CURLOPT_LOW_SPEED_LIMIT, std::max(floor.bytesPerSecond, 1L));
     set(CURLOPT_LOW_SPEED_TIME, std::max(floor.seconds, 1L));
-    if (request_.saveTo.empty()) set(CURLOPT_TIMEOUT, std::max(floor.wholeReplySeconds, 1L));
+    if (request_.saveTo.empty()) {
+      set(CURLOPT_TIMEOUT, std::max({floor.longestReplySeconds, floor.wholeReplySeconds, 1L}));
+      set(CURLOPT_NOPROGRESS, 0L);
+      set(CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+      set(CURLOPT_XFERINFODATA, this);
+    }
     set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
     set(CURLOPT_WRITEDATA, this);
     set(CURLOPT_PREREQFUNCTION, &Transfer::refuseResend);
@@ -83,6 +89,20 @@ class Transfer {
 
   /// Writes the reply beside its file and puts it in its place. Touches nothing that the game's thread uses.
   void keep() {
+    try {
+      write();
+    } catch (const std::bad_alloc&) {
+      response_.isError = response_.unsaved = true;
+    }
+    response_.body.clear();
+  }
+
+  void report() {
+    if (onDone_) onDone_(response_);
+  }
+
+ private:
+  void write() {
     const std::string partial = request_.saveTo + ".part";
     std::FILE* file = std::fopen(partial.c_str(), "wb");
     if (!file) {
@@ -94,14 +114,8 @@ class Transfer {
     kept = file && std::fclose(file) == 0 && kept && std::rename(partial.c_str(), request_.saveTo.c_str()) == 0;
     if (!kept) std::remove(partial.c_str());
     response_.isError = response_.unsaved = !kept;
-    response_.body.clear();
   }
 
-  void report() {
-    if (onDone_) onDone_(response_);
-  }
-
- private:
   template <class Value>
   void set(CURLoption option, Value value) {
     curl_easy_setopt(handle(), option, value);
@@ -114,8 +128,27 @@ class Transfer {
       self.response_.tooLarge = true;
       return 0;
     }
-    self.response_.body.append(data, size);
+    // Nothing may be thrown through curl. A reply that there is no memory for would want as much again.
+    try {
+      self.response_.body.append(data, size);
+    } catch (const std::bad_alloc&) {
+      self.response_.tooLarge = true;
+      std::string().swap(self.response_.body);
+      return 0;
+    }
     return size;
+  }
+
+  /// Ends a reply kept in memory that is not whole within its total, which grows with what has arrived.
+  static int onProgress(void* context, curl_off_t, curl_off_t arrived, curl_off_t, curl_off_t) {
+    auto& self = *static_cast<Transfer*>(context);
+    const RateFloor& floor = self.floor_;
+    const double earned =
+        static_cast<double>(arrived) / static_cast<double>(std::max(floor.wholeReplyBytesPerSecond, 1L));
+    const double allowed = std::min(std::max(static_cast<double>(floor.wholeReplySeconds), earned),
+                                    static_cast<double>(std::max(floor.longestReplySeconds, floor.wholeReplySeconds)));
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - self.started_;
+    return taken.count() > allowed ? 1 : 0;
   }
 
   /// When a kept connection dies, curl would send the request again, though the server may have acted on it.
@@ -127,6 +160,8 @@ class Transfer {
   }
 
   HttpRequest request_;
+  RateFloor floor_;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   std::function<void(const HttpResponse&)> onDone_;
   HttpResponse response_;
   Owned<curl_slist, curl_slist_free_all> headers_;

@@ -32,12 +32,16 @@ struct HttpResponse {
 };
 
 /// The slowest that a reply may come: a transfer that stays below `bytesPerSecond` for `seconds` on end, waiting for
-/// the first byte included, has failed. So has a reply kept in memory (a command's, a page's) that is not whole after
-/// `wholeReplySeconds`, however it trickles; a file, which can be large, has the floor alone.
+/// the first byte included, has failed. So has a reply kept in memory (a command's, a page's, a list's) that is not
+/// whole after `wholeReplySeconds`, unless it has come at `wholeReplyBytesPerSecond` on average since it was sent, as a
+/// large reply over a slow link does and a trickle does not; and after `longestReplySeconds` in any case. A file, which
+/// can be large, has the floor alone.
 struct RateFloor {
   long bytesPerSecond = 256;
   long seconds = 20;
   long wholeReplySeconds = 60;
+  long wholeReplyBytesPerSecond = 2048;
+  long longestReplySeconds = 180;
 };
 
 /// An HTTP client that never blocks the frame. It speaks only http and https, and resends nothing by itself.

@@ -8,6 +8,7 @@
 
 #include "core/files.h"
 #include "places.h"
+#include "tests/app/little_memory.h"
 
 namespace tulvex::tests {
 namespace {
@@ -55,6 +56,8 @@ TEST_F(DownloadedFile, OnlyAWholeFileHoldingItsPlainTableOpens) {
       {"no database", written("text", "<html>not found</html>")},
       {"an empty file", written("empty", "")},
       {"a damaged page", written("damaged", damaged)},
+      {"a value over the limits, which no read could take",
+       made("long", {"UPDATE itemMasters SET recipe = replace(hex(zeroblob(500001)), '0', 'x') WHERE id = 144"})},
   };
   for (const auto& [what, path] : refused) {
     Database database("itemMasters");
@@ -86,9 +89,38 @@ TEST_F(DownloadedFile, AnEndlessQueryIsCutOffAndTheNextOneAnswers) {
   ASSERT_TRUE(database.openDownloaded(written("items", items), true));
   const RowFilter endless{std::string("no IN (") + kEndless + "SELECT x FROM n WHERE x < 0)"};
   EXPECT_THAT(database.getDBdataSQLite(endless), testing::IsEmpty());
+  const RowFilter cutAfterSome{std::string("id < 10 OR no IN (") + kEndless + "SELECT x FROM n WHERE x < 0)"};
+  EXPECT_FALSE(database.read(cutAfterSome)) << "a read cut off is not a shorter table";
+  EXPECT_THAT(database.all([](const Json& row) { return row["id"].toInt(); }, cutAfterSome), testing::IsEmpty());
   EXPECT_FALSE(database.run(std::string("UPDATE itemMasters SET no = 0 WHERE no IN (") + kEndless +
                             "SELECT x FROM n WHERE x < 0)"));
   EXPECT_EQ(database.getDBdataSQLite().size(), 144u);
+}
+
+TEST_F(DownloadedFile, ALargeHonestMasterOpensAndIsReadWhole) {
+  // The item master doubled eleven times: 294,912 rows in 48 MB, below the largest file that a download takes.
+  std::vector<std::string> doubling{"BEGIN"};
+  for (int i = 0; i < 11; ++i) {
+    doubling.insert(doubling.end(), {"CREATE TEMP TABLE copy AS SELECT * FROM itemMasters",
+                                     "UPDATE copy SET id = id + (SELECT max(id) FROM itemMasters)",
+                                     "INSERT INTO itemMasters SELECT * FROM copy", "DROP TABLE copy"});
+  }
+  doubling.push_back("COMMIT");
+  const std::string path = made("large", doubling);
+  ASSERT_GT(fs::file_size(path), size_t{45} << 20);
+  Database database("itemMasters");
+  ASSERT_TRUE(database.openDownloaded(path, false));
+  const auto name = [](const Json& row) { return row["name"].toText(); };
+  // The last row, the copy of the first file's last, found by a read of every row.
+  const auto last = database.first(name, {"id + 0 = ?", {int64_t{144} << 11}});
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last, database.first(name, {"id = 144"}));
+
+  // Its rows, held whole, take most of a gigabyte. The sanitizers hold the address space for themselves.
+  const RowFilter every{.limit = 1'000'000};
+  if (kAddressSpaceIsOurs) {
+    EXPECT_EQ(inLittleMemory(100, [&] { return !database.read(every); }), 0) << "a read without memory for it fails";
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "devserver/dev_server.h"
 #include "places.h"
 #include "tests/support/signed_in.h"
+#include "ui/pictures.h"
 
 namespace tulvex::tests {
 namespace {
@@ -26,6 +27,19 @@ using dev::Interception;
 using testing::UnorderedElementsAre;
 
 constexpr const char* kDevice = "TEST-DEVICE";
+
+/// A sound whose samples are those bytes.
+std::string wav(const std::string& samples) {
+  const auto little = [](size_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> 8 * i & 0xFF);
+    return text;
+  };
+  constexpr int kRate = 8000, kMono = 1, kBits = 8;
+  return "RIFF" + little(36 + samples.size(), 4) + "WAVEfmt " + little(16, 4) + little(1, 2) + little(kMono, 2) +
+         little(kRate, 4) + little(kRate, 4) + little(1, 2) + little(kBits, 2) + "data" + little(samples.size(), 4) +
+         samples;
+}
 
 struct BlankScene : Scene {
   using Scene::Scene;
@@ -80,16 +94,16 @@ struct Download : testing::Test {
 };
 
 TEST_F(Download, FetchesOnlyWhatChangedOrIsLost) {
-  offer("sound/a.wav", "first");
-  offer("sound/error.wav", "MISS");
+  offer("sound/a.wav", wav("first"));
+  offer("sound/error.wav", wav("MISS"));
   offer("csv/heroexptable", "lv,exp\n1,30\n");
-  offer("bgm/M1.wav", "music");
+  offer("bgm/M1.wav", wav("music"));
   app.player.NAME = "O\"Neil'";
   ASSERT_TRUE(run());
   EXPECT_EQ(statements.back(),
             "SELECT * FROM `loadfiles` WHERE ((type=5 AND flag=1 AND modified > 0) OR (flag=1 AND type=1) OR "
             "(flag=1 AND type=2)) LIMIT 0 , 99999;");
-  EXPECT_EQ(stored("sound/error.wav"), "MISS");
+  EXPECT_EQ(stored("sound/error.wav"), wav("MISS"));
   EXPECT_FALSE(stored("bgm/M1.wav"));
   EXPECT_EQ(app.masters.heroName(kPlayerHeroNo), "O\"Neil'");
   EXPECT_EQ(app.masters.heroExp(1), 30);
@@ -100,27 +114,27 @@ TEST_F(Download, FetchesOnlyWhatChangedOrIsLost) {
   EXPECT_THAT(fetched, testing::IsEmpty());
   EXPECT_TRUE(app.masters.getITEMMASTER(kSkipTicketNo));
 
-  offer("sound/a.wav", "second");
+  offer("sound/a.wav", wav("second"));
   last_write_time(served / "sound/a.wav", fs::file_time_type::clock::now() - std::chrono::years(1));
   fs::remove(app.files.documentPath("masters/itemMasters"));
   std::ofstream(app.files.documentPath("masters/heroMasters")) << "damaged, and no database any more";
   ASSERT_TRUE(run());
   EXPECT_THAT(fetched, UnorderedElementsAre("sound/a.wav", "masters/itemMasters", "masters/heroMasters"));
-  EXPECT_EQ(stored("sound/a.wav"), "second");
+  EXPECT_EQ(stored("sound/a.wav"), wav("second"));
 }
 
 TEST_F(Download, ABadTransferIsNeverStoredAndIsTriedTenTimes) {
   app.gm.extend("mode_title", [](Group& camera, App& owner) { return camera.add<BlankScene>(owner); });
-  offer("sound/a.wav", "old");
+  offer("sound/a.wav", wav("old"));
   ASSERT_TRUE(run());
-  offer("sound/a.wav", "the new bytes");
-  offer("sound/b.wav", "others");
+  offer("sound/a.wav", wav("the new bytes"));
+  offer("sound/b.wav", wav("others"));
   for (const Interception& how : {Interception{Interception::DropBefore}, Interception{Interception::CutShort},
                                   Interception{Interception::Answer, 503, "busy"}}) {
     troubleWith("sound/", how);
     EXPECT_FALSE(run());
     EXPECT_EQ(std::max(fetched.count("sound/a.wav"), fetched.count("sound/b.wav")), 10u);
-    EXPECT_EQ(stored("sound/a.wav"), "old");
+    EXPECT_EQ(stored("sound/a.wav"), wav("old"));
     press("ＯＫ");
     EXPECT_FALSE(app.ALERT()) << "one alert for both files";
     EXPECT_FALSE(shows(client, "ダウンロード中"));
@@ -131,11 +145,11 @@ TEST_F(Download, ABadTransferIsNeverStoredAndIsTriedTenTimes) {
   troubleWith("sound/", {Interception::Answer, 200, std::string((size_t{64} << 20) + 1, 'x')});
   EXPECT_FALSE(run());
   EXPECT_EQ(std::max(fetched.count("sound/a.wav"), fetched.count("sound/b.wav")), 1u) << "too large to try again";
-  EXPECT_EQ(stored("sound/a.wav"), "old");
+  EXPECT_EQ(stored("sound/a.wav"), wav("old"));
 }
 
 TEST_F(Download, FailuresCountForEachFile) {
-  for (int i = 0; i < 30; ++i) offer(fmt::format("sound/{}.wav", i), std::to_string(i));
+  for (int i = 0; i < 30; ++i) offer(fmt::format("sound/{}.wav", i), wav(std::to_string(i)));
   std::map<std::string, int> attempts;
   trouble = [&](const dev::Exchange& request) {
     return Interception{request.endpoint == "file" && ++attempts[request.query] < 10 ? Interception::CutShort
@@ -204,8 +218,8 @@ TEST_F(Download, AListCannotReachTheDeviceOwnFiles) {
 }
 
 TEST_F(Download, APictureOrSoundThatCannotBeHadWaitsForTheNextStart) {
-  offer("sound/a.wav", "a");
-  offer("sound/gone.wav", "served as missing");
+  offer("sound/a.wav", wav("a"));
+  offer("sound/gone.wav", wav("served as missing"));
   offer("sound/shelf", "listed where the device has a folder");
   fs::create_directories(app.files.documentPath("sound/shelf/inside"));
   troubleWith("sound/gone.wav", {Interception::Answer, 404, "Not Found"});
@@ -218,17 +232,60 @@ TEST_F(Download, APictureOrSoundThatCannotBeHadWaitsForTheNextStart) {
     EXPECT_FALSE(stored("sound/gone.wav"));
     EXPECT_EQ(stored("loadfilesTime5"), "0");
   }
-  EXPECT_EQ(stored("sound/a.wav"), "a");
+  EXPECT_EQ(stored("sound/a.wav"), wav("a"));
   EXPECT_TRUE(app.masters.getITEMMASTER(kSkipTicketNo));
 
   trouble = {};
   fs::remove_all(app.files.documentPath("sound/shelf"));
   ASSERT_TRUE(run());
   EXPECT_THAT(fetched, UnorderedElementsAre("sound/gone.wav", "sound/shelf"));
-  EXPECT_EQ(stored("sound/gone.wav"), "served as missing");
+  EXPECT_EQ(stored("sound/gone.wav"), wav("served as missing"));
   EXPECT_NE(stored("loadfilesTime5"), "0");
   ASSERT_TRUE(run());
   EXPECT_THAT(fetched, testing::IsEmpty());
+}
+
+TEST_F(Download, APictureOrSoundThatDoesNotDecodeIsNotKeptAndComesAgainAtTheNextStart) {
+  const std::string picture = readFile(places::content() + "/served/image/document/battle_bg/arena.png").value();
+  offer("image/document/cut.png", picture.substr(0, picture.size() / 2));
+  offer("sound/cut.wav", wav("abc").substr(0, 30));
+  offer("sound/text.wav", "no sound at all");
+  offer("image/document/whole.png", picture);
+  offer("sound/whole.wav", wav("abc"));
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(app.ALERT());
+    for (const char* broken : {"image/document/cut.png", "sound/cut.wav", "sound/text.wav"}) {
+      EXPECT_EQ(fetched.count(broken), 1u) << broken << " would come the same again";
+      EXPECT_FALSE(stored(broken)) << broken;
+    }
+    EXPECT_EQ(fetched.count("image/document/whole.png") + fetched.count("sound/whole.wav"), start == 0 ? 2u : 0u);
+    EXPECT_EQ(stored("loadfilesTime5"), "0");
+  }
+  EXPECT_EQ(stored("image/document/whole.png"), picture);
+  const Ref<Group> layer = app.gm.front_ui->addGroup();
+  setImage(layer, "image/document/cut.png");
+  setImage(layer, "image/document/whole.png");
+  EXPECT_THAT(client.missingFiles(), testing::ElementsAre("image/document/cut.png")) << "the fallback was drawn";
+}
+
+TEST_F(Download, AListOfFilesTheServerLacksEndsInTheFailureAlert) {
+  app.gm.extend("mode_title", [](Group& camera, App& owner) { return camera.add<BlankScene>(owner); });
+  constexpr int kListed = 200;
+  std::vector<Json> rows;
+  for (int id = 0; id < kListed; ++id) {
+    rows.push_back(Json::object(
+        {{"id", id}, {"directory", "sound/"}, {"name", fmt::format("{}.wav", id)}, {"type", 5}, {"modified", 1}}));
+  }
+  trouble = [&](const dev::Exchange& request) {
+    return request.endpoint == "dbiosql.php" ? Interception{Interception::Answer, 200, Json::array(rows).dump()}
+                                             : Interception{};
+  };
+  EXPECT_FALSE(run());
+  EXPECT_TRUE(app.ALERT());
+  EXPECT_LT(fetched.size(), kListed * 10u / 2) << "it gave up long before the end of the list";
+  EXPECT_EQ(stored("loadfilesTime5"), "0");
 }
 
 TEST_F(Download, AMasterThatCannotBeHadStillStopsTheGame) {
@@ -267,6 +324,9 @@ TEST_F(Download, AMasterThatIsNoPlainWholeTableFailsTheDownloadAtEveryStart) {
                      "SELECT x + 100000 FROM n; END"})},
       {"masters/itemMasters", "<html>no database</html>"},
       {"masters/itemMasters", damaged},
+      {"masters/itemMasters",  // a value over the limits, which every read would fail on
+       databaseMade(maker, items,
+                    {"UPDATE itemMasters SET recipe = replace(hex(zeroblob(500001)), '0', 'x') WHERE id = 144"})},
   };
   for (const auto& [path, bytes] : cases) {
     SCOPED_TRACE(path + " " + std::to_string(bytes.size()));
@@ -311,7 +371,7 @@ TEST_F(VeteranGame, NoDownloadCanReplaceAFileTheClientWrote) {
 }
 
 TEST_F(Download, MusicWaitsForTheRunBeforeItAndAsksUntilAccepted) {
-  offer("bgm/M1.wav", "music");
+  offer("bgm/M1.wav", wav("music"));
   std::string order;
   networkFileDL(app, {5}, Lore::None, [&] { order += "files "; });
   networkMusicDL(app, Lore::None, [&] { order += "declined "; });
@@ -322,7 +382,7 @@ TEST_F(Download, MusicWaitsForTheRunBeforeItAndAsksUntilAccepted) {
     press(app.getTextData(button));
   }
   EXPECT_EQ(order, "files declined accepted");
-  EXPECT_EQ(stored("bgm/M1.wav"), "music");
+  EXPECT_EQ(stored("bgm/M1.wav"), wav("music"));
 }
 
 /// Notes the files that the client asks for, in the order it sends for them.
@@ -342,7 +402,7 @@ class SendLog : public Http {
 };
 
 TEST_F(Download, TheListIsHandedOverFromItsLastEntryToItsFirst) {
-  for (int i = 10; i <= 20; ++i) offer(fmt::format("sound/{}.wav", i), "x");
+  for (int i = 10; i <= 20; ++i) offer(fmt::format("sound/{}.wav", i), wav("x"));
   std::vector<std::string> sent, expected;
   client.platform.http = std::make_unique<SendLog>(std::move(client.platform.http), sent);
   ASSERT_TRUE(run());
@@ -389,7 +449,7 @@ TEST(DownloadVictim, DISABLED_Runs) {
 TEST_F(Download, AKilledClientFinishesOnItsNextStart) {
   constexpr size_t kFiles = 120;
   for (size_t i = 0; i < kFiles; ++i)
-    offer(fmt::format("sound/{}.wav", i), std::string(1 + i % 4 * 300'000, 'a' + i % 26));
+    offer(fmt::format("sound/{}.wav", i), wav(std::string(1 + i % 4 * 300'000, 'a' + i % 26)));
   setenv("TULVEX_VICTIM_HOME", sandbox.home().c_str(), 1);
   setenv("TULVEX_VICTIM_SERVER", server.host().c_str(), 1);
   const char* command[]{"/proc/self/exe", "--gtest_filter=DownloadVictim.*", "--gtest_also_run_disabled_tests",

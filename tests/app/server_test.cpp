@@ -3,6 +3,7 @@
 #include <set>
 
 #include "devserver/dev_server.h"
+#include "tests/app/little_memory.h"
 #include "tests/support/game.h"
 
 namespace tulvex::tests {
@@ -350,6 +351,19 @@ TEST_F(Resends, APartWhoseReadIsLostIsReadAfterTheNextReplyThatGetsThroughAndThe
   attempts(answer("{}"), [&] { app.server.ask<int>(check(), readGem, {}); });
   EXPECT_EQ(told.size(), 1u);
   EXPECT_FALSE(app.server.unread().any()) << "a part lost a second time is read again too";
+}
+
+TEST(Reply, OneThatThereIsNoMemoryForIsAFailureNotTriedAgain) {
+  if (!kAddressSpaceIsOurs) GTEST_SKIP() << "the sanitizers hold the address space";
+  HttpResponse large{.status = 200, .body = std::string(60 << 20, ' ')};
+  large.body.front() = '[';
+  large.body.back() = ']';
+  EXPECT_EQ(inLittleMemory(40,
+                           [&] {
+                             const Reply reply(large);
+                             return reply.failed() && reply.tooLarge;
+                           }),
+            0);
 }
 
 TEST_F(Requests, ATableWithAServerOfItsOwnIsAskedThereAndAnyOtherAtTheMainAddress) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/cost.h"
+
 namespace tulvex {
 namespace {
 
@@ -40,6 +42,25 @@ TEST(Json, AValueNestedDeeperThanSixtyFourIsRefusedWherePrintedBracketsAreNot) {
   std::string deepText = nested(65);
   EXPECT_TRUE(Json::parse("{\"a\":\"" + deepText + "\"}")["a"].present());
   EXPECT_FALSE(Json::parse("{\"a\":\"" + deepText + "\"}")["a"].isContainer());
+}
+
+TEST(Json, AValueOfMoreThanAMillionValuesIsRefusedQuicklyAndInLittleMemory) {
+  std::string lists = "[";
+  for (int i = 0; i < 5'000'000; ++i) lists += "[],";
+  lists += "[]]";  // 15 MB, which would take half a gigabyte held
+  const tests::Cost before = tests::Cost::now();
+  EXPECT_FALSE(Json::parse(lists).present());
+  const tests::Cost after = tests::Cost::now();
+  EXPECT_LT(after.seconds - before.seconds, 3.0) << "generous, for the sanitizers";
+  EXPECT_LT(after.peakMegabytes - before.peakMegabytes, 300);
+
+  // The longest list of files that the game asks for is read.
+  std::string files = "[";
+  for (int i = 0; i < 99'999; ++i) {
+    files += R"({"id":"1","directory":"image/","name":"a.png","type":"5","modified":"1"},)";
+  }
+  files.back() = ']';
+  EXPECT_EQ(Json::parse(files).items().size(), 99'999u);
 }
 
 TEST(Json, AMapKeepsItsOrderAndALaterKeyReplacesAnEarlierOne) {

@@ -89,17 +89,27 @@ TEST_F(Wire, AReplyOverTheRequestsOwnCapIsCutOff) {
   EXPECT_EQ(exchange({.url = "/page", .maxBytes = 3000}, reply).body, body);
 }
 
-TEST_F(Wire, AReplySlowerThanTheFloorOrNotWholeInTimeIsLost) {
+TEST_F(Wire, AReplyMustKeepAboveTheFloorAndAReplyInMemoryBeWholeWithinATotalSuitedToItsSize) {
   struct Case {
     const char* name;
     RateFloor floor;
-    std::string saveTo;
+    bool whole = false;
+    std::string saveTo = "";
   };
   const std::string folder = testing::TempDir() + "tulvex-slow-" + std::to_string(getpid());
   const Case cases[] = {
       {"below the floor", {.bytesPerSecond = 256, .seconds = 1}},
-      {"above the floor, but slow as a whole", {.bytesPerSecond = 1, .seconds = 20, .wholeReplySeconds = 1}},
-      {"a file, below the floor", {.bytesPerSecond = 256, .seconds = 1, .wholeReplySeconds = 60}, folder + "/f"},
+      {"above the floor, but slow for its size", {.bytesPerSecond = 1, .seconds = 20, .wholeReplySeconds = 1}},
+      {"slow, but steady for its size",
+       {.bytesPerSecond = 1, .seconds = 20, .wholeReplySeconds = 1, .wholeReplyBytesPerSecond = 2},
+       true},
+      {"steady, but longer than any reply may take",
+       {.bytesPerSecond = 1,
+        .seconds = 20,
+        .wholeReplySeconds = 1,
+        .wholeReplyBytesPerSecond = 2,
+        .longestReplySeconds = 2}},
+      {"a file, below the floor", {.bytesPerSecond = 256, .seconds = 1, .wholeReplySeconds = 60}, false, folder + "/f"},
   };
   for (const Case& slow : cases) {
     SCOPED_TRACE(slow.name);
@@ -122,8 +132,8 @@ TEST_F(Wire, AReplySlowerThanTheFloorOrNotWholeInTimeIsLost) {
       ++trickled;
       next += std::chrono::milliseconds(250);
     }
-    EXPECT_TRUE(response->isError);
-    EXPECT_LT(trickled, 20u);
+    EXPECT_EQ(response->ok(), slow.whole);
+    EXPECT_EQ(trickled == 20, slow.whole);
   }
   std::filesystem::remove_all(folder);
 }

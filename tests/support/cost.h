@@ -13,7 +13,8 @@ struct Cost {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return {cpu.tv_sec + cpu.tv_nsec / 1e9, usage.ru_maxrss / 1024.0};
+    return {static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9,
+            static_cast<double>(usage.ru_maxrss) / 1024.0};
   }
   double seconds, peakMegabytes;
 };

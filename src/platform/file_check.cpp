@@ -1,0 +1,51 @@
+#include "platform/file_check.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "platform/owned.h"
+#include "platform/pictures.h"
+
+namespace tulvex {
+namespace {
+
+/// As the mixer takes them.
+constexpr int kMaxFileRate = 384000;
+/// Samples read at a time, and at most: a little over ten minutes of stereo at 48 kHz.
+constexpr sf_count_t kSamplesPerRead = 1 << 16;
+constexpr sf_count_t kMostSamplesRead = sf_count_t{1} << 26;
+
+}  // namespace
+
+bool pictureDecodes(const std::string& file) {
+  try {
+    const auto picture = Picture::open(file, file);
+    return picture && !picture->decode().pixels.empty();
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+bool soundDecodes(const std::string& file) {
+  SF_INFO info{};
+  const Owned<SNDFILE, sf_close> sound(sf_open(file.c_str(), SFM_READ, &info));
+  if (!sound || info.frames <= 0 || info.samplerate <= 0 || info.samplerate > kMaxFileRate || info.channels <= 0 ||
+      info.channels > kSamplesPerRead) {
+    return false;
+  }
+  std::vector<float> samples(kSamplesPerRead);
+  const sf_count_t framesPerRead = kSamplesPerRead / info.channels;
+  const sf_count_t wanted = std::min(info.frames, kMostSamplesRead / info.channels);
+  sf_count_t read = 0;
+  while (read < wanted) {
+    const sf_count_t got = sf_readf_float(sound.get(), samples.data(), std::min(framesPerRead, wanted - read));
+    if (got <= 0) return false;
+    read += got;
+  }
+  return sf_error(sound.get()) == SF_ERR_NO_ERROR;
+}
+
+}  // namespace tulvex
