@@ -240,11 +240,7 @@ TEST_F(SharedViews, APageWearsTheTitleItWasOpenedWithAndAnUntitledOneNone) {
 TEST_F(SharedViews, AHostileSupportPageShowsTheFailurePageOrDrawsAndTheCrossClosesIt) {
   app.login.APPMASTERS.supurl = "http://" + sandbox.server().host() + "/pages/support";
   const std::string vastPicture = pngOf(4096, 4096);
-  struct Page {
-    std::string name, html;
-    bool drawn = false;
-  };
-  const Page pages[] = {
+  const HostilePage pages[] = {
       {"cells", repeated("<td><div></td>", 20000)},
       {"floats", wideFloats(4900)},
       {"texts of 3000px over each other", stackedTexts(3000)},

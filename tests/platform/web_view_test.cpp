@@ -128,11 +128,7 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
   const std::string deepNot = repeated(":not(", 50000) + "p" + repeated(")", 50000);
   const std::string longSelector = repeated("div ", 100000) + "p";
   const std::string vastPicture = pngOf(4096, 4096);
-  struct Page {
-    std::string name, html;
-    bool drawn = false;
-  };
-  const Page pages[] = {
+  const HostilePage pages[] = {
       {"cells", repeated("<td><div></td>", 20000)},
       {"rows", repeated("<tr><span></tr>", 20000)},
       {"captions", repeated("<caption><div></caption>", 20000)},

@@ -18,6 +18,12 @@ using tests::Cost;
 inline constexpr double kLongestHoldSeconds = 1.0;
 inline constexpr double kMostMegabytes = 1024;
 
+/// A page of a test's table, and whether it should draw rather than show the failure page.
+struct HostilePage {
+  std::string name, html;
+  bool drawn = false;
+};
+
 inline std::string repeated(std::string_view piece, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += piece;
