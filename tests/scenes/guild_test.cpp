@@ -198,6 +198,23 @@ TEST_F(Guild, TypedTextIsCheckedAndARefusalKeepsIt) {
   EXPECT_TRUE(shows(client, "バカ"));
 }
 
+TEST_F(Guild, ABoardPostsNameKeepsClearOfItsTime) {
+  Switchboard requests(sandbox);
+  play("home\nopen mode_guild");
+  // The widest name the server takes, and one far longer.
+  for (const std::string& name : {repeated("W", 14), repeated("x", 300)}) {
+    requests.answer("t@view", fmt::format(R"({{"list":[{{"id":1,"mid":1,"name":"{}","time":"2015-03-07 12:34:56",
+                                                          "text":"b"}}]}})",
+                                          name));
+    play("tap \"掲示板\"\nwait \"03/07 12:34\"");
+    const auto shown = boxOf(*app.stage.root, name), time = boxOf(*app.stage.root, "03/07 12:34");
+    ASSERT_TRUE(shown && time);
+    EXPECT_LT(shown->right(), time->x) << name.size();
+    EXPECT_GT(shown->width, 60) << name.size();
+    play("tap general/close_button.png\nwait idle");
+  }
+}
+
 TEST_F(Guild, ANameTypedIntoTheFormIsFoundedAsTyped) {
   startWithoutGuild(client, "団長");
   // Typed in two goes, leaving the box in between as a player may.

@@ -33,20 +33,6 @@ TEST_F(HomeWindows, ANameMayHoldQuotesAndReplyWords) {
   enter("名前変更", "もういちど", "短時間に何度も変更出来ません");
 }
 
-/// The box on screen of the topmost node under `node` that is the text `text` or the picture whose path ends so.
-std::optional<Box> boxOf(const Node& node, const std::string& text) {
-  if (const auto* group = dynamic_cast<const Group*>(&node)) {
-    for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
-      if (const auto box = boxOf(**child, text)) return box;
-    }
-  }
-  const auto* label = dynamic_cast<const Text*>(&node);
-  const auto* image = dynamic_cast<const Image*>(&node);
-  if ((label && label->text() == text) || (image && image->picture && image->picture->name().ends_with(text)))
-    return node.contentBounds();
-  return {};
-}
-
 TEST_F(HomeWindows, ThePanelKeepsALongNameInsideItsBar) {
   // An honest name stands whole or squeezed a little at most; one far over the server's length is squeezed to fit.
   const std::pair<std::string, double> leastWidths[] = {

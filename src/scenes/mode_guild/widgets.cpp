@@ -82,14 +82,15 @@ Ref<Group> addList(Parent parent, Box area, double overflow, std::optional<Scrol
   return parent->add<ScrollView>(ScrollOptions{.control = area, .height = overflow, .scroll = bar})->content;
 }
 
-void drawPlayer(Parent row, const api::PlayerCard& player, Point avatar, double size, double barWidth,
-                double fontSize) {
+Ref<Text> drawPlayer(Parent row, const api::PlayerCard& player, Point avatar, double size, double barWidth,
+                     double fontSize) {
   constexpr double kLongestName = 25;
   const double left = avatar.x + size / 2 + 4, y = avatar.y - size / 2 + 10;
   makeAvatar(row, player.avatar, {.size = size, .lv = player.lv, .vip = player.vip}).at(avatar);
   setImage(row, "image/ui/guild/member_bar.png").stretched(barWidth, 19).leftAt(left, y);
-  fitWidth(flexibleLengthText(row, player.name, {fontSize, kWhite, Outline::Full}, kLongestName).leftAt(left + 6, y),
-           barWidth - 12);
+  auto name = flexibleLengthText(row, player.name, {fontSize, kWhite, Outline::Full}, kLongestName).leftAt(left + 6, y);
+  fitWidth(name, barWidth - 12);
+  return name;
 }
 
 Ref<Image> drawLogo(Parent parent, const std::string& logo, double size) {
