@@ -72,7 +72,10 @@ void confirm(Ui& ui, Parent layer, const std::string& question, const char* labe
   makeGeneralWindow(layer, 160, 215, 240, 140, {.bgImage = "image/ui/general/base_4.png"})->blockInput();
   TextStyle style = darkText(12, 200);
   style.align = Align::Center;
-  drawText(layer, question, style).at(160, 190);
+  // A question is a line or two; one made long by a name far over the server's length is shrunk into the window.
+  constexpr double kQuestionHeight = 76;  // above the divider
+  const auto text = drawText(layer, question, style).at(160, 190);
+  if (text->height() > kQuestionHeight) text->xScale = text->yScale = kQuestionHeight / text->height();
   setImage(layer, "image/ui/general/line.png", 160, 232, 0.45);
   addButton(ui, layer, "120x40", {110, 257}, label, {13.5, 0.7}, std::move(onYes));
   addButton(ui, layer, "120x40", {210, 257}, "キャンセル", {13.5, 0.7}, closer(layer));
