@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "platform/fonts.h"
 
 namespace tulvex {
 namespace {
@@ -41,7 +42,8 @@ Ref<Text> drawText(Parent parent, std::string_view text, const TextStyle& style)
 
 Ref<Text> flexibleLengthText(Parent parent, std::string_view text, const TextStyle& style, double maxBytes) {
   auto node = drawText(parent, text, style);
-  const auto bytes = static_cast<double>(text.size());
+  // Counted as drawn: marks that are left out take no room.
+  const auto bytes = static_cast<double>(withFewMarks(text).size());
   if (bytes > maxBytes) node->xScale = maxBytes / bytes;
   return node;
 }

@@ -198,6 +198,40 @@ TEST_F(Guild, TypedTextIsCheckedAndARefusalKeepsIt) {
   EXPECT_TRUE(shows(client, "バカ"));
 }
 
+TEST_F(Guild, ABoardPostsNameKeepsClearOfItsTime) {
+  Switchboard requests(sandbox);
+  play("home\nopen mode_guild");
+  // The widest name the server takes, and one far longer.
+  for (const std::string& name : {repeated("W", 14), repeated("x", 300)}) {
+    requests.answer("t@view", fmt::format(R"({{"list":[{{"id":1,"mid":1,"name":"{}","time":"2015-03-07 12:34:56",
+                                                          "text":"b"}}]}})",
+                                          name));
+    play("tap \"掲示板\"\nwait \"03/07 12:34\"");
+    const auto shown = boxOf(*app.stage.root, name), time = boxOf(*app.stage.root, "03/07 12:34");
+    ASSERT_TRUE(shown && time);
+    EXPECT_LT(shown->right(), time->x) << name.size();
+    EXPECT_GT(shown->width, 60) << name.size();
+    play("tap general/close_button.png\nwait idle");
+  }
+}
+
+TEST_F(Guild, AQuestionAboutAMemberStaysInsideItsWindow) {
+  Switchboard requests(sandbox);
+  play("home\nopen mode_guild");
+  for (const std::string& name : {repeated("W", 14), repeated("x", 300)}) {
+    requests.answer("t@member", fmt::format(R"({{"member":2,"memberMax":30,"list":[
+        {{"mid":{},"name":"自分","lv":1,"guildclass":10}},{{"mid":1,"name":"{}","lv":1,"guildclass":0}}]}})",
+                                            app.player.AID, name));
+    play("tap \"管理\"\nwait idle\ntap \"メンバー\"\nwait idle\ntap \"除名\"\nwait idle");
+    const auto question = boxOf(*app.stage.root, "「" + name + "」をギルドから除名しますか？");
+    const auto button = boxOf(*app.stage.root, "キャンセル");
+    ASSERT_TRUE(question && button) << name.size();
+    EXPECT_GE(question->y, 145) << name.size();  // the window's top
+    EXPECT_LT(question->bottom(), button->y) << name.size();
+    play("tap \"キャンセル\"\ntap general/close_button.png\nwait idle");
+  }
+}
+
 TEST_F(Guild, ANameTypedIntoTheFormIsFoundedAsTyped) {
   startWithoutGuild(client, "団長");
   // Typed in two goes, leaving the box in between as a player may.

@@ -33,6 +33,24 @@ TEST_F(HomeWindows, ANameMayHoldQuotesAndReplyWords) {
   enter("名前変更", "もういちど", "短時間に何度も変更出来ません");
 }
 
+TEST_F(HomeWindows, ThePanelKeepsALongNameInsideItsBar) {
+  // An honest name stands whole or squeezed a little at most; one far over the server's length is squeezed to fit.
+  const std::pair<std::string, double> leastWidths[] = {
+      {"ベテラン", 55}, {std::string(14, 'W'), 120}, {std::string(300, 'x'), 0}};
+  play("home");
+  for (const auto& [name, leastWidth] : leastWidths) {
+    SCOPED_TRACE(name.size());
+    sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) { account.name = name; });
+    play("open mode_home\ntap 295 60\nwait idle");
+    const auto bar = boxOf(*app.stage.root, "mystatus/name_bar.png");
+    const auto text = boxOf(*app.stage.root, name);
+    ASSERT_TRUE(bar && text);
+    EXPECT_GE(text->x, bar->x);
+    EXPECT_LE(text->right(), bar->right());
+    EXPECT_GE(text->width, leastWidth);
+  }
+}
+
 TEST_F(HomeWindows, CodesAndMailGiftsArriveOnce) {
   enter("特典コード", "X", "特典コードが見つかりません");
   enter("特典コード", "TULVEX", "メールボックスにギフトが送信されました");

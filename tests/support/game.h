@@ -18,6 +18,20 @@ inline bool shows(const Client& client, const std::string& text) {
   return tools::find(client.platform.stage, true, text).has_value();
 }
 
+/// The box on screen of the topmost node under `node` that is the text `text` or the picture whose path ends so.
+inline std::optional<Box> boxOf(const Node& node, const std::string& text) {
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (auto child = group->children().rbegin(); child != group->children().rend(); ++child) {
+      if (const auto box = boxOf(**child, text)) return box;
+    }
+  }
+  const auto* label = dynamic_cast<const Text*>(&node);
+  const auto* image = dynamic_cast<const Image*>(&node);
+  if ((label && label->text() == text) || (image && image->picture && image->picture->name().ends_with(text)))
+    return node.contentBounds();
+  return {};
+}
+
 /// Whether the button labelled so somewhere under `node` is greyed; empty when there is none.
 inline std::optional<bool> isGreyed(const Node& node, const std::string& label) {
   if (const auto* button = dynamic_cast<const GeneralButton*>(&node); button && button->label->text() == label)

@@ -339,6 +339,11 @@ TEST_F(Toolkit, ALongTextIsSqueezedToItsShareOfBytes) {
     EXPECT_EQ(text->yScale, 1);
   }
   EXPECT_EQ(flexibleLengthText(layer, "", {}, 0)->xScale, 1);
+  // The marks past those that are drawn take no share: a name of one letter and very many marks still shows.
+  std::string marked = "a";
+  for (int i = 0; i < 120000; ++i) marked += "\u0301";
+  EXPECT_EQ(flexibleLengthText(layer, marked, {}, 25)->xScale, 1);
+  EXPECT_DOUBLE_EQ(flexibleLengthText(layer, marked, {}, 8.5)->xScale, 0.5);
 }
 
 TEST_F(Toolkit, AToastFadesForHalfASecondAfterItsTimeAndKeepsItsTextInside) {

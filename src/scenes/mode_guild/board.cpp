@@ -49,8 +49,10 @@ class Board : public Group {
   /// Gives the row's height.
   double drawRow(Parent row, const api::BoardPost& post, bool strong) {
     const auto back = setImage(row, "image/ui/general/red_rect.png").withAlpha(strong ? 0.3 : 0.15);
-    drawPlayer(row, post, {59, 30}, 50, 180, 12);
-    fitWidth(drawText(row, shortTime(post.time), {9}).rightAt(264, 15), 70);
+    const auto name = drawPlayer(row, post, {59, 30}, 50, 180, 12);
+    const auto time = drawText(row, shortTime(post.time), {9}).rightAt(264, 15);
+    fitWidth(time, 70);
+    fitWidth(name, time->bounds().x - 4 - name->bounds().x);  // the name keeps clear of the time at its bar's end
     if (post.mid == app_.player.AID) {
       onClick(app_.ui, setImage(row, "image/ui/general/close_button_red.png", 279, 15, 0.33),
               [this, id = post.id] { askToDelete(id); });

@@ -72,7 +72,10 @@ void confirm(Ui& ui, Parent layer, const std::string& question, const char* labe
   makeGeneralWindow(layer, 160, 215, 240, 140, {.bgImage = "image/ui/general/base_4.png"})->blockInput();
   TextStyle style = darkText(12, 200);
   style.align = Align::Center;
-  drawText(layer, question, style).at(160, 190);
+  // A question is a line or two; one made long by a name far over the server's length is shrunk into the window.
+  constexpr double kQuestionHeight = 76;  // above the divider
+  const auto text = drawText(layer, question, style).at(160, 190);
+  if (text->height() > kQuestionHeight) text->xScale = text->yScale = kQuestionHeight / text->height();
   setImage(layer, "image/ui/general/line.png", 160, 232, 0.45);
   addButton(ui, layer, "120x40", {110, 257}, label, {13.5, 0.7}, std::move(onYes));
   addButton(ui, layer, "120x40", {210, 257}, "キャンセル", {13.5, 0.7}, closer(layer));
@@ -82,14 +85,15 @@ Ref<Group> addList(Parent parent, Box area, double overflow, std::optional<Scrol
   return parent->add<ScrollView>(ScrollOptions{.control = area, .height = overflow, .scroll = bar})->content;
 }
 
-void drawPlayer(Parent row, const api::PlayerCard& player, Point avatar, double size, double barWidth,
-                double fontSize) {
+Ref<Text> drawPlayer(Parent row, const api::PlayerCard& player, Point avatar, double size, double barWidth,
+                     double fontSize) {
   constexpr double kLongestName = 25;
   const double left = avatar.x + size / 2 + 4, y = avatar.y - size / 2 + 10;
   makeAvatar(row, player.avatar, {.size = size, .lv = player.lv, .vip = player.vip}).at(avatar);
   setImage(row, "image/ui/guild/member_bar.png").stretched(barWidth, 19).leftAt(left, y);
-  fitWidth(flexibleLengthText(row, player.name, {fontSize, kWhite, Outline::Full}, kLongestName).leftAt(left + 6, y),
-           barWidth - 12);
+  auto name = flexibleLengthText(row, player.name, {fontSize, kWhite, Outline::Full}, kLongestName).leftAt(left + 6, y);
+  fitWidth(name, barWidth - 12);
+  return name;
 }
 
 Ref<Image> drawLogo(Parent parent, const std::string& logo, double size) {

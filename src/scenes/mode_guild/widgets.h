@@ -37,8 +37,9 @@ void confirm(Ui& ui, Parent layer, const std::string& question, const char* labe
 
 /// A masked list that can scroll that far; gives the group for its rows.
 Ref<Group> addList(Parent parent, Box area, double overflow, std::optional<ScrollBar> bar = {});
-/// The avatar centred at that point, and the name on a bar of that width to its right.
-void drawPlayer(Parent row, const api::PlayerCard& player, Point avatar, double size, double barWidth, double fontSize);
+/// The avatar centred at that point, and the name on a bar of that width to its right. Gives the name.
+Ref<Text> drawPlayer(Parent row, const api::PlayerCard& player, Point avatar, double size, double barWidth,
+                     double fontSize);
 Ref<Image> drawLogo(Parent parent, const std::string& logo, double size = 50);
 
 }  // namespace tulvex::guild

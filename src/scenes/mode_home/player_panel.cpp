@@ -10,6 +10,7 @@ namespace tulvex::home {
 namespace {
 
 constexpr const char* kDivider = "image/ui/general/line.png";
+constexpr double kNameWidth = 150;  // inside the name bar
 
 void drawFigures(Parent panel, const Player& player, int64_t MID) {
   const auto line = [&](double x, double y, const std::string& text) {
@@ -18,7 +19,7 @@ void drawFigures(Parent panel, const Player& player, int64_t MID) {
   setImage(panel, player.VIPLV > 0 ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png", 75, 132, 0.55);
   setImage(panel, avatarPicture(player.AVATAR), 75, 132, 0.55);
   setImage(panel, "image/ui/mystatus/name_bar.png").at(200, 92).scaled(0.35, 0.7);
-  drawText(panel, player.NAME, {15, kWhite, Outline::None}).at(200, 92);
+  fitWidth(drawText(panel, player.NAME, {15, kWhite, Outline::None}).at(200, 92), kNameWidth);
   line(120, 115, fmt::format("チームレベル : {}", player.LEVEL));
   line(120, 130, fmt::format("チームEXP : {}/{}", player.EXP, player.NEXTEXP));
   line(120, 145, fmt::format("仲間の最大レベル : {}", player.UNITLV));
