@@ -323,6 +323,9 @@ TEST_F(Download, AMasterThatIsNoPlainWholeTableFailsTheDownloadAtEveryStart) {
                     {"CREATE TRIGGER grow AFTER UPDATE ON heroMasters BEGIN INSERT INTO heroMasters (id) " + endless +
                      "SELECT x + 100000 FROM n; END"})},
       {"masters/itemMasters", "<html>no database</html>"},
+      {"masters/itemMasters",  // its table, but every read by id would find nothing
+       databaseMade(maker, "",
+                    {"CREATE TABLE itemMasters (no INTEGER, name TEXT)", "INSERT INTO itemMasters VALUES (1, 'a')"})},
       {"masters/itemMasters", damaged},
       {"masters/itemMasters",  // a value over the limits, which every read would fail on
        databaseMade(maker, items,
