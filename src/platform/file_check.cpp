@@ -6,14 +6,13 @@
 #include <new>
 #include <vector>
 
+#include "platform/mixer.h"
 #include "platform/owned.h"
 #include "platform/pictures.h"
 
 namespace tulvex {
 namespace {
 
-/// As the mixer takes them.
-constexpr int kMaxFileRate = 384000;
 /// Samples read at a time, and at most: a little over ten minutes of stereo at 48 kHz.
 constexpr sf_count_t kSamplesPerRead = 1 << 16;
 constexpr sf_count_t kMostSamplesRead = sf_count_t{1} << 26;
@@ -32,10 +31,8 @@ bool pictureDecodes(const std::string& file) {
 bool soundDecodes(const std::string& file) {
   SF_INFO info{};
   const Owned<SNDFILE, sf_close> sound(sf_open(file.c_str(), SFM_READ, &info));
-  if (!sound || info.frames <= 0 || info.samplerate <= 0 || info.samplerate > kMaxFileRate || info.channels <= 0 ||
-      info.channels > kSamplesPerRead) {
-    return false;
-  }
+  // A sound that the mixer would refuse at every play is no more current than one that does not decode.
+  if (!sound || !playable(info)) return false;
   std::vector<float> samples(kSamplesPerRead);
   const sf_count_t framesPerRead = kSamplesPerRead / info.channels;
   const sf_count_t wanted = std::min(info.frames, kMostSamplesRead / info.channels);

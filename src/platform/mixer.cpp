@@ -45,12 +45,12 @@ constexpr int kMostChannels = 8;
 
 Frame frameAt(const float* samples, int channels) { return {samples[0], samples[channels > 1 ? 1 : 0]}; }
 
+}  // namespace
+
 bool playable(const SF_INFO& info) {
   return info.frames > 0 && info.samplerate > 0 && info.samplerate <= kMaxFileRate && info.channels > 0 &&
          info.channels <= kMostChannels;
 }
-
-}  // namespace
 
 /// An effect, decoded whole; an inaudible mixer keeps only its length.
 struct Mixer::Clip {

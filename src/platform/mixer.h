@@ -10,7 +10,12 @@
 
 #include "platform/audio.h"
 
+struct SF_INFO;
+
 namespace tulvex {
+
+/// Whether the mixer plays a sound file of that header: a rate and channels that it can mix.
+bool playable(const SF_INFO& info);
 
 /// The playing sounds. Time passes for them either in `mix`, which a sound device calls from its own thread, or in
 /// `skip`. `mix` never touches a file: an effect is decoded whole at its first play and kept for the run, and music

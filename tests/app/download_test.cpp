@@ -28,17 +28,17 @@ using testing::UnorderedElementsAre;
 
 constexpr const char* kDevice = "TEST-DEVICE";
 
-/// A sound whose samples are those bytes.
-std::string wav(const std::string& samples) {
+/// A sound whose samples are those bytes, a byte a sample of each channel.
+std::string wav(const std::string& samples, int channels = 1) {
   const auto little = [](size_t value, int bytes) {
     std::string text;
     for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> 8 * i & 0xFF);
     return text;
   };
-  constexpr int kRate = 8000, kMono = 1, kBits = 8;
-  return "RIFF" + little(36 + samples.size(), 4) + "WAVEfmt " + little(16, 4) + little(1, 2) + little(kMono, 2) +
-         little(kRate, 4) + little(kRate, 4) + little(1, 2) + little(kBits, 2) + "data" + little(samples.size(), 4) +
-         samples;
+  constexpr int kRate = 8000, kBits = 8;
+  return "RIFF" + little(36 + samples.size(), 4) + "WAVEfmt " + little(16, 4) + little(1, 2) + little(channels, 2) +
+         little(kRate, 4) + little(kRate * channels, 4) + little(channels, 2) + little(kBits, 2) + "data" +
+         little(samples.size(), 4) + samples;
 }
 
 struct BlankScene : Scene {
@@ -250,13 +250,14 @@ TEST_F(Download, APictureOrSoundThatDoesNotDecodeIsNotKeptAndComesAgainAtTheNext
   offer("image/document/cut.png", picture.substr(0, picture.size() / 2));
   offer("sound/cut.wav", wav("abc").substr(0, 30));
   offer("sound/text.wav", "no sound at all");
+  offer("sound/nine.wav", wav("abcdefghi", 9));  // more channels than the mixer plays
   offer("image/document/whole.png", picture);
   offer("sound/whole.wav", wav("abc"));
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
     ASSERT_TRUE(run());
     EXPECT_FALSE(app.ALERT());
-    for (const char* broken : {"image/document/cut.png", "sound/cut.wav", "sound/text.wav"}) {
+    for (const char* broken : {"image/document/cut.png", "sound/cut.wav", "sound/text.wav", "sound/nine.wav"}) {
       EXPECT_EQ(fetched.count(broken), 1u) << broken << " would come the same again";
       EXPECT_FALSE(stored(broken)) << broken;
     }
