@@ -140,9 +140,16 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
       {"a selector of 100,000 steps", "<style>" + longSelector + " { color: #f00 }</style>"},
       {"50 MB of text", std::string(50 << 20, 'a')},
       {"tables in tables", nestedCells(20)},
+      // A style inside a picture's markup holds elements as well as its sheet.
+      {"a style that holds elements", "<svg><style>p{}<g></g></style><style><g></g>p{}</style></svg>", true},
       // Each step to an ancestor multiplies the ancestors tried when the selector fails: the sheet is left out.
       {"a selector that tries every ancestor",
        "<style>p div div div span {}</style>" + repeated("<div>", 200) + repeated("<span>あ</span>", 50), true},
+      // A rule is kept whole or left out: these selectors are cheap alone and cost seconds together.
+      {"a rule of many selectors",
+       "<style>" + repeated("p div span,", 90) + "p div span {}</style>" + repeated("<div>", 200) +
+           repeated("<span>あ</span>", 50),
+       true},
       // Each paragraph opens again all the bold elements still open.
       {"formatting opened again", "<p>" + differentBolds(2000) + repeated("<p>x", 20000)},
       {"too many elements", repeated("<p>x", 20000)},
