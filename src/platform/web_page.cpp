@@ -46,10 +46,15 @@ constexpr size_t kDeepestCells = 8;
 // of the floats that find no room beside the others, about 0.6 s for a thousand here, and with the lines beside them.
 // This leaves room for the matching.
 constexpr size_t kMostFloats = 1000;
-// In units of trying one step of a selector on one element, about 20 ns here; matching a selector at all costs as
-// much as 25 of them.
+// In units of about 20 ns here, as the matching was timed: trying a selector's rightmost step on an element costs 3
+// of them, trying a step on an ancestor 1, counting over a sibling a tenth, and copying the declarations of a rule
+// that matches 5 and 20 for each declaration. A framework's sheet of 2,800 rules on a news page of 600 elements costs
+// about six million.
 constexpr double kMostMatching = 2.5e7;
-constexpr double kMatchingPerSelector = 25;
+constexpr double kTryingSelector = 3;
+constexpr double kCountingSibling = 0.1;
+constexpr double kCopyingRule = 5;
+constexpr double kCopyingDeclaration = 20;
 // The texts of a page are rasterised as they come into view, and kept while they show: in points, this is fourteen
 // times the view's area, and about 32 MB at two pixels to the point.
 constexpr double kMostTextInView = 2e6;
@@ -83,13 +88,46 @@ double choices(size_t n, size_t k) {
   return ways;
 }
 
-/// The most the layout can spend matching these selectors on the elements of the page.
-double matchingCost(const std::vector<size_t>& openSteps, const HtmlShape& page) {
+/// The depths of the elements that could match a selector's rightmost step: those with the name that fewest have.
+/// Null for every element.
+const std::vector<size_t>* candidatesFor(const CssSelector& selector, const HtmlShape& page) {
+  static const std::vector<size_t> none;
+  const std::vector<size_t>* fewest = nullptr;
+  for (const std::string& name : selector.rightmost) {
+    const auto found = page.depthsByName.find(name);
+    if (found == page.depthsByName.end()) return &none;
+    if (!fewest || found->second.size() < fewest->size()) fewest = &found->second;
+  }
+  return fewest;
+}
+
+/// The most the layout can spend matching a selector to the elements of the page: it tries the rightmost step on
+/// each, the steps to the left on those that it fits, and copies its rule to those that the whole may match.
+double matchingCost(const CssSelector& selector, const HtmlShape& page) {
+  const bool mayMatch = std::all_of(selector.names.begin(), selector.names.end(),
+                                    [&](const std::string& name) { return page.depthsByName.contains(name); });
+  const double siblings = selector.countsSiblings ? kCountingSibling * static_cast<double>(page.mostSiblings) : 0;
+  const double copying = mayMatch ? kCopyingRule + kCopyingDeclaration * static_cast<double>(selector.declarations) : 0;
+  const auto candidate = [&](size_t depth) { return (1 + choices(depth, selector.openSteps)) * (1 + siblings) + copying; };
   double cost = 0;
-  for (const size_t steps : openSteps) {
+  for (size_t depth = 1; depth < page.elementsAtDepth.size(); ++depth) {
+    cost += kTryingSelector * static_cast<double>(page.elementsAtDepth[depth]);
+  }
+  if (const std::vector<size_t>* depths = candidatesFor(selector, page)) {
+    for (size_t i = 0; i < depths->size() && cost <= kMostMatching; ++i) cost += candidate((*depths)[i]);
+  } else {
     for (size_t depth = 1; depth < page.elementsAtDepth.size() && cost <= kMostMatching; ++depth) {
-      cost += static_cast<double>(page.elementsAtDepth[depth]) * (kMatchingPerSelector + choices(depth, steps));
+      cost += static_cast<double>(page.elementsAtDepth[depth]) * candidate(depth);
     }
+  }
+  return cost;
+}
+
+/// That of all the selectors of a sheet.
+double matchingCost(const CssShape& sheet, const HtmlShape& page) {
+  double cost = 0;
+  for (size_t i = 0; i < sheet.selectors.size() && cost <= kMostMatching; ++i) {
+    cost += matchingCost(sheet.selectors[i], page);
   }
   return cost;
 }
@@ -330,7 +368,7 @@ class WebPage::Impl final : public html::document_container {
     }
     shape_.styles.clear();
     static const CssShape master = measureCss(kDefaultStyle);
-    pageMatching_ = matchingCost(master.openSteps, shape_);
+    pageMatching_ = matchingCost(master, shape_);
     for (const auto& [from, to] : shape_.sheets) {
       const size_t kept = keptOf(page.substr(from, to - from), pageMatching_);
       std::fill(source_.begin() + static_cast<std::ptrdiff_t>(from + kept),
@@ -343,14 +381,14 @@ class WebPage::Impl final : public html::document_container {
   size_t keptOf(std::string_view sheet, double& spent) const {
     const CssShape css = measureCss(sheet);
     size_t kept = 0;
-    for (size_t i = 0; i < css.openSteps.size(); ++i) {
-      const double cost = matchingCost({css.openSteps[i]}, shape_);
+    for (size_t i = 0; i < css.selectors.size(); ++i) {
+      const double cost = matchingCost(css.selectors[i], shape_);
       if (spent + cost > kMostMatching) {
         spent = kMostMatching;  // nothing more fits, here or in a later sheet
         return kept;
       }
       spent += cost;
-      if (i + 1 == css.openSteps.size() || css.ruleEnds[i + 1] != css.ruleEnds[i]) kept = css.ruleEnds[i];
+      if (i + 1 == css.selectors.size() || css.ruleEnds[i + 1] != css.ruleEnds[i]) kept = css.ruleEnds[i];
     }
     return sheet.size();
   }

@@ -10,6 +10,7 @@
 #include "platform/stage.h"
 #include "platform/url.h"
 #include "tests/support/hostile_pages.h"
+#include "tests/support/honest_pages.h"
 
 namespace tulvex {
 namespace {
@@ -214,20 +215,18 @@ TEST_F(Browsing, AStyleSheetTheLayoutCannotTakeIsLeftOut) {
   for (const std::string& sheet : {nested, "p" + repeated(":not(", 100) + "a" + repeated(")", 100) + " { color: #f00 }",
                                    "p " + repeated("div ", 40) + " span { color: #f00 }"}) {
     site.pages["http://a.test/deep.css"] = {.status = 200, .body = sheet + " p { color: #f00 }"};
-    open("<style>@import url(/deep.css); /* { */ p { content: '{' }</style>" + repeated("<div>", 100) + "<p>くろい</p>");
+    open("<style>@import url(/deep.css); /* { */ p { content: '{' }</style>" + repeated("<div>", 100) +
+         "<p><span>くろい</span></p>");
     ASSERT_NE(findText(*view, "くろい"), nullptr) << sheet.substr(0, 40);
     EXPECT_EQ(findText(*view, "くろい")->fill, kBlack) << sheet.substr(0, 40);
   }
 }
 
-/// A news page of a thousand items, with a sheet of 300 rules of three selectors each: matching them all would cost
-/// more than the page may, so the rules past that are left out, from its own sheet as from one it links.
+/// A news page of a thousand items, with a sheet of 2,000 rules that each match every item: matching them all would
+/// cost seconds, so the rules past what the page may spend are left out, from its own sheet as from one it links.
 TEST_F(Browsing, AStyledNewsPageIsDrawnWithTheRulesThatFit) {
   std::string sheet = "li span { color: #f00 }";
-  for (int i = 1; i < 300; ++i) {
-    const std::string kind = ".k" + std::to_string(i);
-    sheet += " li" + kind + " span, ul" + kind + " b, div" + kind + " i { color: #00f }";
-  }
+  for (int i = 1; i < 2000; ++i) sheet += " li span, ul b { padding-left: " + std::to_string(i % 4) + "px }";
   sheet += " li b { color: #0f0 }";
   std::string items;
   // Each item has its icon floated beside it.
@@ -244,15 +243,55 @@ TEST_F(Browsing, AStyledNewsPageIsDrawnWithTheRulesThatFit) {
   }
 }
 
+/// A sheet of a framework's size costs little to match, since most of its selectors fail at once on most elements:
+/// it applies whole, from the resets to the utilities that end it, in the page or linked.
+TEST_F(Browsing, AFrameworksSheetAppliesToItsLastRule) {
+  const std::string framework = frameworkSheet();
+  site.pages["http://a.test/framework.css"] = {.status = 200, .body = framework};
+  for (const std::string& style : {"<style>" + framework + "</style>", std::string("<link rel=stylesheet href=/framework.css>")}) {
+    open(style + frameworkNewsPage(100));
+    ASSERT_NE(findText(*view, "重要なお知らせ"), nullptr) << style.substr(0, 7);
+    EXPECT_EQ(findText(*view, "重要なお知らせ")->fill, (Color{220, 53, 69})) << style.substr(0, 7) << ": .text-danger";
+    EXPECT_NEAR(findText(*view, "ページの先頭へ")->contentBounds().center().x, 160, 2) << style.substr(0, 7);
+  }
+}
+
 TEST(CssShape, CountsTheStepsThatTryEveryAncestorOrSibling) {
   const std::string sheet = "a b > c, d ~ e f, g:not(h i) { x: y } @media screen { j k {} } /* l m { */ n{}";
   const CssShape css = measureCss(sheet);
-  EXPECT_EQ(css.openSteps, (std::vector<size_t>{1, 2, 0, 1, 0}));
+  std::vector<size_t> steps;
+  for (const CssSelector& selector : css.selectors) steps.push_back(selector.openSteps);
+  EXPECT_EQ(steps, (std::vector<size_t>{1, 2, 0, 1, 0}));
   const size_t first = sheet.find('}') + 1, second = sheet.find("} }") + 3;
   EXPECT_EQ(css.ruleEnds, (std::vector<size_t>{first, first, first, second, sheet.size()}));
   EXPECT_EQ(css.blockDepth, 2u);
   EXPECT_EQ(css.bracketDepth, 1u);
   EXPECT_EQ(measureCss("a{b{content:'x}}}").blockDepth, 2u) << "a string ends at the end of the sheet";
+}
+
+TEST(CssShape, NamesWhatEachSelectorAsksForAndWhatItsRuleCopies) {
+  const CssShape css = measureCss(
+      "ul li.New#Top:hover > a.Link::before, *, svg|rect, .a\\:b { border: 0; color: red; } "
+      "li:nth-child(2n) /* .x */ span { margin-left: 0 }");
+  struct Expected {
+    std::vector<std::string> rightmost, names;
+    bool countsSiblings;
+    size_t declarations;
+  };
+  const Expected expected[] = {
+      {{"a", ".link"}, {"ul", "li", ".new", "#top", "a", ".link"}, false, 7},  // a shorthand stands for several
+      {{}, {}, false, 7},
+      {{}, {}, false, 7},  // names that cannot be read as the page's ask for nothing
+      {{}, {}, false, 7},
+      {{"span"}, {"li", "span"}, true, 1},
+  };
+  ASSERT_EQ(css.selectors.size(), std::size(expected));
+  for (size_t i = 0; i < css.selectors.size(); ++i) {
+    EXPECT_EQ(css.selectors[i].rightmost, expected[i].rightmost) << i;
+    EXPECT_EQ(css.selectors[i].names, expected[i].names) << i;
+    EXPECT_EQ(css.selectors[i].countsSiblings, expected[i].countsSiblings) << i;
+    EXPECT_EQ(css.selectors[i].declarations, expected[i].declarations) << i;
+  }
 }
 
 TEST(Url, ADomainCoversItsSubdomainsAndNothingThatOnlyLooksLikeIt) {
