@@ -137,6 +137,15 @@ bool styleFits(const CssShape& css) {
          css.longestSelector <= kLongestSelector;
 }
 
+/// Where a page past the elements that it may hold is cut, so that it is drawn as far as they go: before the tag of
+/// the first element past them, as the parser builds them. An element that the parser adds of its own, such as the
+/// body, is counted as well, and one that it opens again for a misnested tag where it was first opened.
+size_t endOfElements(const HtmlShape& page, size_t most) {
+  const size_t added = page.elements - page.elementStarts.size();
+  const size_t kept = most > added ? most - added : 0;
+  return kept < page.elementStarts.size() ? page.elementStarts[kept] : 0;
+}
+
 /// What the layout will find costly in the page, now that its styles are known.
 struct LayoutShape {
   size_t cellNesting = 0;  ///< How deeply the table cells that the layout will size nest, each in another.
@@ -355,9 +364,14 @@ class WebPage::Impl final : public html::document_container {
   /// Whether the page, as the parser builds it, and its own style sheets stay within what the layout can take. The
   /// rules of its sheets past what matching may cost are left out of the page, as a sheet it imports is.
   bool admit() {
-    const std::string_view page = std::string_view(source_).substr(0, source_.find('\0'));  // read as a C string
-    if (page.size() > kLargestPage || tagsAtMost(page) > kMostTags) return false;
-    auto shape = parseHtmlShape(page, kParserMemory);
+    source_.resize(std::min(source_.find('\0'), source_.size()));  // read as a C string
+    if (source_.size() > kLargestPage || tagsAtMost(source_) > kMostTags) return false;
+    auto shape = parseHtmlShape(source_, kParserMemory);
+    if (shape && shape->elements > kMostElements) {
+      source_.resize(endOfElements(*shape, kMostElements));
+      shape = parseHtmlShape(source_, kParserMemory);
+    }
+    const std::string_view page = source_;
     if (!shape || shape->depth > kDeepestLaidOut || shape->elements > kMostElements ||
         shape->textBytes > kMostTextBytes) {
       return false;

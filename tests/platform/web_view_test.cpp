@@ -153,7 +153,10 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
        true},
       // Each paragraph opens again all the bold elements still open.
       {"formatting opened again", "<p>" + differentBolds(2000) + repeated("<p>x", 20000)},
-      {"too many elements", repeated("<p>x", 20000)},
+      // Drawn as far as the elements go.
+      {"too many elements", repeated("<p>x", 20000), true},
+      // The bold elements that each paragraph opens again count where they were first opened.
+      {"formatting opened again past the elements", "<p>" + differentBolds(100) + repeated("<p>x", 300), true},
       // Each float that finds no room beside the others is tried against each of them at each place below.
       {"floats that cannot stand side by side", wideFloats(4900)},
       {"as many floats as a page may hold, beside many lines", wideFloats(1000) + repeated("x ", 5000), true},
@@ -205,6 +208,33 @@ TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
   for (const std::string& html : pages) {
     open(html);
     EXPECT_NE(findText(*view, "ひらく"), nullptr) << html.substr(0, 60);
+  }
+}
+
+size_t occurrences(const Node& node, const std::string& word) {
+  size_t found = 0;
+  if (const auto* text = dynamic_cast<const Text*>(&node)) {
+    for (size_t at = text->text().find(word); at != std::string::npos; at = text->text().find(word, at + 1)) ++found;
+  }
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) found += occurrences(*child, word);
+  }
+  return found;
+}
+
+/// An event's story with readings over its words holds more elements than a page may: it is drawn as far as they go.
+TEST_F(Browsing, AnEventPageWithReadingsIsDrawnAsFarAsItsElementsGo) {
+  struct Case {
+    int readingEvery;
+    bool parenthesised;
+    size_t fewestReadings;  // of those on the page, that fit in its elements
+  };
+  for (const auto& [every, parenthesised, fewest] : {Case{2, false, 2400}, Case{3, true, 1200}}) {
+    open(eventPage(5000, every, parenthesised));
+    EXPECT_EQ(findText(*view, "ページを開けませんでした"), nullptr) << every;
+    EXPECT_NE(findText(*view, "イベントのお知らせ"), nullptr) << every;
+    EXPECT_GE(occurrences(*view, "ぼ"), fewest) << every;  // a letter, as a line may wrap inside a word
+    EXPECT_EQ(findText(*view, "おわり"), nullptr) << every << ": past the elements";
   }
 }
 
