@@ -42,10 +42,11 @@ constexpr size_t kDeepestStyle = 16;
 constexpr size_t kDeepestBrackets = 16;
 constexpr size_t kLongestSelector = 1'024;
 constexpr size_t kDeepestCells = 8;
-// Placing a float tries each place beside or below those before it, against each of them: its time grows with the cube
-// of the floats that find no room beside the others, about 0.6 s for a thousand here, and with the lines beside them.
-// This leaves room for the matching.
-constexpr size_t kMostFloats = 1000;
+// Placing a float, the layout tries each place beside or below the floats that it can meet, and checks each place
+// against every float of its formatting context: in units of such a check, its cost is the floats it can meet times
+// those of its context. Floats meet in one formatting context, since the last element that clears them all, and no
+// floats of another; a thousand that all meet cost this, 0.45 s here. This leaves room for the matching.
+constexpr double kMostFloatPlacing = 1000.0 * 999 * 1999 / 6;
 // In units of about 20 ns here, as the matching was timed: trying a selector's rightmost step on an element costs 3
 // of them, trying a step on an ancestor 1, counting over a sibling a tenth, and copying the declarations of a rule
 // that matches 5 and 20 for each declaration. A framework's sheet of 2,800 rules on a news page of 600 elements costs
@@ -146,25 +147,56 @@ size_t endOfElements(const HtmlShape& page, size_t most) {
   return kept < page.elementStarts.size() ? page.elementStarts[kept] : 0;
 }
 
-/// What the layout will find costly in the page, now that its styles are known.
-struct LayoutShape {
-  size_t cellNesting = 0;  ///< How deeply the table cells that the layout will size nest, each in another.
-  size_t floats = 0;
+/// Lays a float out in the flow, as if it were not floated.
+void layInFlow(const html::element::ptr& element) {
+  element->set_attr("style", "");  // read again with the styles, it would float the element again
+  element->add_style("float: none !important", "");
+  element->parse_styles(true);
+}
+
+/// The floats of one formatting context, and those of them that the next can meet.
+struct FloatContext {
+  double held = 0, meeting = 0;
 };
 
-LayoutShape layoutShapeOf(const html::element::ptr& root) {
-  LayoutShape shape;
-  std::vector<std::pair<html::element::ptr, size_t>> due{{root, 0}};
+/// Lays out in the flow each float past what placing the floats may cost, now that the styles are known, and tells
+/// how deeply the table cells that the layout will size nest, each in another.
+size_t settleFloats(const html::element::ptr& root) {
+  struct Due {
+    html::element::ptr element;
+    size_t cells, context;
+  };
+  std::vector<FloatContext> contexts(1);
+  std::vector<Due> due{{root, 0, 0}};
+  double placing = 0;
+  size_t cellNesting = 0;
   while (!due.empty()) {
-    auto [element, cells] = std::move(due.back());
+    auto [element, cells, context] = std::move(due.back());
     due.pop_back();
-    if (element->get_display() == html::display_table_cell) shape.cellNesting = std::max(shape.cellNesting, ++cells);
-    shape.floats += element->get_float() != html::float_none;
-    for (size_t i = 0; i < element->get_children_count(); ++i) {
-      due.emplace_back(element->get_child(static_cast<int>(i)), cells);
+    if (element->get_display() == html::display_none) continue;
+    if (element->get_display() == html::display_table_cell) cellNesting = std::max(cellNesting, ++cells);
+    FloatContext& floats = contexts[context];
+    if (element->get_float() != html::float_none) {
+      const double cost = floats.meeting * floats.held;
+      if (placing + cost <= kMostFloatPlacing) {
+        placing += cost;
+        ++floats.meeting;
+        ++floats.held;
+      } else {
+        layInFlow(element);
+      }
+    } else if (element->get_clear() == html::clear_both && element->in_normal_flow()) {
+      floats.meeting = 0;
+    }
+    if (element->is_floats_holder()) {
+      context = contexts.size();
+      contexts.emplace_back();
+    }
+    for (size_t i = element->get_children_count(); i-- > 0;) {
+      due.push_back({element->get_child(static_cast<int>(i)), cells, context});
     }
   }
-  return shape;
+  return cellNesting;
 }
 
 }  // namespace
@@ -194,8 +226,7 @@ class WebPage::Impl final : public html::document_container {
     sheet_ = sheet;
     try {
       document = html::document::createFromUTF8(source_.c_str(), this, &context_);
-      const LayoutShape costly = layoutShapeOf(document->root());
-      if (costly.cellNesting > kDeepestCells || costly.floats > kMostFloats) fits_ = false;
+      if (settleFloats(document->root()) > kDeepestCells) fits_ = false;
       if (fits_) {
         document->render(static_cast<int>(view_.width));
         const html::position all(0, 0, static_cast<int>(view_.width),

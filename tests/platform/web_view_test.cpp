@@ -157,8 +157,11 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
       {"too many elements", repeated("<p>x", 20000), true},
       // The bold elements that each paragraph opens again count where they were first opened.
       {"formatting opened again past the elements", "<p>" + differentBolds(100) + repeated("<p>x", 300), true},
-      // Each float that finds no room beside the others is tried against each of them at each place below.
-      {"floats that cannot stand side by side", wideFloats(4900)},
+      // Each float that finds no room beside the others is tried against each of them at each place below; those
+      // past what that may cost are laid out in the flow.
+      {"floats that cannot stand side by side", wideFloats(4900), true},
+      // A float meets none of those above an element that clears them, but is still checked against them.
+      {"floats between clearing elements", repeated("<div style='clear:both'></div>" + wideFloats(1000), 4), true},
       {"as many floats as a page may hold, beside many lines", wideFloats(1000) + repeated("x ", 5000), true},
       {"positioned elements", repeated("<div style='position:absolute'>x</div>", 4900), true},
       {"inline blocks", repeated("<span style='display:inline-block'>x</span>", 4900), true},
@@ -220,6 +223,22 @@ size_t occurrences(const Node& node, const std::string& word) {
     for (const Node* child : group->children()) found += occurrences(*child, word);
   }
   return found;
+}
+
+/// An update history holds more floats than a page may place where they all meet. Each row's floats meet only those
+/// of their row where it clears those above or is a formatting context of its own, and all are placed; where all
+/// rows share one, the floats past what placing may cost are laid out in the flow.
+TEST_F(Browsing, AnUpdateHistoryOfManyFloatsIsDrawnWhole) {
+  struct Case {
+    std::string rowStyle;
+    bool lastFloated;
+  };
+  for (const auto& [rowStyle, lastFloated] : {Case{"clear: both", true}, Case{"overflow: hidden", true}, Case{"", false}}) {
+    open(updateHistory(600, rowStyle));
+    ASSERT_NE(findText(*view, "Ver.1.599"), nullptr) << rowStyle;
+    EXPECT_GT(findText(*view, updateDate(0))->contentBounds().x, 200) << rowStyle << ": floated right";
+    EXPECT_EQ(findText(*view, updateDate(599))->contentBounds().x > 200, lastFloated) << rowStyle;
+  }
 }
 
 /// An event's story with readings over its words holds more elements than a page may: it is drawn as far as they go.

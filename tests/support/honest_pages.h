@@ -20,14 +20,19 @@ inline std::string eventPage(int words, int readingEvery, bool parenthesised) {
   return html + "<p>おわり";
 }
 
+/// The date of a row of `updateHistory`, a different one for each.
+inline std::string updateDate(int row) {
+  return std::to_string(2026 - row / 336) + "/" + std::to_string(row / 28 % 12 + 1) + "/" + std::to_string(row % 28 + 1);
+}
+
 /// An update history of that many rows, each with its icon floated left and its date floated right; `rowStyle` is
-/// the style of a row. The last row is "Ver.1.(rows - 1)".
+/// the style of a row. A row reads "Ver.1.(row) ...".
 inline std::string updateHistory(int rows, const std::string& rowStyle) {
   std::string html = "<style>.icon { float: left; width: 16px; height: 16px; margin-right: 4px; background: #48c }"
                      " .date { float: right; color: #888 } .row { " + rowStyle + " }</style><h2>更新履歴</h2>";
   for (int row = 0; row < rows; ++row) {
-    html += "<div class=row><span class=icon></span><span class=date>2026/" + std::to_string(row % 12 + 1) + "/" +
-            std::to_string(row % 28 + 1) + "</span>Ver.1." + std::to_string(row) + " 不具合を修正しました</div>";
+    html += "<div class=row><span class=icon></span><span class=date>" + updateDate(row) + "</span>Ver.1." +
+            std::to_string(row) + " 不具合を修正しました</div>";
   }
   return html;
 }
