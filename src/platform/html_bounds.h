@@ -23,6 +23,7 @@ struct HtmlShape {
   /// Where each element that a tag of the page opened begins, as bytes from its start, in page order.
   std::vector<size_t> elementStarts;
   size_t textBytes = 0;
+  std::vector<std::string> texts;  ///< Each text of the tree, which the layout splits into words to measure each.
   /// The texts of the style elements and of the style attributes, which the layout reads as style sheets.
   std::vector<std::string> styles;
   /// Where the text of each style element stands in the page, as bytes from its start to its end, in page order.
@@ -51,6 +52,11 @@ struct CssSelector {
   /// What its rule holds, counting a shorthand such as `border` for the declarations it stands for.
   size_t declarations = 0;
 };
+
+/// How many stretches of one direction the text library finds in a text, at most: each stretch of letters written
+/// right to left, of letters written left to right, and of numbers, and each mark that opens or closes a direction of
+/// its own. It lays each stretch out apart.
+size_t directionRuns(std::string_view text);
 
 /// What the style sheet parser and the selector matching of the layout will recurse over and repeat.
 struct CssShape {

@@ -56,6 +56,10 @@ constexpr double kTryingSelector = 3;
 constexpr double kCountingSibling = 0.1;
 constexpr double kCopyingRule = 5;
 constexpr double kCopyingDeclaration = 20;
+// Laying out a text, the text library takes each stretch of one direction apart, and its time grows with the letters
+// times the stretches: a word of 60,000 letters that change direction at each letter takes 2.7 s here, one of a single
+// direction a few milliseconds. The layout measures each word, and the page draws each line, as the same again.
+constexpr double kMostTextLayout = 1e8;
 // The texts of a page are rasterised as they come into view, and kept while they show: in points, this is fourteen
 // times the view's area, and about 32 MB at two pixels to the point.
 constexpr double kMostTextInView = 2e6;
@@ -136,6 +140,19 @@ double matchingCost(const CssShape& sheet, const HtmlShape& page) {
 bool styleFits(const CssShape& css) {
   return css.blockDepth <= kDeepestStyle && css.bracketDepth <= kDeepestBrackets &&
          css.longestSelector <= kLongestSelector;
+}
+
+/// What laying out the words of the page's texts costs, before any is measured: the letters of each word times its
+/// stretches of one direction.
+double textLayoutCost(const std::vector<std::string>& texts) {
+  double cost = 0;
+  for (const std::string& text : texts) {
+    for (const std::string& word : splitAtLineBreaks(text)) {
+      const auto letters = std::count_if(word.begin(), word.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      cost += static_cast<double>(letters) * static_cast<double>(directionRuns(word));
+    }
+  }
+  return cost;
 }
 
 /// Where a page past the elements that it may hold is cut, so that it is drawn as far as they go: before the tag of
@@ -404,7 +421,7 @@ class WebPage::Impl final : public html::document_container {
     }
     const std::string_view page = source_;
     if (!shape || shape->depth > kDeepestLaidOut || shape->elements > kMostElements ||
-        shape->textBytes > kMostTextBytes) {
+        shape->textBytes > kMostTextBytes || textLayoutCost(shape->texts) > kMostTextLayout) {
       return false;
     }
     shape_ = std::move(*shape);
@@ -412,6 +429,7 @@ class WebPage::Impl final : public html::document_container {
       if (!styleFits(measureCss(style))) return false;
     }
     shape_.styles.clear();
+    shape_.texts.clear();
     static const CssShape master = measureCss(kDefaultStyle);
     pageMatching_ = matchingCost(master, shape_);
     for (const auto& [from, to] : shape_.sheets) {

@@ -140,6 +140,9 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
       {"in an attribute", "<p style='width: " + repeated("calc(", 50000) + "'>"},
       {"a selector of 100,000 steps", "<style>" + longSelector + " { color: #f00 }</style>"},
       {"50 MB of text", std::string(50 << 20, 'a')},
+      // Each letter is a stretch of its own direction, which the text library lays out apart.
+      {"a paragraph that changes direction at each letter", "<p>" + repeated("aא", 85000)},
+      {"a paragraph that changes direction at each mark", "<p>" + repeated("a\u200F", 60000)},
       {"tables in tables", nestedCells(20)},
       // A style inside a picture's markup holds elements as well as its sheet.
       {"a style that holds elements", "<svg><style>p{}<g></g></style><style><g></g>p{}</style></svg>", true},
@@ -207,6 +210,7 @@ TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
       "<p style='width: calc(100% - 10px)'>ひらく",
       "<h1 style='font-size:200px'>お知らせ</h1><p>ひらく",
       repeated("<p>" + repeated("あ", 100), 600) + "<p>ひらく",
+      "<p>" + repeated("שלום world 2026 مرحبا ", 4000) + "<p>ひらく",
   };
   for (const std::string& html : pages) {
     open(html);
