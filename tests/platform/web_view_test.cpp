@@ -347,6 +347,14 @@ TEST(CssShape, NamesWhatEachSelectorAsksForAndWhatItsRuleCopies) {
   }
 }
 
+TEST(DirectionRuns, CountsEachStretchThatTheTextLibraryLaysOutApart) {
+  const std::pair<const char*, size_t> texts[] = {
+      {"", 1},         {"words, and more.", 1}, {"שלום עולם", 1}, {"aאa", 3},
+      {"abc 123 def", 3}, {"a\u200Fa", 3},        {"a\u202Eb\u202Cc", 5}, {"ぼうけん", 1},
+  };
+  for (const auto& [text, runs] : texts) EXPECT_EQ(directionRuns(text), runs) << text;
+}
+
 TEST(Url, ADomainCoversItsSubdomainsAndNothingThatOnlyLooksLikeIt) {
   for (const char* address : {"http://game.test", "HTTPS://News.Game.test:8080/a b?c"}) {
     EXPECT_TRUE(Url::parse(address).isWeb() && Url::parse(address).isWithin("game.test")) << address;
