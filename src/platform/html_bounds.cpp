@@ -94,12 +94,15 @@ void nameElement(const GumboElement& element, size_t depth, HtmlShape& shape) {
   }
   if (const GumboAttribute* classes = gumbo_get_attribute(&element.attributes, "class")) {
     const std::string all = lowered(classes->value);
+    std::vector<std::string> names;
     for (size_t from = all.find_first_not_of(" \t\r\n\f"); from != std::string::npos;) {
       const size_t to = std::min(all.find_first_of(" \t\r\n\f", from), all.size());
-      std::vector<size_t>& depths = shape.depthsByName["." + all.substr(from, to - from)];
-      if (depths.empty() || depths.back() != depth) depths.push_back(depth);  // a class named twice is one
+      names.push_back("." + all.substr(from, to - from));
       from = all.find_first_not_of(" \t\r\n\f", to);
     }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());  // a class named twice is one
+    for (const std::string& name : names) shape.depthsByName[name].push_back(depth);
   }
 }
 
@@ -327,11 +330,17 @@ CssShape measureCss(std::string_view css) {
   CssShape shape;
   size_t blocks = 0, brackets = 0, preludeFrom = 0;
   struct Block {
-    size_t firstSelector, declarations = 0;
+    size_t firstSelector, endOfSelectors, declarations = 0;  ///< Those that its rule begins with, and what it holds.
   };
-  std::vector<Block> open;  // the blocks around, each with the selectors that its rule begins with
+  std::vector<Block> open;  // the blocks around
   const auto declaration = [&](size_t end) {
     if (!open.empty()) open.back().declarations += declarationsIn(css.substr(preludeFrom, end - preludeFrom));
+  };
+  const auto close = [&] {
+    for (size_t s = open.back().firstSelector; s < open.back().endOfSelectors; ++s) {
+      shape.selectors[s].declarations = open.back().declarations;
+    }
+    open.pop_back();
   };
   for (size_t i = 0; i < css.size(); ++i) {
     const char c = css[i];
@@ -349,31 +358,23 @@ CssShape measureCss(std::string_view css) {
     } else if (c == '{') {
       const std::string_view prelude = css.substr(preludeFrom, i - preludeFrom);
       shape.longestSelector = std::max(shape.longestSelector, prelude.size());
-      open.push_back({shape.selectors.size()});
+      const size_t firstSelector = shape.selectors.size();
       if (prelude.find_first_not_of(" \t\r\n\f") != std::string_view::npos &&
           prelude[prelude.find_first_not_of(" \t\r\n\f")] != '@') {
         readSelectors(prelude, shape.selectors);
       }
+      open.push_back({firstSelector, shape.selectors.size()});
       shape.blockDepth = std::max(shape.blockDepth, ++blocks);
       preludeFrom = i + 1;
     } else if (c == '}' || c == ';') {
       declaration(i);
-      if (c == '}' && !open.empty()) {
-        for (size_t s = open.back().firstSelector; s < shape.selectors.size(); ++s) {
-          shape.selectors[s].declarations = std::max(shape.selectors[s].declarations, open.back().declarations);
-        }
-        open.pop_back();
-      }
+      if (c == '}' && !open.empty()) close();
       if (c == '}' && blocks > 0 && --blocks == 0) shape.ruleEnds.resize(shape.selectors.size(), i + 1);
       preludeFrom = i + 1;
     }
   }
   declaration(css.size());
-  for (; !open.empty(); open.pop_back()) {  // a sheet cut off holds its last rules whole as far as it goes
-    for (size_t s = open.back().firstSelector; s < shape.selectors.size(); ++s) {
-      shape.selectors[s].declarations = std::max(shape.selectors[s].declarations, open.back().declarations);
-    }
-  }
+  while (!open.empty()) close();  // the rules of a sheet cut off hold what they hold as far as it goes
   shape.ruleEnds.resize(shape.selectors.size(), css.size());
   return shape;
 }

@@ -53,6 +53,13 @@ class Browsing : public testing::Test {
     return stackedPictures("http://a.test/p/", count);
   }
 
+  /// The page links this sheet.
+  std::string linked(const std::string& sheet) {
+    const std::string address = "http://a.test/s/" + std::to_string(site.pages.size()) + ".css";
+    site.pages[address] = {.status = 200, .body = sheet};
+    return "<link rel=stylesheet href='" + address + "'>";
+  }
+
   void open(const std::string& html) {
     site.pages["http://a.test/help/1"] = {.status = 200, .body = html};
     view->request("http://a.test/help/1");
@@ -154,6 +161,10 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
        "<style>" + repeated("p div span,", 90) + "p div span {}</style>" + repeated("<div>", 200) +
            repeated("<span>あ</span>", 50),
        true},
+      // Each block holds the rule of many selectors: the sheet is left out as too deep.
+      {"many selectors deep in blocks",
+       linked(repeated("@media screen {", 50000) + repeated("a,", 50000) + "a { color: #f00 }" + repeated("}", 50000)),
+       true},
       // Each paragraph opens again all the bold elements still open.
       {"formatting opened again", "<p>" + differentBolds(2000) + repeated("<p>x", 20000)},
       // Drawn as far as the elements go.
@@ -207,6 +218,7 @@ TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
       nestedCells(8) + "<p>ひらく",
       "<style>body div p span { color: #f00 }</style>" + repeated("<div>", 20) + "<p><span>ひらく</span>",
       repeated("<p>x", 3000) + "<p>ひらく",
+      repeated("<p>x", 4996) + "<p>ひらく",  // with the html, head and body, as many elements as a page may hold
       "<p style='width: calc(100% - 10px)'>ひらく",
       "<h1 style='font-size:200px'>お知らせ</h1><p>ひらく",
       repeated("<p>" + repeated("あ", 100), 600) + "<p>ひらく",
@@ -345,6 +357,15 @@ TEST(CssShape, NamesWhatEachSelectorAsksForAndWhatItsRuleCopies) {
     EXPECT_EQ(css.selectors[i].countsSiblings, expected[i].countsSiblings) << i;
     EXPECT_EQ(css.selectors[i].declarations, expected[i].declarations) << i;
   }
+}
+
+TEST(HtmlShape, NamesEachElementOnceForWhatSelectorsAskFor) {
+  const auto shape = parseHtmlShape("<ul><li class='new New'>a<li id=Top class=new><my-item>b</my-item></ul>", 1 << 20);
+  ASSERT_TRUE(shape);
+  EXPECT_EQ(shape->depthsByName.at(".new"), (std::vector<size_t>{4, 4})) << "each sibling, once";
+  EXPECT_EQ(shape->depthsByName.at("#top"), (std::vector<size_t>{4}));
+  EXPECT_EQ(shape->depthsByName.at("my-item"), (std::vector<size_t>{5}));
+  EXPECT_EQ(shape->depthsByName.at("body").size(), 1u) << "an element that the parser adds";
 }
 
 TEST(DirectionRuns, CountsEachStretchThatTheTextLibraryLaysOutApart) {
