@@ -139,8 +139,16 @@ HtmlShape measure(const GumboNode& root) {
     if (const GumboAttribute* style = gumbo_get_attribute(&element.attributes, "style")) {
       shape.styles.emplace_back(style->value);
     }
+    // The text of a style or a script is read, not laid out.
+    const bool read = element.tag == GUMBO_TAG_STYLE || element.tag == GUMBO_TAG_SCRIPT;
     for (unsigned i = 0; i < element.children.length; ++i) {
-      due.emplace_back(static_cast<const GumboNode*>(element.children.data[i]), depth + 1);
+      const auto* child = static_cast<const GumboNode*>(element.children.data[i]);
+      if (read && isText(*child)) {
+        shape.depth = std::max(shape.depth, depth + 1);
+        shape.textBytes += std::string_view(child->v.text.text).size();
+      } else {
+        due.emplace_back(child, depth + 1);
+      }
     }
   }
   std::sort(shape.sheets.begin(), shape.sheets.end());
@@ -185,17 +193,20 @@ Direction directionOf(char32_t letter) {
 
 size_t directionRuns(std::string_view text) {
   size_t runs = 1;
-  Direction last = Direction::None;
+  Direction last = Direction::None, strong = Direction::None;
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     char32_t letter = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t k = 1; k < length && i + k < text.size(); ++k) letter = letter << 6 | (text[i + k] & 0x3F);
     i += length;
-    const Direction direction = directionOf(letter);
+    Direction direction = directionOf(letter);
+    // Numbers take the direction of the letters before them, unless those are written right to left.
+    if (direction == Direction::Number && strong != Direction::RightToLeft) direction = Direction::LeftToRight;
     if (direction == Direction::None) continue;
     runs += last != Direction::None && (direction != last || direction == Direction::Mark);
     last = direction;
+    if (direction == Direction::LeftToRight || direction == Direction::RightToLeft) strong = direction;
   }
   return runs;
 }

@@ -150,6 +150,8 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
       // Each letter is a stretch of its own direction, which the text library lays out apart.
       {"a paragraph that changes direction at each letter", "<p>" + repeated("aא", 85000)},
       {"a paragraph that changes direction at each mark", "<p>" + repeated("a\u200F", 60000)},
+      // The text of a style is read as a sheet, not laid out.
+      {"a style that changes direction at each letter", "<style>" + repeated("aא", 85000) + "</style>", true},
       {"tables in tables", nestedCells(20)},
       // A style inside a picture's markup holds elements as well as its sheet.
       {"a style that holds elements", "<svg><style>p{}<g></g></style><style><g></g>p{}</style></svg>", true},
@@ -213,6 +215,8 @@ TEST_F(Browsing, APagesPicturesAreDecodedUpToItsShareAndScreenshotsAllShow) {
 }
 
 TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
+  std::string minifiedSheet;
+  for (int i = 0; i < 2000; ++i) minifiedSheet += ".u" + std::to_string(i) + "{color:#123}";
   const std::string pages[] = {
       repeated("<div>", 200) + "ひらく",
       nestedCells(8) + "<p>ひらく",
@@ -223,6 +227,8 @@ TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
       "<h1 style='font-size:200px'>お知らせ</h1><p>ひらく",
       repeated("<p>" + repeated("あ", 100), 600) + "<p>ひらく",
       "<p>" + repeated("שלום world 2026 مرحبا ", 4000) + "<p>ひらく",
+      "<p>" + repeated("3f2a9c", 2000) + "<p>ひらく",  // numbers among letters written left to right, one word
+      "<style>" + minifiedSheet + "</style><p>ひらく",
   };
   for (const std::string& html : pages) {
     open(html);
@@ -371,7 +377,7 @@ TEST(HtmlShape, NamesEachElementOnceForWhatSelectorsAskFor) {
 TEST(DirectionRuns, CountsEachStretchThatTheTextLibraryLaysOutApart) {
   const std::pair<const char*, size_t> texts[] = {
       {"", 1},         {"words, and more.", 1}, {"שלום עולם", 1}, {"aאa", 3},
-      {"abc 123 def", 3}, {"a\u200Fa", 3},        {"a\u202Eb\u202Cc", 5}, {"ぼうけん", 1},
+      {"abc 123 def", 1}, {"שלום 123 עולם", 3}, {"a\u200Fa", 3},        {"a\u202Eb\u202Cc", 5}, {"ぼうけん", 1},
   };
   for (const auto& [text, runs] : texts) EXPECT_EQ(directionRuns(text), runs) << text;
 }
