@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/names.h"
 #include "api/party.h"
 #include "core/text.h"
 
@@ -47,7 +48,7 @@ CrusadeCheck readCheck(const Json& reply) {
 }
 
 CrusadeEnemy readEnemy(const Json& reply) {
-  return {reply["name"].toText(), reply["guild"].toText(""), reply["avatar"].toInt(0),
+  return {readName(reply["name"]), readName(reply["guild"], ""), reply["avatar"].toInt(0),
           reply["lv"].toInt(),    reply["vip"].toInt(0),     reply["heroes"].list(readFighter)};
 }
 
