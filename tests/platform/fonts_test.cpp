@@ -50,7 +50,7 @@ TEST(Fonts, TextOfCostlyFormsIsLaidOutQuickly) {
   };
   const Form forms[] = {
       {"a direction change at every letter", repeated("aא", 25000)},
-      {"Arabic letters among Latin ones, wrapped", repeated("aب", 25000), 200},
+      {"Arabic letters among Latin ones, wrapped", repeated("aب", 50000), 200},
       {"marks of direction that take no room, wrapped", repeated("\u200E\u200F", 25000), 200},
       {"isolates opened and closed", repeated("\u2067a\u2069", 16000)},
       {"embeddings opened and closed", repeated("\u202Ba\u202Cb", 25000)},
@@ -78,7 +78,9 @@ TEST(Fonts, ACostlyTextIsCutAtTheFirstBoundItPasses) {
       {repeated("あ", 30000), repeated("あ", kMostLetters)},
       {repeated("あ\r\n", 15000), repeated("あ\r\n", kMostParagraphs - 1) + "あ"},
   };
-  for (const auto& [text, laidOut] : cases) EXPECT_EQ(asLaidOut(text), laidOut) << text.substr(0, 12);
+  for (const auto& [text, laidOut] : cases) {
+    EXPECT_TRUE(asLaidOut(text) == laidOut) << text.substr(0, 12) << ": " << asLaidOut(text).size() << " bytes";
+  }
   // A caret past the cut stands where the text is cut.
   Fonts fonts;
   const std::string& cut = cases[0].first;
