@@ -49,7 +49,7 @@ CrusadeCheck readCheck(const Json& reply) {
 
 CrusadeEnemy readEnemy(const Json& reply) {
   return {readName(reply["name"]), readName(reply["guild"], ""), reply["avatar"].toInt(0),
-          reply["lv"].toInt(),    reply["vip"].toInt(0),     reply["heroes"].list(readFighter)};
+          reply["lv"].toInt(),     reply["vip"].toInt(0),        reply["heroes"].list(readFighter)};
 }
 
 CrusadeTreasure readTreasure(const Json& reply) {

@@ -116,7 +116,9 @@ size_t affordableParagraph(std::string_view paragraph, size_t letters) {
   size_t kept = 0;
   int controls = 0;
   for (size_t count = 0; kept < paragraph.size() && count < letters; ++count) {
-    if (isDirectionControl(g_utf8_get_char(paragraph.data() + kept)) && ++controls > kMostDirectionControls) break;
+    const gunichar character =
+        g_utf8_get_char_validated(paragraph.data() + kept, static_cast<gssize>(paragraph.size() - kept));
+    if (isDirectionControl(character) && ++controls > kMostDirectionControls) break;
     kept = nextLetter(paragraph, kept);
   }
   // The levels are found only in valid UTF-8, which is all that is laid out.
@@ -141,7 +143,7 @@ size_t paragraphEndAt(std::string_view text, size_t at) {
   return text.compare(at, 3, "\u2029") == 0 ? 3 : 0;
 }
 
-/// How many bytes of valid UTF-8 are laid out, cut where laying out more would cost more than any honest text needs.
+/// How many bytes of the text are laid out, cut where laying out more would cost more than any honest text needs.
 size_t affordableLength(std::string_view text) {
   constexpr size_t kSurelyAffordable = 3 * kMostDirectionControls;  // bytes; fewer letters than any bound counts
   if (text.size() <= kSurelyAffordable) return text.size();

@@ -34,9 +34,12 @@ TEST(Fonts, LongHonestTextOfEveryDirectionIsLaidOutWhole) {
   const std::pair<const char*, std::string> honest[] = {
       {"a Hebrew paragraph with Latin words and numbers",
        repeated("שלום לכולם, this is the new event של Tulvex 2024 עם פרסים רבים. ", 30)},
-      {"an Arabic paragraph with Latin words", repeated("مرحبا بكم في لعبة Tulvex الجديدة 2024، استمتعوا بالمغامرة. ", 30)},
-      {"a long letter of Japanese and Latin", repeated("冒険者ギルドへようこそ！今日はTulvexの「星の祭り」が始まります。\n", 200)},
-      {"a name kept apart from the sentence around it", repeated("\u2067צוות Tulvex\u2069 さんから、🎁 と ⭐️ が届きました。", 40)},
+      {"an Arabic paragraph with Latin words",
+       repeated("مرحبا بكم في لعبة Tulvex الجديدة 2024، استمتعوا بالمغامرة. ", 30)},
+      {"a long letter of Japanese and Latin",
+       repeated("冒険者ギルドへようこそ！今日はTulvexの「星の祭り」が始まります。\n", 200)},
+      {"a name kept apart from the sentence around it",
+       repeated("\u2067צוות Tulvex\u2069 さんから、🎁 と ⭐️ が届きました。", 40)},
   };
   for (const auto& [what, text] : honest) EXPECT_EQ(asLaidOut(text), text) << what;
 }
