@@ -100,12 +100,13 @@ bool hasLongWord(const std::string& text) {
   return false;
 }
 
-/// Whether the character is one of the controls that open or close an embedding, an override or an isolate. Each
-/// one that the text library matches costs a walk of those around it.
+/// Whether the character is one of the controls that open or close an embedding, an override or an isolate. The text
+/// library matches each with its end by a walk of those around it.
 bool isDirectionControl(gunichar character) {
   return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
 }
 
+/// The byte after the character that starts at that byte, inside the text also where its last character is cut off.
 size_t nextLetter(std::string_view text, size_t at) {
   return std::min(text.size(), static_cast<size_t>(g_utf8_next_char(text.data() + at) - text.data()));
 }
