@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "api/names.h"
 #include "devserver/features/mail.h"
 #include "devserver/world.h"
 #include "menus/home_state.h"
@@ -34,7 +35,8 @@ TEST_F(HomeWindows, ANameMayHoldQuotesAndReplyWords) {
 }
 
 TEST_F(HomeWindows, ThePanelKeepsALongNameInsideItsBar) {
-  // An honest name stands whole or squeezed a little at most; one far over the server's length is squeezed to fit.
+  // An honest name stands whole or squeezed a little at most; one far over the server's length is read as long as a
+  // name can be, and squeezed to fit.
   const std::pair<std::string, double> leastWidths[] = {
       {"ベテラン", 55}, {std::string(14, 'W'), 120}, {std::string(300, 'x'), 0}};
   play("home");
@@ -43,7 +45,7 @@ TEST_F(HomeWindows, ThePanelKeepsALongNameInsideItsBar) {
     sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) { account.name = name; });
     play("open mode_home\ntap 295 60\nwait idle");
     const auto bar = boxOf(*app.stage.root, "mystatus/name_bar.png");
-    const auto text = boxOf(*app.stage.root, name);
+    const auto text = boxOf(*app.stage.root, name.substr(0, api::kLongestName));
     ASSERT_TRUE(bar && text);
     EXPECT_GE(text->x, bar->x);
     EXPECT_LE(text->right(), bar->right());
