@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <optional>
 #include <unordered_map>
@@ -111,6 +112,33 @@ size_t nextLetter(std::string_view text, size_t at) {
   return std::min(text.size(), static_cast<size_t>(g_utf8_next_char(text.data() + at) - text.data()));
 }
 
+/// The stretches of one direction from the start of a text, as far as `most` of them go.
+struct Runs {
+  size_t count = 1;
+  size_t end = 0;  ///< The byte where the first stretch past `most` begins, or the text's end.
+};
+
+/// Counts the stretches by the levels that the library itself gives the letters, the direction taken from the first
+/// strong letter, as it lays out a paragraph. The levels are found only in valid UTF-8, which is all that is laid out;
+/// other text counts as one stretch.
+Runs runsFrom(std::string_view text, size_t most) {
+  if (text.empty() || !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+    return {.count = 1, .end = text.size()};
+  }
+  PangoDirection direction = PANGO_DIRECTION_NEUTRAL;
+  const Owned<guint8, g_free> levels(
+      pango_log2vis_get_embedding_levels(text.data(), static_cast<int>(text.size()), &direction));
+  Runs runs;
+  for (size_t i = 0; runs.end < text.size(); ++i) {
+    if (i > 0 && levels.get()[i] != levels.get()[i - 1] && ++runs.count > most) {
+      --runs.count;
+      return runs;
+    }
+    runs.end = nextLetter(text, runs.end);
+  }
+  return runs;
+}
+
 /// How many bytes of one paragraph are laid out, at most `letters` of its characters. A paragraph is laid out as one
 /// line before it is wrapped, and a line costs the square of the runs of one direction in it.
 size_t affordableParagraph(std::string_view paragraph, size_t letters) {
@@ -122,19 +150,8 @@ size_t affordableParagraph(std::string_view paragraph, size_t letters) {
     if (isDirectionControl(character) && ++controls > kMostDirectionControls) break;
     kept = nextLetter(paragraph, kept);
   }
-  // The levels are found only in valid UTF-8, which is all that is laid out.
-  if (kept <= static_cast<size_t>(kMostDirectionRuns) || !g_utf8_validate(paragraph.data(), kept, nullptr)) return kept;
-  // The levels as the library finds them, the paragraph's direction taken from its first strong letter.
-  PangoDirection direction = PANGO_DIRECTION_NEUTRAL;
-  const Owned<guint8, g_free> levels(
-      pango_log2vis_get_embedding_levels(paragraph.data(), static_cast<int>(kept), &direction));
-  int runs = 1;
-  size_t at = 0;
-  for (size_t i = 0; at < kept; ++i) {
-    if (i > 0 && levels.get()[i] != levels.get()[i - 1] && ++runs > kMostDirectionRuns) return at;
-    at = nextLetter(paragraph, at);
-  }
-  return kept;
+  if (kept <= static_cast<size_t>(kMostDirectionRuns)) return kept;
+  return runsFrom(paragraph.substr(0, kept), kMostDirectionRuns).end;
 }
 
 /// The length of the paragraph's end, if one starts at that byte, as the library ends paragraphs.
@@ -278,6 +295,8 @@ std::string withFewMarks(std::string_view text) {
   eachKeptCharacter(text, [&](size_t at, size_t length) { kept.append(text, at, length); });
   return kept;
 }
+
+size_t directionRuns(std::string_view text) { return runsFrom(text, std::numeric_limits<size_t>::max()).count; }
 
 std::string asLaidOut(std::string_view text) {
   std::string kept = withFewMarks(text);

@@ -68,6 +68,10 @@ inline constexpr int kMostDirectionControls = 256;  // in a paragraph
 inline constexpr int kMostParagraphs = 2000;
 inline constexpr size_t kMostLetters = 10000;
 
+/// How many stretches of one direction the text library finds in a text, by the levels that it gives its letters:
+/// it lays each stretch out apart.
+size_t directionRuns(std::string_view text);
+
 /// The text as it is laid out and drawn: `withFewMarks`, and cut at the first place where it passes one of the bounds
 /// above, as a text too tall for its bitmap is cut at the bottom.
 std::string asLaidOut(std::string_view text);

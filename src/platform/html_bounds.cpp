@@ -169,48 +169,6 @@ std::optional<HtmlShape> parseHtmlShape(std::string_view html, size_t memoryBudg
   return measure(*output->root);
 }
 
-namespace {
-
-enum class Direction { None, LeftToRight, RightToLeft, Number, Mark };
-
-Direction directionOf(char32_t letter) {
-  if (letter >= U'0' && letter <= U'9') return Direction::Number;
-  if ((letter >= 0x0660 && letter <= 0x0669) || (letter >= 0x06F0 && letter <= 0x06F9)) return Direction::Number;
-  if ((letter >= 0x202A && letter <= 0x202E) || (letter >= 0x2066 && letter <= 0x2069)) return Direction::Mark;
-  if (letter == 0x200F || (letter >= 0x0590 && letter <= 0x08FF) || (letter >= 0xFB1D && letter <= 0xFDFF) ||
-      (letter >= 0xFE70 && letter <= 0xFEFF) || (letter >= 0x10800 && letter <= 0x10FFF) ||
-      (letter >= 0x1E800 && letter <= 0x1EFFF)) {
-    return Direction::RightToLeft;
-  }
-  if (letter < 0x80) return std::isalpha(static_cast<int>(letter)) ? Direction::LeftToRight : Direction::None;
-  if ((letter >= 0x0300 && letter <= 0x036F) || (letter >= 0x2000 && letter <= 0x206F) || letter == 0x3000) {
-    return letter == 0x200E ? Direction::LeftToRight : Direction::None;  // marks, spaces and punctuation
-  }
-  return Direction::LeftToRight;
-}
-
-}  // namespace
-
-size_t directionRuns(std::string_view text) {
-  size_t runs = 1;
-  Direction last = Direction::None, strong = Direction::None;
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t letter = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length && i + k < text.size(); ++k) letter = letter << 6 | (text[i + k] & 0x3F);
-    i += length;
-    Direction direction = directionOf(letter);
-    // Numbers take the direction of the letters before them, unless those are written right to left.
-    if (direction == Direction::Number && strong != Direction::RightToLeft) direction = Direction::LeftToRight;
-    if (direction == Direction::None) continue;
-    runs += last != Direction::None && (direction != last || direction == Direction::Mark);
-    last = direction;
-    if (direction == Direction::LeftToRight || direction == Direction::RightToLeft) strong = direction;
-  }
-  return runs;
-}
-
 size_t tagsAtMost(std::string_view html) {
   size_t tags = 0;
   for (size_t at = html.find('<'); at != std::string_view::npos && at + 1 < html.size(); at = html.find('<', at + 1)) {

@@ -13,8 +13,8 @@ namespace tulvex {
 /// What the HTML parser builds of a page: its tree is walked, without recursion, before the layout walks it by
 /// recursion.
 struct HtmlShape {
-  size_t depth = 0;     ///< Of the deepest node, the html element being 1.
-  size_t elements = 0;  ///< Not counting texts.
+  size_t depth = 0;                     ///< Of the deepest node, the html element being 1.
+  size_t elements = 0;                  ///< Not counting texts.
   std::vector<size_t> elementsAtDepth;  ///< How many elements stand at each depth.
   /// For each name that a selector may ask for, the depth of each element that has it: its tag, each ".class" and
   /// its "#id", in lower case.
@@ -53,15 +53,10 @@ struct CssSelector {
   size_t declarations = 0;
 };
 
-/// How many stretches of one direction the text library finds in a text, at most: each stretch of letters written
-/// right to left, of letters written left to right, and of numbers, and each mark that opens or closes a direction of
-/// its own. It lays each stretch out apart.
-size_t directionRuns(std::string_view text);
-
 /// What the style sheet parser and the selector matching of the layout will recurse over and repeat.
 struct CssShape {
-  size_t blockDepth = 0;    ///< Of braces.
-  size_t bracketDepth = 0;  ///< Of parentheses and square brackets, as in `:not(` or `calc(`.
+  size_t blockDepth = 0;       ///< Of braces.
+  size_t bracketDepth = 0;     ///< Of parentheses and square brackets, as in `:not(` or `calc(`.
   size_t longestSelector = 0;  ///< In bytes: the list of selectors before a block.
   std::vector<CssSelector> selectors;
   /// For each of those selectors, where the rule that holds it ends: past the brace that closes the outermost block

@@ -136,5 +136,13 @@ TEST(Fonts, AWordLongerThanAnyLanguageHasWrapsBetweenItsLettersQuickly) {
   EXPECT_EQ(fonts.caret(wide, 151).y, 12 * kLineHeight);
 }
 
+TEST(DirectionRuns, CountsTheStretchesByTheLevelsTheTextLibraryGives) {
+  const std::pair<const char*, size_t> texts[] = {
+      {"", 1},         {"words, and more.", 1}, {"שלום עולם", 1}, {"aאa", 3}, {"abc 123 def", 1}, {"שלום 123 עולם", 3},
+      {"a\u200Fa", 3}, {"a\u202Eb\u202Cc", 3},  {"ぼうけん", 1},
+  };
+  for (const auto& [text, runs] : texts) EXPECT_EQ(directionRuns(text), runs) << text;
+}
+
 }  // namespace
 }  // namespace tulvex

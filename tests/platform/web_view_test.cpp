@@ -9,8 +9,8 @@
 #include "platform/screen.h"
 #include "platform/stage.h"
 #include "platform/url.h"
-#include "tests/support/hostile_pages.h"
 #include "tests/support/honest_pages.h"
+#include "tests/support/hostile_pages.h"
 
 namespace tulvex {
 namespace {
@@ -49,7 +49,8 @@ class Browsing : public testing::Test {
  protected:
   /// The page draws the pictures of those many addresses, each over all the others.
   std::string pictures(const std::string& bytes, int count) {
-    for (int i = 0; i < count; ++i) site.pages["http://a.test/p/" + std::to_string(i) + ".png"] = {.status = 200, .body = bytes};
+    for (int i = 0; i < count; ++i)
+      site.pages["http://a.test/p/" + std::to_string(i) + ".png"] = {.status = 200, .body = bytes};
     return stackedPictures("http://a.test/p/", count);
   }
 
@@ -208,7 +209,8 @@ TEST_F(Browsing, APagesPicturesAreDecodedUpToItsShareAndScreenshotsAllShow) {
   std::string screenshots;
   for (int i = 0; i < 8; ++i) screenshots += "<p><img width=300 src='/shots/" + std::to_string(i) + ".png'>";
   const std::string shot = pngOf(1170, 2532);
-  for (int i = 0; i < 8; ++i) site.pages["http://a.test/shots/" + std::to_string(i) + ".png"] = {.status = 200, .body = shot};
+  for (int i = 0; i < 8; ++i)
+    site.pages["http://a.test/shots/" + std::to_string(i) + ".png"] = {.status = 200, .body = shot};
   open(screenshots);
   site.poll();
   EXPECT_EQ(picturesShown(*view), 8u);
@@ -255,7 +257,8 @@ TEST_F(Browsing, AnUpdateHistoryOfManyFloatsIsDrawnWhole) {
     std::string rowStyle;
     bool lastFloated;
   };
-  for (const auto& [rowStyle, lastFloated] : {Case{"clear: both", true}, Case{"overflow: hidden", true}, Case{"", false}}) {
+  for (const auto& [rowStyle, lastFloated] :
+       {Case{"clear: both", true}, Case{"overflow: hidden", true}, Case{"", false}}) {
     open(updateHistory(600, rowStyle));
     ASSERT_NE(findText(*view, "Ver.1.599"), nullptr) << rowStyle;
     EXPECT_GT(findText(*view, updateDate(0))->contentBounds().x, 200) << rowStyle << ": floated right";
@@ -302,11 +305,12 @@ TEST_F(Browsing, AStyledNewsPageIsDrawnWithTheRulesThatFit) {
   std::string items;
   // Each item has its icon floated beside it.
   for (int i = 0; i < 1000; ++i) {
-    items += "<li><i style='float:left;width:16px;height:16px'></i><span>お知らせ" + std::to_string(i) + "</span> <b>12/" +
-             std::to_string(i) + "</b>";
+    items += "<li><i style='float:left;width:16px;height:16px'></i><span>お知らせ" + std::to_string(i) +
+             "</span> <b>12/" + std::to_string(i) + "</b>";
   }
   site.pages["http://a.test/news.css"] = {.status = 200, .body = sheet};
-  for (const std::string& style : {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=/news.css>")}) {
+  for (const std::string& style :
+       {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=/news.css>")}) {
     open(style + "<ul>" + items + "</ul>");
     ASSERT_NE(findText(*view, "お知らせ999"), nullptr) << style.substr(0, 7);
     EXPECT_EQ(findText(*view, "お知らせ0")->fill, (Color{255, 0, 0})) << style.substr(0, 7);
@@ -319,7 +323,8 @@ TEST_F(Browsing, AStyledNewsPageIsDrawnWithTheRulesThatFit) {
 TEST_F(Browsing, AFrameworksSheetAppliesToItsLastRule) {
   const std::string framework = frameworkSheet();
   site.pages["http://a.test/framework.css"] = {.status = 200, .body = framework};
-  for (const std::string& style : {"<style>" + framework + "</style>", std::string("<link rel=stylesheet href=/framework.css>")}) {
+  for (const std::string& style :
+       {"<style>" + framework + "</style>", std::string("<link rel=stylesheet href=/framework.css>")}) {
     open(style + frameworkNewsPage(100));
     ASSERT_NE(findText(*view, "重要なお知らせ"), nullptr) << style.substr(0, 7);
     EXPECT_EQ(findText(*view, "重要なお知らせ")->fill, (Color{220, 53, 69})) << style.substr(0, 7) << ": .text-danger";
@@ -372,14 +377,6 @@ TEST(HtmlShape, NamesEachElementOnceForWhatSelectorsAskFor) {
   EXPECT_EQ(shape->depthsByName.at("#top"), (std::vector<size_t>{4}));
   EXPECT_EQ(shape->depthsByName.at("my-item"), (std::vector<size_t>{5}));
   EXPECT_EQ(shape->depthsByName.at("body").size(), 1u) << "an element that the parser adds";
-}
-
-TEST(DirectionRuns, CountsEachStretchThatTheTextLibraryLaysOutApart) {
-  const std::pair<const char*, size_t> texts[] = {
-      {"", 1},         {"words, and more.", 1}, {"שלום עולם", 1}, {"aאa", 3},
-      {"abc 123 def", 1}, {"שלום 123 עולם", 3}, {"a\u200Fa", 3},        {"a\u202Eb\u202Cc", 5}, {"ぼうけん", 1},
-  };
-  for (const auto& [text, runs] : texts) EXPECT_EQ(directionRuns(text), runs) << text;
 }
 
 TEST(Url, ADomainCoversItsSubdomainsAndNothingThatOnlyLooksLikeIt) {
