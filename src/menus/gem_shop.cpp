@@ -106,9 +106,10 @@ void recheck(App& app, int productNumber) {
   });
 }
 
-/// The button works only once the products have been loaded afresh.
-void armBuyButton(App& app, const Ref<Node>& button, const std::string& pid) {
-  app.state<PurchaseState>().IAP_DATA.reset();
+/// The button works only once the products have been loaded: afresh when the player opens the confirmation, while
+/// one drawn again keeps those that a purchase under way may be reporting against.
+void armBuyButton(App& app, const Ref<Node>& button, const std::string& pid, bool afresh) {
+  if (afresh) app.state<PurchaseState>().IAP_DATA.reset();
   getIapData(app, [&app, button, pid] {
     for (const auto& [number, product] : *app.state<PurchaseState>().IAP_DATA) {
       if (product.pid == pid) return iapFunc(app, button, number, [&app, id = number](int) { recheck(app, id); });
@@ -186,10 +187,10 @@ class GemShopWindow : public Group {
     if (!confirmed_ || confirmation_->empty()) return;
     const auto same = std::ranges::find(products_, *confirmed_, &GemProduct::pid);
     if (same == products_.end()) return confirmation_->clear();
-    confirm(*same);
+    confirm(*same, false);
   }
 
-  void confirm(const GemProduct& product) {
+  void confirm(const GemProduct& product, bool afresh = true) {
     constexpr const char* kButton = "image/ui/general/button_120x40.png";
     const bool rises = product.beforeVipLv < product.afterVipLv;
     const Ref<Group>& window = confirmation_;
@@ -202,7 +203,7 @@ class GemShopWindow : public Group {
     drawText(window, fmt::format("VIPポイントが {} 加算されます", product.defGem), {12.5}).at(160, below + 3);
     if (rises) drawVipRise(window, product);
     const double buttonY = rises ? 290 : 245;
-    armBuyButton(app_, makeGeneralButton(window, kButton, 105, buttonY, "購入", {14, 0.65}), product.pid);
+    armBuyButton(app_, makeGeneralButton(window, kButton, 105, buttonY, "購入", {14, 0.65}), product.pid, afresh);
     onClick(app_.ui, makeGeneralButton(window, kButton, 215, buttonY, "キャンセル", {13.5, 0.65}),
             [window] { window->clear(); });
   }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <atomic>
 #include <fstream>
 
 #include "core/text.h"
@@ -175,7 +176,9 @@ TEST_F(Receipts, AReportAnsweredOtherwiseAfterTheServerActedLeavesTheListAsTheSe
   };
   const Case cases[] = {{"error", "¥120", 60}, {"", "¥600", 300}, {R"({"ok":true})", "¥1,800", 980}};
   const auto answer = std::make_shared<std::string>();
-  sandbox.server().intercept([this, answer](const dev::Exchange& exchange) {
+  const auto listReads = std::make_shared<std::atomic<int>>(0);
+  sandbox.server().intercept([this, answer, listReads](const dev::Exchange& exchange) {
+    *listReads += exchange.endpoint == "gemstore.php" && contains(exchange.query, "t@check");
     if (!contains(exchange.query, "table@products")) return Interception{};
     sandbox.server().ask(exchange.endpoint, exchange.query, app.player.UDID);
     return Interception{Interception::Answer, 200, *answer};
@@ -192,7 +195,10 @@ TEST_F(Receipts, AReportAnsweredOtherwiseAfterTheServerActedLeavesTheListAsTheSe
     *answer = reply;
     play(fmt::format("expect \"{}\"\ntap \"{}\"\nwait idle\nexpect \"初回購入特典\"", firstBonus, price));
     const size_t kept = storedTransactions(app).size();
+    const int reads = *listReads;
     play(fmt::format("tap \"購入\"\ntap \"購入する\"\nwait \"{}\"\ntap \"OK\"\nwait idle", kReceiptKept));
+    // The list is read once; the confirmation drawn again keeps the products that a report under way is made against.
+    EXPECT_EQ(*listReads, reads + 1);
     toGo -= vipPoints;
     EXPECT_TRUE(shows(client, fmt::format("VIP11まで あと{}", toGo)));
     EXPECT_FALSE(shows(client, firstBonus));
