@@ -128,15 +128,13 @@ class GemShopWindow : public Group {
     view_ = addGroup();
     confirmation_ = addGroup();
     // Purchases still waiting for the server go first, so that the status shown counts them.
-    reportStoredPurchases(app, ifLive([this] {
-      load();
-      app_.server.onReread(this, Change::Records | Change::Team, [this](Changes) { loadQuietly(); });
-    }));
+    reportStoredPurchases(app, ifLive([this] { load(); }));
   }
 
  private:
   void load() {
     api::gemStoreCheck(app_.server, ifLive([this](const api::GemShop& reply) { show(reply); }));
+    app_.server.onReread(this, Change::Records | Change::Team, [this](Changes) { loadQuietly(); });
   }
 
   /// A read in the background: the view that the player has open stays, drawn from what it brings.

@@ -1,6 +1,6 @@
 #include "api/shop.h"
-#include "core/text.h"
 #include "app/posts/shop_post.h"
+#include "core/text.h"
 #include "menus/menu.h"
 #include "scenes/mode_shop/kinds.h"
 #include "tests/support/signed_in.h"
@@ -477,13 +477,13 @@ TEST_F(Spending, AReadInTheBackgroundKeepsTheOpenCard) {
     const char* shop = "normal";
     const char* listRead = "shop.php t@check";
   };
-  const Case cases[]{{"nothing changed", goods(1, 2222, 1111), true, true, "2222", 2},
-                     {"another ware's price", goods(1, 2222, 1234), true, true, "1234", 1},
-                     {"the open ware's price", goods(1, 2345, 1111), true, false, "2345", 2},
-                     {"the open ware sold out", goods(0, 2222, 1111), false, false, "2222", 1},
-                     {"the open ware's count", goods(1, 2222, 1111), true, false, "2222", 2, 5},
-                     {"a coin shop's balance", goods(1, 2222, 1111, 77), true, true, "77", 1, 0, "arena",
-                      "arena.php t@shop"}};
+  const Case cases[]{
+      {"nothing changed", goods(1, 2222, 1111), true, true, "2222", 2},
+      {"another ware's price", goods(1, 2222, 1234), true, true, "1234", 1},
+      {"the open ware's price", goods(1, 2345, 1111), true, false, "2345", 2},
+      {"the open ware sold out", goods(0, 2222, 1111), false, false, "2222", 1},
+      {"the open ware's count", goods(1, 2222, 1111), true, false, "2222", 2, 5},
+      {"a coin shop's balance", goods(1, 2222, 1111, 77), true, true, "77", 1, 0, "arena", "arena.php t@shop"}};
   Switchboard board(sandbox);
   for (const auto& [name, read, cardStays, cardAsItWas, price, priced, heldMore, shop, listRead] : cases) {
     SCOPED_TRACE(name);
