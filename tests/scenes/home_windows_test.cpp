@@ -109,9 +109,25 @@ TEST_F(HomeWindows, TheVipPartOfABonusCanBeClaimedAfterRising) {
   EXPECT_EQ(app.player.GEM, 50050);
 }
 
-// Drawing the calendar again in its place, as after a claim that failed, keeps the one step back that it added.
-TEST_F(HomeWindows, TheCalendarDrawnAgainClosesWithOneBackPress) {
-  play("home\ntap home/signin.png\nwait idle");
+/// The pictures of that path whose centre is within a point of there.
+int picturesAt(const Client& client, const std::string& path, Point at) {
+  return static_cast<int>(std::ranges::count_if(tools::look(client.platform.stage), [&](const tools::Sight& sight) {
+    return !sight.isText && sight.name.ends_with(path) && std::abs(sight.center.x - at.x) < 1 &&
+           std::abs(sight.center.y - at.y) < 1;
+  }));
+}
+
+/// The home's mark that a login bonus waits.
+int loginMarks(const Client& client) { return picturesAt(client, "general/notice.png", {231, 152.5}); }
+
+// The calendar closed without a claim leaves the home's mark while the bonus waits. Drawn again in its place, as after
+// a claim that failed, it keeps the one step back that it added.
+TEST_F(HomeWindows, TheCalendarLeftUnclaimedKeepsTheMarkAndDrawnAgainClosesWithOneBackPress) {
+  play("home\nwait idle");
+  ASSERT_EQ(loginMarks(client), 1) << "the veteran's bonus of the day waits";
+  play("tap home/signin.png\nwait idle\ntap general/close_button.png\nwait idle");
+  EXPECT_EQ(loginMarks(client), 1);
+  play("tap home/signin.png\nwait idle");
   {
     Switchboard board(sandbox);
     board.drop("loginbonus.php t@get");
@@ -121,14 +137,7 @@ TEST_F(HomeWindows, TheCalendarDrawnAgainClosesWithOneBackPress) {
   ASSERT_TRUE(app.gm.BACKMODEDATA);
   EXPECT_EQ(app.gm.BACKMODEDATA->size(), 1U);
   play("tap top_menu/return.png\nwait idle\nexpect no \"今月のボーナス獲得回数 0回\"");
-}
-
-/// The pictures of that path whose centre is within a point of there.
-int picturesAt(const Client& client, const std::string& path, Point at) {
-  return static_cast<int>(std::ranges::count_if(tools::look(client.platform.stage), [&](const tools::Sight& sight) {
-    return !sight.isText && sight.name.ends_with(path) && std::abs(sight.center.x - at.x) < 1 &&
-           std::abs(sight.center.y - at.y) < 1;
-  }));
+  EXPECT_EQ(loginMarks(client), 1) << "the claim did not reach the server";
 }
 
 double heightOf(const Client& client, const std::string& text) {
