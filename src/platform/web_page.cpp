@@ -440,13 +440,12 @@ double WebPage::height() const { return impl_->document ? impl_->document->heigh
 void WebPage::supply(const std::string& url, std::string bytes) {
   // Past its share, a page's further pictures and sheets are left out, as if they had not come. A picture is bounded
   // by what it decodes to, a sheet by its bytes.
-  if (impl_->supplied + bytes.size() > kMostResourceBytes) return;
   try {
     const auto size = Picture::sizeOf(bytes);
     if (!size && bytes.size() > kLargestSheet) return;
     const double pixels = size ? size->width * size->height : 0;
-    if (impl_->picturePixels + pixels > kMostPicturePixels) {
-      impl_->resources[url] = {.size = *size};
+    if (impl_->supplied + bytes.size() > kMostResourceBytes || impl_->picturePixels + pixels > kMostPicturePixels) {
+      if (size) impl_->resources[url] = {.size = *size};  // framed in its place
       return;
     }
     impl_->picturePixels += pixels;
