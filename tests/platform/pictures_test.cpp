@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -50,6 +51,35 @@ std::string pngIn(int colorType, int bitDepth, bool interlaced, int sample) {
   return bytes;
 }
 
+/// A JPEG of 5 × 3 pixels in four colours, of red as the programs that make them store it: inverted.
+std::string redCmykJpeg() {
+  constexpr int kWidth = 5, kHeight = 3;
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = kWidth;
+  info.image_height = kHeight;
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row;
+  for (int x = 0; x < kWidth; ++x) row.insert(row.end(), {255, 0, 0, 255});
+  for (int y = 0; y < kHeight; ++y) {
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(buffer), size);
+  free(buffer);
+  return bytes;
+}
+
 /// A PNG whose first chunk holds text that a reader at the header's place would take for a size of 16 × 16.
 std::string pngWithTextFirst(const std::string& png) {
   const std::string text = std::string("\0\0\0\x0CtEXt\0\0\0\x10\0\0\0\x10xy\0\0\0\0\0\0", 24);
@@ -96,12 +126,14 @@ TEST(Pictures, AreCountedAsTheirDecoderReadsThem) {
       {"a vast frame behind TEM", jpegHidingItsFrame(8192, 8192, '\x01'), none},
       {"a vaster frame behind RST3", jpegHidingItsFrame(16384, 16384, '\xD3'), none},
       {"a second start", "\xFF\xD8" + jpeg, none},
+      {"a JPEG in four colours", redCmykJpeg(), small},
       {"a PNG", pngOf(5, 3), small},
       {"a PNG whose header is not its first chunk", pngWithTextFirst(pngOf(5, 3)), none},
       {"an interlaced PNG of 16 bits with alpha", pngIn(PNG_COLOR_TYPE_RGB_ALPHA, 16, true, 0), small},
       {"a PNG of one bit of grey", pngIn(PNG_COLOR_TYPE_GRAY, 1, false, 0xFF), small},
       {"an interlaced PNG of a clear palette", pngIn(PNG_COLOR_TYPE_PALETTE, 8, true, 0), small},
       {"a PNG cut short in its header", pngOf(5, 3).substr(0, 20), none},
+      {"a PNG cut short after its header", pngOf(5, 3).substr(0, 33), none},
       {"a GIF", std::string("GIF89a\x05\0\x03\0\0\0\0;", 14), none},
       {"a BMP", std::string("BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x05\0\0\0\x03\0\0\0\x01\0\x18\0", 30), none},
   };
@@ -117,7 +149,13 @@ TEST(Pictures, AreCountedAsTheirDecoderReadsThem) {
 }
 
 /// Rows of every form come out as premultiplied red, green, blue and alpha, also when decoded smaller.
-TEST(Pictures, DecodeEveryFormOfPngToItsColours) {
+TEST(Pictures, DecodeEveryFormToItsColours) {
+  const Bitmap red = Picture::fromBytes("four colours", redCmykJpeg())->decode();
+  ASSERT_FALSE(red.pixels.empty());
+  EXPECT_GT(red.pixels[0], 220);
+  EXPECT_LT(red.pixels[1] + red.pixels[2], 40);
+  EXPECT_EQ(red.pixels[3], 255);
+
   const struct {
     const char* name;
     std::string bytes;
