@@ -11,6 +11,7 @@
 #include "platform/url.h"
 #include "platform/web_page.h"
 #include "tests/support/hostile_pages.h"
+#include "tests/support/honest_pages.h"
 
 namespace tulvex {
 namespace {
@@ -64,6 +65,13 @@ class Browsing : public testing::Test {
       html += "<p><img width=" + std::to_string(width) + " src='" + address + "'>";
     }
     return html;
+  }
+
+  /// The page links this sheet.
+  std::string linked(const std::string& sheet) {
+    const std::string address = "http://a.test/s/" + std::to_string(site.pages.size()) + ".css";
+    site.pages[address] = {.status = 200, .body = sheet};
+    return "<link rel=stylesheet href='" + address + "'>";
   }
 
   void open(const std::string& html) {
@@ -176,6 +184,11 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
       {"in an attribute", "<p style='width: " + repeated("calc(", 50000) + "'>"},
       {"a selector of 100,000 steps", "<style>" + longSelector + " { color: #f00 }</style>"},
       {"50 MB of text", std::string(50 << 20, 'a')},
+      // Each letter is a stretch of its own direction, which the text library lays out apart.
+      {"a paragraph that changes direction at each letter", "<p>" + repeated("aא", 85000)},
+      {"a paragraph that changes direction at each mark", "<p>" + repeated("a\u200F", 60000)},
+      // The text of a style is read as a sheet, not laid out.
+      {"a style that changes direction at each letter", "<style>" + repeated("aא", 85000) + "</style>", true},
       {"tables in tables", nestedCells(20)},
       // A style inside a picture's markup holds elements as well as its sheet.
       {"a style that holds elements", "<svg><style>p{}<g></g></style><style><g></g>p{}</style></svg>", true},
@@ -187,11 +200,21 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
        "<style>" + repeated("p div span,", 90) + "p div span {}</style>" + repeated("<div>", 200) +
            repeated("<span>あ</span>", 50),
        true},
+      // Each block holds the rule of many selectors: the sheet is left out as too deep.
+      {"many selectors deep in blocks",
+       linked(repeated("@media screen {", 50000) + repeated("a,", 50000) + "a { color: #f00 }" + repeated("}", 50000)),
+       true},
       // Each paragraph opens again all the bold elements still open.
       {"formatting opened again", "<p>" + differentBolds(2000) + repeated("<p>x", 20000)},
-      {"too many elements", repeated("<p>x", 20000)},
-      // Each float that finds no room beside the others is tried against each of them at each place below.
-      {"floats that cannot stand side by side", wideFloats(4900)},
+      // Drawn as far as the elements go.
+      {"too many elements", repeated("<p>x", 20000), true},
+      // The bold elements that each paragraph opens again count where they were first opened.
+      {"formatting opened again past the elements", "<p>" + differentBolds(100) + repeated("<p>x", 300), true},
+      // Each float that finds no room beside the others is tried against each of them at each place below; those
+      // past what that may cost are laid out in the flow.
+      {"floats that cannot stand side by side", wideFloats(4900), true},
+      // A float meets none of those above an element that clears them, but is still checked against them.
+      {"floats between clearing elements", repeated("<div style='clear:both'></div>" + wideFloats(1000), 4), true},
       {"as many floats as a page may hold, beside many lines", wideFloats(1000) + repeated("x ", 5000), true},
       {"positioned elements", repeated("<div style='position:absolute'>x</div>", 4900), true},
       {"inline blocks", repeated("<span style='display:inline-block'>x</span>", 4900), true},
@@ -236,18 +259,67 @@ TEST_F(Browsing, ScreenshotsPastThePagesShareOfPixelsShowAndWhatIsStillLeftOutIs
 }
 
 TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
+  std::string minifiedSheet;
+  for (int i = 0; i < 2000; ++i) minifiedSheet += ".u" + std::to_string(i) + "{color:#123}";
   const std::string pages[] = {
       repeated("<div>", 200) + "ひらく",
       nestedCells(8) + "<p>ひらく",
       "<style>body div p span { color: #f00 }</style>" + repeated("<div>", 20) + "<p><span>ひらく</span>",
       repeated("<p>x", 3000) + "<p>ひらく",
+      repeated("<p>x", 4996) + "<p>ひらく",  // with the html, head and body, as many elements as a page may hold
       "<p style='width: calc(100% - 10px)'>ひらく",
       "<h1 style='font-size:200px'>お知らせ</h1><p>ひらく",
       repeated("<p>" + repeated("あ", 100), 600) + "<p>ひらく",
+      "<p>" + repeated("שלום world 2026 مرحبا ", 4000) + "<p>ひらく",
+      "<p>" + repeated("3f2a9c", 2000) + "<p>ひらく",  // numbers among letters written left to right, one word
+      "<style>" + minifiedSheet + "</style><p>ひらく",
   };
   for (const std::string& html : pages) {
     open(html);
     EXPECT_NE(findText(*view, "ひらく"), nullptr) << html.substr(0, 60);
+  }
+}
+
+size_t occurrences(const Node& node, const std::string& word) {
+  size_t found = 0;
+  if (const auto* text = dynamic_cast<const Text*>(&node)) {
+    for (size_t at = text->text().find(word); at != std::string::npos; at = text->text().find(word, at + 1)) ++found;
+  }
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) found += occurrences(*child, word);
+  }
+  return found;
+}
+
+/// An update history holds more floats than a page may place where they all meet. Each row's floats meet only those
+/// of their row where it clears those above or is a formatting context of its own, and all are placed; where all
+/// rows share one, the floats past what placing may cost are laid out in the flow.
+TEST_F(Browsing, AnUpdateHistoryOfManyFloatsIsDrawnWhole) {
+  struct Case {
+    std::string rowStyle;
+    bool lastFloated;
+  };
+  for (const auto& [rowStyle, lastFloated] : {Case{"clear: both", true}, Case{"overflow: hidden", true}, Case{"", false}}) {
+    open(updateHistory(600, rowStyle));
+    ASSERT_NE(findText(*view, "Ver.1.599"), nullptr) << rowStyle;
+    EXPECT_GT(findText(*view, updateDate(0))->contentBounds().x, 200) << rowStyle << ": floated right";
+    EXPECT_EQ(findText(*view, updateDate(599))->contentBounds().x > 200, lastFloated) << rowStyle;
+  }
+}
+
+/// An event's story with readings over its words holds more elements than a page may: it is drawn as far as they go.
+TEST_F(Browsing, AnEventPageWithReadingsIsDrawnAsFarAsItsElementsGo) {
+  struct Case {
+    int readingEvery;
+    bool parenthesised;
+    size_t fewestReadings;  // of those on the page, that fit in its elements
+  };
+  for (const auto& [every, parenthesised, fewest] : {Case{2, false, 2400}, Case{3, true, 1200}}) {
+    open(eventPage(5000, every, parenthesised));
+    EXPECT_EQ(findText(*view, "ページを開けませんでした"), nullptr) << every;
+    EXPECT_NE(findText(*view, "イベントのお知らせ"), nullptr) << every;
+    EXPECT_GE(occurrences(*view, "ぼ"), fewest) << every;  // a letter, as a line may wrap inside a word
+    EXPECT_EQ(findText(*view, "おわり"), nullptr) << every << ": past the elements";
   }
 }
 
@@ -258,20 +330,18 @@ TEST_F(Browsing, AStyleSheetTheLayoutCannotTakeIsLeftOut) {
   for (const std::string& sheet : {nested, "p" + repeated(":not(", 100) + "a" + repeated(")", 100) + " { color: #f00 }",
                                    "p " + repeated("div ", 40) + " span { color: #f00 }"}) {
     site.pages["http://a.test/deep.css"] = {.status = 200, .body = sheet + " p { color: #f00 }"};
-    open("<style>@import url(/deep.css); /* { */ p { content: '{' }</style>" + repeated("<div>", 100) + "<p>くろい</p>");
+    open("<style>@import url(/deep.css); /* { */ p { content: '{' }</style>" + repeated("<div>", 100) +
+         "<p><span>くろい</span></p>");
     ASSERT_NE(findText(*view, "くろい"), nullptr) << sheet.substr(0, 40);
     EXPECT_EQ(findText(*view, "くろい")->fill, kBlack) << sheet.substr(0, 40);
   }
 }
 
-/// A news page of a thousand items, with a sheet of 300 rules of three selectors each: matching them all would cost
-/// more than the page may, so the rules past that are left out, from its own sheet as from one it links.
+/// A news page of a thousand items, with a sheet of 2,000 rules that each match every item: matching them all would
+/// cost seconds, so the rules past what the page may spend are left out, from its own sheet as from one it links.
 TEST_F(Browsing, AStyledNewsPageIsDrawnWithTheRulesThatFit) {
   std::string sheet = "li span { color: #f00 }";
-  for (int i = 1; i < 300; ++i) {
-    const std::string kind = ".k" + std::to_string(i);
-    sheet += " li" + kind + " span, ul" + kind + " b, div" + kind + " i { color: #00f }";
-  }
+  for (int i = 1; i < 2000; ++i) sheet += " li span, ul b { padding-left: " + std::to_string(i % 4) + "px }";
   sheet += " li b { color: #0f0 }";
   std::string items;
   // Each item has its icon floated beside it.
@@ -288,15 +358,72 @@ TEST_F(Browsing, AStyledNewsPageIsDrawnWithTheRulesThatFit) {
   }
 }
 
+/// A sheet of a framework's size costs little to match, since most of its selectors fail at once on most elements:
+/// it applies whole, from the resets to the utilities that end it, in the page or linked.
+TEST_F(Browsing, AFrameworksSheetAppliesToItsLastRule) {
+  const std::string framework = frameworkSheet();
+  site.pages["http://a.test/framework.css"] = {.status = 200, .body = framework};
+  for (const std::string& style : {"<style>" + framework + "</style>", std::string("<link rel=stylesheet href=/framework.css>")}) {
+    open(style + frameworkNewsPage(100));
+    ASSERT_NE(findText(*view, "重要なお知らせ"), nullptr) << style.substr(0, 7);
+    EXPECT_EQ(findText(*view, "重要なお知らせ")->fill, (Color{220, 53, 69})) << style.substr(0, 7) << ": .text-danger";
+    EXPECT_NEAR(findText(*view, "ページの先頭へ")->contentBounds().center().x, 160, 2) << style.substr(0, 7);
+  }
+}
+
 TEST(CssShape, CountsTheStepsThatTryEveryAncestorOrSibling) {
   const std::string sheet = "a b > c, d ~ e f, g:not(h i) { x: y } @media screen { j k {} } /* l m { */ n{}";
   const CssShape css = measureCss(sheet);
-  EXPECT_EQ(css.openSteps, (std::vector<size_t>{1, 2, 0, 1, 0}));
+  std::vector<size_t> steps;
+  for (const CssSelector& selector : css.selectors) steps.push_back(selector.openSteps);
+  EXPECT_EQ(steps, (std::vector<size_t>{1, 2, 0, 1, 0}));
   const size_t first = sheet.find('}') + 1, second = sheet.find("} }") + 3;
   EXPECT_EQ(css.ruleEnds, (std::vector<size_t>{first, first, first, second, sheet.size()}));
   EXPECT_EQ(css.blockDepth, 2u);
   EXPECT_EQ(css.bracketDepth, 1u);
   EXPECT_EQ(measureCss("a{b{content:'x}}}").blockDepth, 2u) << "a string ends at the end of the sheet";
+}
+
+TEST(CssShape, NamesWhatEachSelectorAsksForAndWhatItsRuleCopies) {
+  const CssShape css = measureCss(
+      "ul li.New#Top:hover > a.Link::before, *, svg|rect, .a\\:b { border: 0; color: red; } "
+      "li:nth-child(2n) /* .x */ span { margin-left: 0 }");
+  struct Expected {
+    std::vector<std::string> rightmost, names;
+    bool countsSiblings;
+    size_t declarations;
+  };
+  const Expected expected[] = {
+      {{"a", ".link"}, {"ul", "li", ".new", "#top", "a", ".link"}, false, 7},  // a shorthand stands for several
+      {{}, {}, false, 7},
+      {{}, {}, false, 7},  // names that cannot be read as the page's ask for nothing
+      {{}, {}, false, 7},
+      {{"span"}, {"li", "span"}, true, 1},
+  };
+  ASSERT_EQ(css.selectors.size(), std::size(expected));
+  for (size_t i = 0; i < css.selectors.size(); ++i) {
+    EXPECT_EQ(css.selectors[i].rightmost, expected[i].rightmost) << i;
+    EXPECT_EQ(css.selectors[i].names, expected[i].names) << i;
+    EXPECT_EQ(css.selectors[i].countsSiblings, expected[i].countsSiblings) << i;
+    EXPECT_EQ(css.selectors[i].declarations, expected[i].declarations) << i;
+  }
+}
+
+TEST(HtmlShape, NamesEachElementOnceForWhatSelectorsAskFor) {
+  const auto shape = parseHtmlShape("<ul><li class='new New'>a<li id=Top class=new><my-item>b</my-item></ul>", 1 << 20);
+  ASSERT_TRUE(shape);
+  EXPECT_EQ(shape->depthsByName.at(".new"), (std::vector<size_t>{4, 4})) << "each sibling, once";
+  EXPECT_EQ(shape->depthsByName.at("#top"), (std::vector<size_t>{4}));
+  EXPECT_EQ(shape->depthsByName.at("my-item"), (std::vector<size_t>{5}));
+  EXPECT_EQ(shape->depthsByName.at("body").size(), 1u) << "an element that the parser adds";
+}
+
+TEST(DirectionRuns, CountsEachStretchThatTheTextLibraryLaysOutApart) {
+  const std::pair<const char*, size_t> texts[] = {
+      {"", 1},         {"words, and more.", 1}, {"שלום עולם", 1}, {"aאa", 3},
+      {"abc 123 def", 1}, {"שלום 123 עולם", 3}, {"a\u200Fa", 3},        {"a\u202Eb\u202Cc", 5}, {"ぼうけん", 1},
+  };
+  for (const auto& [text, runs] : texts) EXPECT_EQ(directionRuns(text), runs) << text;
 }
 
 TEST(Url, ADomainCoversItsSubdomainsAndNothingThatOnlyLooksLikeIt) {
