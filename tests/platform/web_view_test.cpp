@@ -146,6 +146,16 @@ size_t picturesShown(const Node& node) {
   return shown;
 }
 
+const Image* firstPicture(const Node& node) {
+  if (const auto* image = dynamic_cast<const Image*>(&node)) return image->picture ? image : nullptr;
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) {
+      if (const Image* found = firstPicture(*child)) return found;
+    }
+  }
+  return nullptr;
+}
+
 /// The frames drawn where pictures are left out.
 size_t framesShown(const Node& node) {
   if (const auto* shape = dynamic_cast<const Shape*>(&node)) return shape->form == Shape::Form::Line;
@@ -250,6 +260,9 @@ TEST_F(Browsing, ScreenshotsPastThePagesShareOfPixelsShowAndWhatIsStillLeftOutIs
     site.poll();
     EXPECT_EQ(picturesShown(*view), 13u) << width;
     EXPECT_EQ(framesShown(*view), 0u) << width;
+    const Box first = firstPicture(*view)->contentBounds();  // in the body's margin, at the width asked
+    EXPECT_NEAR(first.x, 8, 1) << width;
+    EXPECT_NEAR(first.width, width, 1) << width;
   }
   open(screenshots(40, 50));
   site.poll();
