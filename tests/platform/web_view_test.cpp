@@ -23,14 +23,20 @@ class Site : public Http {
   void send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override {
     asked.push_back(request.url);
     replies_.push_back([onDone, reply = pages[request.url]] { onDone(reply); });
+    mostAtOnce = std::max(mostAtOnce, replies_.size());
   }
   void poll(int = 0) override {
-    for (; !replies_.empty(); replies_.pop_front()) replies_.front()();
+    while (!replies_.empty()) {
+      const Action reply = std::move(replies_.front());
+      replies_.pop_front();
+      reply();
+    }
   }
   int pending() const override { return static_cast<int>(replies_.size()); }
 
   std::map<std::string, HttpResponse> pages;
   std::vector<std::string> asked;
+  size_t mostAtOnce = 0;  ///< Requests unanswered at once.
 
  private:
   std::deque<Action> replies_;
@@ -264,8 +270,10 @@ TEST_F(Browsing, ScreenshotsPastThePagesShareOfPixelsShowAndWhatIsStillLeftOutIs
     EXPECT_NEAR(first.x, 8, 1) << width;
     EXPECT_NEAR(first.width, width, 1) << width;
   }
+  site.mostAtOnce = 0;
   open(screenshots(40, 50));
   site.poll();
+  EXPECT_LE(site.mostAtOnce, 6u) << "each is held whole as it comes: a few at a time";
   EXPECT_GE(picturesShown(*view), 13u);
   EXPECT_GT(framesShown(*view), 0u);
   EXPECT_EQ(picturesShown(*view) + framesShown(*view), 40u);
