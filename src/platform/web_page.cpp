@@ -22,11 +22,14 @@ namespace html = litehtml;
 constexpr int kDefaultFontSize = 14;
 constexpr int kBoldWeight = 600;
 constexpr size_t kMaxResources = 200;
-constexpr size_t kMostResourceBytes = size_t{32} << 20;
-// A page's pictures are decoded whole as they come, at four bytes a pixel and about 20 ns a pixel here, and again onto
-// the graphics card as they show: this is 96 MB and half a second, eight screenshots of a large phone. The headers
-// tell it before anything is decoded.
-constexpr double kMostPicturePixels = 24 << 20;
+/// The files of its pictures and sheets that a page keeps as they came.
+constexpr size_t kMostResourceBytes = size_t{64} << 20;
+// A page keeps its pictures as files, and each is decoded as it comes into view, at the size it is drawn there, onto
+// the graphics card. Its cost is that of decoding every pixel of the file whatever the size drawn, and of the card
+// taking those at full size, about 20 ns a pixel here: this is under a second for all, thirteen screenshots of a large
+// phone. The decoder reads it from the headers before anything is decoded.
+constexpr double kMostPicturePixels = 40 << 20;
+constexpr Color kMissingPictureFrame{190, 190, 190};
 
 // What a page may hold. The layout walks the elements, the blocks of a style sheet and the brackets of a selector by
 // recursion, so their depths stay far below those at which it runs out of stack in every build. Its time grows with
@@ -310,10 +313,20 @@ class WebPage::Impl final : public html::document_container {
     if (paint.color.alpha > 0) {
       newRoundedRect(sheet_, box.x, box.y, box.width, box.height, paint.border_radius.top_left_x, toColor(paint.color));
     }
+    if (paint.image.empty()) return;
     if (const auto picture = pictureAt(paint.image, paint.baseurl.c_str())) {
       auto image = sheet_->add<Image>(picture).anchored(0, 0).at(paint.position_x, paint.position_y);
       image.stretched(paint.image_size.width, paint.image_size.height);
+    } else {
+      frameMissingPicture(box);
     }
+  }
+
+  /// So that the reader sees that something belongs there.
+  void frameMissingPicture(const html::position& box) {
+    if (box.width < 2 || box.height < 2) return;
+    const double left = box.x + 0.5, top = box.y + 0.5, right = box.right() - 0.5, bottom = box.bottom() - 0.5;
+    newLine(sheet_, {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}, 1, kMissingPictureFrame);
   }
 
   void draw_borders(html::uint_ptr, const html::borders& borders, const html::position& box, bool) override {
@@ -330,10 +343,11 @@ class WebPage::Impl final : public html::document_container {
 
   void load_image(const char* source, const char* base, bool) override { pictureAt(source, base); }
 
+  /// A picture left out keeps its place, as its header gives it.
   void get_image_size(const char* source, const char* base, html::size& size) override {
-    const auto picture = pictureAt(source, base);
-    size.width = picture ? static_cast<int>(picture->size().width) : 0;
-    size.height = picture ? static_cast<int>(picture->size().height) : 0;
+    const Size known = *source ? resourceAt(resolve(source, base)).size : Size{};
+    size.width = static_cast<int>(known.width);
+    size.height = static_cast<int>(known.height);
   }
 
   void import_css(std::string& text, const std::string& url, std::string& base) override {
@@ -376,12 +390,13 @@ class WebPage::Impl final : public html::document_container {
   struct Resource {
     std::string bytes;
     std::shared_ptr<const Picture> picture;
+    Size size;  ///< Of a picture, also of one left out.
   };
 
   std::map<std::string, Resource> resources;
   std::vector<std::string> wanted;
   size_t supplied = 0;  ///< Bytes of the resources taken so far.
-  double picturePixels = 0;  ///< That the pictures taken so far decode to, as their headers say.
+  double picturePixels = 0;  ///< That the pictures taken so far decode, as the decoder reads their headers.
   std::optional<std::string> clicked;
   html::document::ptr document;
 
@@ -524,17 +539,20 @@ std::vector<std::string> WebPage::takeWanted() { return std::exchange(impl_->wan
 double WebPage::height() const { return impl_->document ? impl_->document->height() : 0; }
 
 void WebPage::supply(const std::string& url, std::string bytes) {
-  // Past its share, a page's further pictures and sheets are left out, as if they had not come.
-  if (bytes.size() > kLargestResource || impl_->supplied + bytes.size() > kMostResourceBytes) return;
-  impl_->supplied += bytes.size();
+  // Past its share, a page's further pictures and sheets are left out, as if they had not come. A picture is bounded
+  // by what it decodes to, a sheet by its bytes.
   try {
-    if (const auto size = Picture::sizeOf(bytes)) {
-      const double pixels = size->width * size->height;
-      if (impl_->picturePixels + pixels > kMostPicturePixels) return;
-      impl_->picturePixels += pixels;
+    const auto size = Picture::sizeOf(bytes);
+    if (!size && bytes.size() > kLargestSheet) return;
+    const double pixels = size ? size->width * size->height : 0;
+    if (impl_->supplied + bytes.size() > kMostResourceBytes || impl_->picturePixels + pixels > kMostPicturePixels) {
+      if (size) impl_->resources[url] = {.size = *size};  // framed in its place
+      return;
     }
-    auto picture = Picture::fromBytes(url, bytes);
-    impl_->resources[url] = {picture ? "" : std::move(bytes), picture};
+    impl_->picturePixels += pixels;
+    impl_->supplied += bytes.size();
+    auto picture = size ? Picture::fromBytes(url, std::move(bytes)) : nullptr;
+    impl_->resources[url] = {picture ? "" : std::move(bytes), picture, size.value_or(Size{})};
   } catch (const std::bad_alloc&) {
     impl_->giveUp();  // the next paint shows the failure page
   }

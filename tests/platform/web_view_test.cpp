@@ -9,8 +9,9 @@
 #include "platform/screen.h"
 #include "platform/stage.h"
 #include "platform/url.h"
-#include "tests/support/honest_pages.h"
+#include "platform/web_page.h"
 #include "tests/support/hostile_pages.h"
+#include "tests/support/honest_pages.h"
 
 namespace tulvex {
 namespace {
@@ -22,14 +23,20 @@ class Site : public Http {
   void send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override {
     asked.push_back(request.url);
     replies_.push_back([onDone, reply = pages[request.url]] { onDone(reply); });
+    mostAtOnce = std::max(mostAtOnce, replies_.size());
   }
   void poll(int = 0) override {
-    for (; !replies_.empty(); replies_.pop_front()) replies_.front()();
+    while (!replies_.empty()) {
+      const Action reply = std::move(replies_.front());
+      replies_.pop_front();
+      reply();
+    }
   }
   int pending() const override { return static_cast<int>(replies_.size()); }
 
   std::map<std::string, HttpResponse> pages;
   std::vector<std::string> asked;
+  size_t mostAtOnce = 0;  ///< Requests unanswered at once.
 
  private:
   std::deque<Action> replies_;
@@ -48,10 +55,22 @@ const Text* findText(const Node& node, const std::string& start) {
 class Browsing : public testing::Test {
  protected:
   /// The page draws the pictures of those many addresses, each over all the others.
-  std::string pictures(const std::string& bytes, int count) {
-    for (int i = 0; i < count; ++i)
-      site.pages["http://a.test/p/" + std::to_string(i) + ".png"] = {.status = 200, .body = bytes};
-    return stackedPictures("http://a.test/p/", count);
+  std::string pictures(const std::string& bytes, int count, const std::string& folder = "p") {
+    const std::string address = "http://a.test/" + folder + "/";
+    for (int i = 0; i < count; ++i) site.pages[address + std::to_string(i) + ".png"] = {.status = 200, .body = bytes};
+    return stackedPictures(address, count);
+  }
+
+  /// Paragraphs of screenshots of a large phone, each drawn that many points wide.
+  std::string screenshots(int count, int width) {
+    static const std::string shot = pngOf(1170, 2532);
+    std::string html;
+    for (int i = 0; i < count; ++i) {
+      const std::string address = "http://a.test/shots/" + std::to_string(i) + ".png";
+      site.pages[address] = {.status = 200, .body = shot};
+      html += "<p><img width=" + std::to_string(width) + " src='" + address + "'>";
+    }
+    return html;
   }
 
   /// The page links this sheet.
@@ -133,10 +152,43 @@ size_t picturesShown(const Node& node) {
   return shown;
 }
 
+const Image* firstPicture(const Node& node) {
+  if (const auto* image = dynamic_cast<const Image*>(&node)) return image->picture ? image : nullptr;
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) {
+      if (const Image* found = firstPicture(*child)) return found;
+    }
+  }
+  return nullptr;
+}
+
+/// The frames drawn where pictures are left out.
+size_t framesShown(const Node& node) {
+  if (const auto* shape = dynamic_cast<const Shape*>(&node)) return shape->form == Shape::Form::Line;
+  size_t shown = 0;
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const Node* child : group->children()) shown += framesShown(*child);
+  }
+  return shown;
+}
+
+/// A screenshot of a large phone that keeps most of its detail, as such a file is: over 4 MB.
+std::string detailedScreenshot() {
+  constexpr int kWidth = 1170, kHeight = 2532;
+  Bitmap bitmap{kWidth, kHeight, std::vector<uint8_t>(size_t{4} * kWidth * kHeight, 255)};
+  uint32_t noise = 1;
+  for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
+    noise = noise * 1664525 + 1013904223;
+    if (i % 4 != 3) bitmap.pixels[i] = static_cast<uint8_t>(noise >> 28 << 4);
+  }
+  return fileOf(bitmap, ".png");
+}
+
 TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory) {
   const std::string deepNot = repeated(":not(", 50000) + "p" + repeated(")", 50000);
   const std::string longSelector = repeated("div ", 100000) + "p";
   const std::string vastPicture = pngOf(4096, 4096);
+  const std::string hiddenFrame = jpegHidingItsFrame(16384, 16384);
   const HostilePage pages[] = {
       {"cells", repeated("<td><div></td>", 20000)},
       {"rows", repeated("<tr><span></tr>", 20000)},
@@ -185,8 +237,11 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
       // Each text is rasterised whole, and these all show at once.
       {"texts of 3000px over each other", stackedTexts(3000)},
       {"texts of 300px over each other", stackedTexts(300)},
-      // Only the first of them is decoded.
+      // Only the first few of them are decoded.
       {"200 pictures that claim 4096 × 4096", pictures(vastPicture, 200), true},
+      // The decoder finds the frame that a reader of lengths after every marker misses: these are refused.
+      {"12 JPEGs of 16384 × 16384 that hide their frame behind a marker", pictures(hiddenFrame, 12, "j"), true},
+      {"12 screenshots drawn small", screenshots(12, 50), true},
   };
   Screen screen;
   for (const auto& [name, html, drawn] : pages) {
@@ -202,18 +257,26 @@ TEST_F(Browsing, AHostilePageShowsTheFailurePageOrDrawsQuicklyAndInLittleMemory)
   }
 }
 
-TEST_F(Browsing, APagesPicturesAreDecodedUpToItsShareAndScreenshotsAllShow) {
-  open("<p>ひらく</p>" + pictures(pngOf(4096, 4096), 200));
+TEST_F(Browsing, ScreenshotsPastThePagesShareOfPixelsShowAndWhatIsStillLeftOutIsFramed) {
+  const std::string large = detailedScreenshot();
+  ASSERT_GT(large.size(), WebPage::kLargestSheet);
+  site.pages["http://a.test/large.png"] = {.status = 200, .body = large};
+  for (const int width : {300, 50}) {
+    open(screenshots(12, width) + "<p><img width=" + std::to_string(width) + " src='/large.png'>");
+    site.poll();
+    EXPECT_EQ(picturesShown(*view), 13u) << width;
+    EXPECT_EQ(framesShown(*view), 0u) << width;
+    const Box first = firstPicture(*view)->contentBounds();  // in the body's margin, at the width asked
+    EXPECT_NEAR(first.x, 8, 1) << width;
+    EXPECT_NEAR(first.width, width, 1) << width;
+  }
+  site.mostAtOnce = 0;
+  open(screenshots(40, 50));
   site.poll();
-  EXPECT_EQ(picturesShown(*view), 1u);
-  std::string screenshots;
-  for (int i = 0; i < 8; ++i) screenshots += "<p><img width=300 src='/shots/" + std::to_string(i) + ".png'>";
-  const std::string shot = pngOf(1170, 2532);
-  for (int i = 0; i < 8; ++i)
-    site.pages["http://a.test/shots/" + std::to_string(i) + ".png"] = {.status = 200, .body = shot};
-  open(screenshots);
-  site.poll();
-  EXPECT_EQ(picturesShown(*view), 8u);
+  EXPECT_LE(site.mostAtOnce, 6u) << "each is held whole as it comes: a few at a time";
+  EXPECT_GE(picturesShown(*view), 13u);
+  EXPECT_GT(framesShown(*view), 0u);
+  EXPECT_EQ(picturesShown(*view) + framesShown(*view), 40u);
 }
 
 TEST_F(Browsing, APageJustWithinTheBoundsIsDrawn) {
