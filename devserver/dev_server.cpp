@@ -112,7 +112,8 @@ void trickle(httplib::Response& response, Reply reply, const std::shared_ptr<Lin
   response.set_content_provider(
       reply.body.size(), reply.type,
       [body = std::move(reply.body), piece, link](size_t offset, size_t, httplib::DataSink& sink) {
-        if (offset >= body.size()) return false;
+        // A client that has hung up takes no more turns on the link.
+        if (offset >= body.size() || !sink.is_writable()) return false;
         const size_t size = std::min(piece, body.size() - offset);
         link->pass(size);
         return sink.write(body.data() + offset, size);
