@@ -58,8 +58,9 @@ class Transfer {
     set(CURLOPT_XFERINFODATA, this);
     if (request_.saveTo.empty()) {
       set(CURLOPT_TIMEOUT, std::max({floor.longestReplySeconds, floor.wholeReplySeconds, 1L}));
-      // Lists and pages shrink many times over; a file is asked for as it is, so that a range counts its own bytes.
-      set(CURLOPT_ACCEPT_ENCODING, "");
+      // Lists and pages shrink many times over. Gzip, which a server packs at once: the densest packings can cost it
+      // more time than they save a slow link. A file is asked for as it is, so that a range counts its own bytes.
+      set(CURLOPT_ACCEPT_ENCODING, "gzip");
     } else if (!request_.partial.empty()) {
       set(CURLOPT_RANGE, fmt::format("{}-", request_.partial.size()).c_str());
     }

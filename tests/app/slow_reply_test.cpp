@@ -76,14 +76,14 @@ TEST_F(SlowReply, AReplyCutOffForItsPaceIsNotSentAgainAtOnce) {
 }
 
 /// A slow link, scaled to a quick test: the list's base total is a second, where the game's is a minute, and any
-/// reply's longest three. Unpacked, the list would take far longer than that over the link, as the list of four
+/// reply's longest four. Unpacked, the list would take far longer than that over the link, as the list of four
 /// thousand files does at 2 KB/s; packed, it still takes longer than the base total, and keeps the average past it.
 TEST(SlowLink, ANewPlayersFirstStartReachesTheOpeningStoryThoughItsListTakesLongerThanTheBaseTotal) {
   using Clock = std::chrono::steady_clock;
   constexpr int kRate = 16'000;
   Sandbox sandbox;
   Client client{sandbox,
-                {.rateFloor = {.wholeReplySeconds = 1, .wholeReplyBytesPerSecond = kRate / 2, .longestReplySeconds = 3}}};
+                {.rateFloor = {.wholeReplySeconds = 1, .wholeReplyBytesPerSecond = kRate / 2, .longestReplySeconds = 4}}};
   std::atomic<Clock::rep> asked = 0;
   std::atomic<bool> packed = false;
   sandbox.server().intercept([&](const dev::Exchange& exchange) {

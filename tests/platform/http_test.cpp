@@ -123,6 +123,18 @@ TEST_F(Wire, AReplyOverTheRequestsOwnCapIsCutOff) {
   EXPECT_FALSE(cut.ok());
   close(std::exchange(peer, -1));  // the client gave that connection up
   EXPECT_EQ(exchange({.url = "/page", .maxBytes = 3000}, reply).body, body);
+
+  // Asked for packed, and counted as it unpacks: the same 3000 bytes in 38.
+  static constexpr char kPacked[] =
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xed\xc1\x31\x01\x00\x00\x00\xc2\xa0\xda\x8b\x6f\x0d\x0f\xa0\x00\x00"
+      "\x80\x77\x03\xe7\x17\xee\x98\xb8\x0b\x00\x00";
+  const std::string packed = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 38\r\n\r\n" +
+                             std::string(kPacked, sizeof kPacked - 1);
+  close(std::exchange(peer, -1));
+  EXPECT_TRUE(exchange({.url = "/page", .maxBytes = 2000}, packed).tooLarge);
+  EXPECT_THAT(received.back(), testing::HasSubstr("gzip"));
+  close(std::exchange(peer, -1));
+  EXPECT_EQ(exchange({.url = "/page", .maxBytes = 3000}, packed).body, body);
 }
 
 TEST_F(Wire, AReplyMustKeepAboveTheFloorAndAReplyInMemoryBeWholeWithinATotalSuitedToItsSize) {
