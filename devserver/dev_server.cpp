@@ -23,6 +23,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kThreads = 16;  // more than the ten downloads that a client runs at once
 constexpr int kBacklog = 128;
 constexpr size_t kLargestBody = 16 << 20;
+constexpr int kOk = 200;
+constexpr int kPartial = 206;
 constexpr int kNotFound = 404;
 constexpr size_t kRecentRequests = 100;  // per account: far more than a client resends
 constexpr const char* kRequestIdHeader = "Idempotency-Key";
@@ -79,25 +81,51 @@ Request decodeGet(const httplib::Request& http) {
   return request;
 }
 
-/// Promises `body` and one byte more, sends `count` bytes and hangs up.
+/// Promises `body` and one byte more, sends its first `count` bytes (those of them in the range asked for) and hangs up.
 void breakOff(httplib::Response& response, const std::string& body, size_t count) {
   response.set_content_provider(body.size() + 1, "text/plain",
-                                [part = body.substr(0, count)](size_t, size_t, httplib::DataSink& sink) {
-                                  if (!part.empty()) sink.write(part.data(), part.size());
+                                [part = body.substr(0, count)](size_t offset, size_t, httplib::DataSink& sink) {
+                                  if (offset < part.size()) sink.write(part.data() + offset, part.size() - offset);
                                   return false;
                                 });
 }
 
-/// At that rate, in pieces of a tenth of a second or of a byte, for as long as the client waits for it.
-void trickle(httplib::Response& response, const Reply& reply, int bytesPerSecond) {
-  const size_t piece = std::max(1, bytesPerSecond / 10);
-  const auto pause = std::chrono::microseconds(1'000'000 * piece / std::max(bytesPerSecond, 1));
+/// A text packed as a client that accepts gzip may ask for it.
+std::string gzipped(const std::string& text) {
+  std::string packed;
+  httplib::detail::gzip_compressor().compress(text.data(), text.size(), true, [&](const char* data, size_t size) {
+    packed.append(data, size);
+    return true;
+  });
+  return packed;
+}
+
+/// Over the link, in pieces of a tenth of a second or of a byte, for as long as the client waits for it. It is packed
+/// when the client asks for that, as the library packs the replies that it sends whole.
+void trickle(httplib::Response& response, Reply reply, const std::shared_ptr<Link>& link, bool pack) {
+  if (pack) {
+    reply.body = gzipped(reply.body);
+    response.set_header("Content-Encoding", "gzip");
+  }
+  const size_t piece = std::max(1, link->bytesPerSecond() / 10);
   response.status = reply.status;
-  response.set_content_provider(reply.body.size(), reply.type,
-                                [body = reply.body, piece, pause](size_t offset, size_t, httplib::DataSink& sink) {
-                                  std::this_thread::sleep_for(pause);
-                                  return sink.write(body.data() + offset, std::min(piece, body.size() - offset));
-                                });
+  response.set_content_provider(
+      reply.body.size(), reply.type,
+      [body = std::move(reply.body), piece, link](size_t offset, size_t, httplib::DataSink& sink) {
+        // A client that has hung up takes no more turns on the link.
+        if (offset >= body.size() || !sink.is_writable()) return false;
+        const size_t size = std::min(piece, body.size() - offset);
+        link->pass(size);
+        return sink.write(body.data() + offset, size);
+      });
+}
+
+/// Whether the client asked for a packed reply of a kind worth packing, and not for a part of it.
+bool wantsPacked(const Exchange& exchange, const Reply& reply) {
+  const auto accepted = exchange.headers.find("Accept-Encoding");
+  const bool packable = reply.type.starts_with("text/") || reply.type.starts_with("application/json");
+  return packable && !exchange.headers.contains("Range") && accepted != exchange.headers.end() &&
+         accepted->second.find("gzip") != std::string::npos;
 }
 
 std::filesystem::path stateFile(const std::filesystem::path& home) {
@@ -107,6 +135,18 @@ std::filesystem::path stateFile(const std::filesystem::path& home) {
 }
 
 }  // namespace
+
+void Link::pass(size_t bytes) {
+  using namespace std::chrono;
+  const auto turn = duration_cast<steady_clock::duration>(duration<double>(double(bytes) / bytesPerSecond_));
+  steady_clock::time_point passed;
+  {
+    const std::lock_guard lock(mutex_);
+    idle_ = std::max(idle_, steady_clock::now()) + turn;
+    passed = idle_;
+  }
+  std::this_thread::sleep_until(passed);
+}
 
 class DevServer::Impl {
  public:
@@ -230,14 +270,20 @@ class DevServer::Impl {
     const Reply reply = wish.action == Interception::Answer ? Reply(wish.body) : answer(request);
     if (wish.action == Interception::DropAfter) return breakOff(response, reply.body, 0);
     if (wish.action == Interception::CutShort) return breakOff(response, reply.body, reply.body.size() / 2);
-    if (wish.action == Interception::Trickle) return trickle(response, reply, wish.bytesPerSecond);
+    if (wish.action == Interception::Trickle) {
+      const auto link = wish.link ? wish.link : std::make_shared<Link>(wish.bytesPerSecond);
+      return trickle(response, reply, link, wantsPacked(request.exchange, reply));
+    }
     response.status = wish.action == Interception::Answer ? wish.status : reply.status;
     response.set_content(reply.body, reply.type);
   }
 
   void route() {
-    http_.Get(".*",
-              [this](const httplib::Request& http, httplib::Response& response) { serve(decodeGet(http), response); });
+    http_.Get(".*", [this](const httplib::Request& http, httplib::Response& response) {
+      serve(decodeGet(http), response);
+      // The library sends the range asked for, but under the status set here.
+      if (!http.ranges.empty() && response.status == kOk) response.status = kPartial;
+    });
     // Read by hand: the library refuses form bodies as large as a replay.
     http_.Post(".*",
                [this](const httplib::Request& http, httplib::Response& response, const httplib::ContentReader& read) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -33,6 +36,21 @@ struct Exchange {
   std::map<std::string, std::string> headers;
 };
 
+/// A slow link that the replies trickled over it share, as the transfers of a phone share its connection: each piece
+/// waits for its turn.
+class Link {
+ public:
+  explicit Link(int bytesPerSecond) : bytesPerSecond_(std::max(bytesPerSecond, 1)) {}
+  int bytesPerSecond() const { return bytesPerSecond_; }
+  /// Returns once `bytes` more have passed, after all that went before them.
+  void pass(size_t bytes);
+
+ private:
+  const int bytesPerSecond_;
+  std::mutex mutex_;
+  std::chrono::steady_clock::time_point idle_;  ///< When what is under way will have passed.
+};
+
 /// What a test wants done with a request.
 struct Interception {
   enum Action {
@@ -41,12 +59,13 @@ struct Interception {
     DropAfter,   // run the handler and keep its changes, then close the connection
     CutShort,    // the same, after half of the reply
     Answer,      // send `status` and `body` without running the handler
-    Trickle,     // run the handler and keep its changes, then send the reply at `bytesPerSecond`
+    Trickle,     // run the handler and keep its changes, then send the reply at `bytesPerSecond`, or over `link`
   };
   Action action = Pass;
   int status = 200;
   std::string body;
   int bytesPerSecond = 1;
+  std::shared_ptr<Link> link;  // shared with other replies, in place of a rate of its own
 };
 using Interceptor = std::function<Interception(const Exchange&)>;
 

@@ -108,7 +108,7 @@ class Downloader {
     app_.platform.http->send({.url = app_.login.APPMASTERS.tokenurl}, [this, attempt](const HttpResponse& response) {
       const Reply reply(response);
       if (!reply.delivered)
-        return attempt < kTokenAttempts && !reply.tooLarge ? fetchToken(attempt + 1) : failToStart();
+        return attempt < kTokenAttempts && !reply.tooLarge && !reply.tooSlow ? fetchToken(attempt + 1) : failToStart();
       // It goes into every address of the run, and a longer one would come as long again.
       run_->token = splitLines(reply.response).front();
       if (run_->token.size() > kLongestToken) return failToStart();
@@ -155,12 +155,13 @@ class Downloader {
     return !file.isDatabase() || app_.masters.open(file.name, path);
   }
 
-  void fetch(size_t index, int attempt) {
+  /// A file cut off on its way goes on from where it stopped, when the server allows it (`partial`).
+  void fetch(size_t index, int attempt, std::string partial = {}) {
     const std::string path = run_->files[index].path();
     std::string url = app_.login.APPMASTERS.fileDLurl + path;
     if (!run_->token.empty()) url += "&token=" + run_->token;
     app_.platform.http->send(
-        {.url = url, .saveTo = app_.files.documentPath(path)},
+        {.url = url, .saveTo = app_.files.documentPath(path), .partial = std::move(partial)},
         [=, this](const HttpResponse& response) { network_fileDL_Listener(index, attempt, response); });
   }
 
@@ -173,7 +174,7 @@ class Downloader {
     if (response.ok() && !refused) {
       run_->ledger.markDownloaded(file);
     } else if (!run_->givenUp) {
-      if (attempt < kFileAttempts && !response.tooLarge && !refused) return fetch(index, attempt + 1);
+      if (attempt < kFileAttempts && !response.tooLarge && !refused) return fetch(index, attempt + 1, response.body);
       canGoWithout(file, response, refused) && ++run_->missing <= kMostMissing ? skip(file) : giveUp();
     }
     --run_->transfers;

@@ -39,7 +39,10 @@ bool looksLikeHtml(std::string_view body) {
 }  // namespace
 
 Reply::Reply(const HttpResponse& http)
-    : isError(http.isError), tooLarge(http.tooLarge), delivered(http.ok() && !looksLikeHtml(http.body)) {
+    : isError(http.isError),
+      tooLarge(http.tooLarge),
+      tooSlow(http.tooSlow),
+      delivered(http.ok() && !looksLikeHtml(http.body)) {
   if (!http.ok()) return;
   try {
     static_cast<Json&>(*this) = Json::parse(http.body);

@@ -14,6 +14,7 @@ struct Reply : Json {
 
   bool isError;   ///< No reply arrived at all.
   bool tooLarge;  ///< One came, larger than the client takes: sending again would bring the same.
+  bool tooSlow;   ///< It was cut off for its pace or its total: sent again at once, it would be as slow.
   /// It arrived with a status of success and is not somebody's HTML page.
   bool delivered;
   std::string response;

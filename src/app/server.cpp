@@ -262,8 +262,9 @@ std::string Server::withChosenHost(std::string url) const {
 
 // What a reply that got through says of the network: what was left unread is read now. The replies to those reads
 // start nothing, and the requests sent while views are told count toward their round.
-void Server::send(const HttpRequest& request, OnReply onDone, int attempts) {
+void Server::send(HttpRequest request, OnReply onDone, int attempts) {
   if (!onDone) attempts = 1;
+  if (!request.firstSent) request.firstSent = std::chrono::steady_clock::now();
   const bool reread = rereading_ > 0;
   const std::shared_ptr<Round> round = round_;
   if (round) ++round->sent, ++round->waiting;
@@ -284,7 +285,7 @@ void Server::send(const HttpRequest& request, OnReply onDone, int attempts) {
 
 void Server::sendAttempt(const HttpRequest& request, const OnReply& onDone, int attemptsLeft) {
   app_.platform.http->send(request, [this, request, onDone, attemptsLeft](const HttpResponse& response) {
-    if (response.isError && !response.tooLarge && attemptsLeft > 1) {
+    if (response.isError && !response.tooLarge && !response.tooSlow && attemptsLeft > 1) {
       return sendAttempt(request, onDone, attemptsLeft - 1);
     }
     onDone(Reply(response));
@@ -293,18 +294,27 @@ void Server::sendAttempt(const HttpRequest& request, const OnReply& onDone, int 
 
 void Server::getDBdata(const std::string& url, const std::string& queryText, OnReply onDone,
                        const std::string& requestId) {
+  post(url, queryText, std::move(onDone), requestId, std::nullopt);
+}
+
+void Server::post(const std::string& url, const std::string& queryText, OnReply onDone, const std::string& requestId,
+                  std::optional<std::chrono::steady_clock::time_point> firstSent) {
   const std::string& device = app_.player.UDID;
   const std::string body = device.empty() ? escape(queryText) : escape(queryText) + "=" + device;
-  send(formPost(withChosenHost(url), body, requestId), std::move(onDone), kAttempts);
+  HttpRequest request = formPost(withChosenHost(url), body, requestId);
+  request.firstSent = firstSent;
+  send(std::move(request), std::move(onDone), kAttempts);
 }
 
 void Server::retryGetDBdata(const std::string& url, const std::string& queryText,
                             std::function<bool(const Reply&)> onData, std::function<void()> onFailure, Tries tries) {
   app_.gm.loading.playFunc();
-  getDBdata(
+  if (!tries.firstSent) tries.firstSent = std::chrono::steady_clock::now();
+  post(
       url, queryText,
       [=, this](const Reply& reply) {
-        if ((reply.isError || reply.holds("error")) && !reply.tooLarge && tries.tryNumber < kTries) {
+        const bool again = (reply.isError || reply.holds("error")) && !reply.tooLarge && !reply.tooSlow;
+        if (again && tries.tryNumber < kTries) {
           Tries next = tries;
           ++next.tryNumber;
           return retryGetDBdata(url, queryText, onData, onFailure, next);
@@ -338,7 +348,7 @@ void Server::retryGetDBdata(const std::string& url, const std::string& queryText
                 .firstCounts = tries.firstCounts},
                reply, use, failed);
       },
-      tries.requestId);
+      tries.requestId, tries.firstSent);
 }
 
 std::string Server::getServerURL(const std::string& table) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,8 @@ struct Tries {
   Changes reads = Change::Records;
   int tryNumber = 1;
   FirstCounts firstCounts;
+  /// Of the first try: all the tries end within the total of one request (`HttpRequest::firstSent`).
+  std::optional<std::chrono::steady_clock::time_point> firstSent;
 };
 
 /// Sends requests to the game server. Nothing cancels one: its callback runs even after the scene has been left.
@@ -130,8 +134,8 @@ class Server {
     }, call.reads);
   }
 
-  /// Asks under the loading overlay, up to six times while the reply is "error", which the server undid each time. A
-  /// failure, and "error" on the last try, ends in the network toast, after which `onFailure` may tidy up. A command
+  /// Asks under the loading overlay, up to six times while the reply is "error", which the server undid each time, and
+  /// within the total of one request. A failure, and "error" on the last try, ends in the network toast, after which `onFailure` may tidy up. A command
   /// is settled as `command` settles it, and "error" on the last try settles it as a refusal: the server changed
   /// nothing, so a command's `onFailure`, which redraws what it may have changed, does not run then.
   template <class T, class Read>
@@ -198,8 +202,10 @@ class Server {
     return answer;
   }
 
-  /// Posts a query; a transport failure is resent at once, ten attempts in all. Without a callback it is sent once.
-  /// A request id goes with every attempt, in the header Idempotency-Key; the body is the same without one.
+  /// Posts a query; a transport failure is resent at once, ten attempts in all, which end together within the total of
+  /// one request (`RateFloor::longestRequestSeconds`). A reply cut off for its pace is not resent: over that link it
+  /// would be as slow again, and it is lost as any reply that never came. Without a callback it is sent once. A
+  /// request id goes with every attempt, in the header Idempotency-Key; the body is the same without one.
   void getDBdata(const std::string& url, const std::string& queryText, OnReply onDone = {},
                  const std::string& requestId = "");
   /// `onData` returns whether it could use the reply.
@@ -266,7 +272,10 @@ class Server {
   static std::string firstHeld(const Reply& reply, const std::vector<std::string>& words,
                                const std::vector<std::string>& exactWords);
   std::string withChosenHost(std::string url) const;
-  void send(const HttpRequest& request, OnReply onDone, int attempts);
+  /// `getDBdata`, as a try of a request that was first sent then.
+  void post(const std::string& url, const std::string& queryText, OnReply onDone, const std::string& requestId,
+            std::optional<std::chrono::steady_clock::time_point> firstSent);
+  void send(HttpRequest request, OnReply onDone, int attempts);
   void sendAttempt(const HttpRequest& request, const OnReply& onDone, int attemptsLeft);
   /// A read of the table gateway, sent as `getDBdata` sends it and settled as a read (`command`).
   void readTable(const std::string& url, const std::string& queryText, OnReply onDone);

@@ -35,11 +35,16 @@ std::string escaped(const std::string& url) {
   return result;
 }
 
+/// The connection that all the transfers of a client share, and so its floor.
+struct Link {
+  size_t transfers = 0;  ///< under way at once
+};
+
 /// One request on its way.
 class Transfer {
  public:
-  Transfer(HttpRequest request, RateFloor floor, std::function<void(const HttpResponse&)> onDone)
-      : request_(std::move(request)), floor_(floor), onDone_(std::move(onDone)) {
+  Transfer(HttpRequest request, RateFloor floor, const Link& link, std::function<void(const HttpResponse&)> onDone)
+      : request_(std::move(request)), floor_(floor), link_(link), onDone_(std::move(onDone)) {
     set(CURLOPT_URL, escaped(request_.url).c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -48,13 +53,16 @@ class Transfer {
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     // A server that trickles its reply would otherwise hold the player for as long as it likes.
-    set(CURLOPT_LOW_SPEED_LIMIT, std::max(floor.bytesPerSecond, 1L));
-    set(CURLOPT_LOW_SPEED_TIME, std::max(floor.seconds, 1L));
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+    set(CURLOPT_XFERINFODATA, this);
     if (request_.saveTo.empty()) {
       set(CURLOPT_TIMEOUT, std::max({floor.longestReplySeconds, floor.wholeReplySeconds, 1L}));
-      set(CURLOPT_NOPROGRESS, 0L);
-      set(CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
-      set(CURLOPT_XFERINFODATA, this);
+      // Lists and pages shrink many times over. Gzip, which a server packs at once: the densest packings can cost it
+      // more time than they save a slow link. A file is asked for as it is, so that a range counts its own bytes.
+      set(CURLOPT_ACCEPT_ENCODING, "gzip");
+    } else if (!request_.partial.empty()) {
+      set(CURLOPT_RANGE, fmt::format("{}-", request_.partial.size()).c_str());
     }
     set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
     set(CURLOPT_WRITEDATA, this);
@@ -82,8 +90,16 @@ class Transfer {
       response_.location = location->value;
     }
     response_.isError = result != CURLE_OK;
+    response_.tooSlow = result == CURLE_ABORTED_BY_CALLBACK || result == CURLE_OPERATION_TIMEDOUT;
     if (request_.saveTo.empty()) return false;
-    if (!response_.ok()) response_.body.clear();
+    // What came of a file cut off on its way is handed back to go on from, with what came before when nothing more
+    // did; a failed status brought none of it.
+    const bool cutOff = response_.isError && !response_.tooLarge;
+    if (cutOff && !begun_) {
+      response_.body = std::move(request_.partial);
+    } else if (!response_.ok() && !(cutOff && (status == kWhole || status == kPart))) {
+      response_.body.clear();
+    }
     return response_.ok();
   }
 
@@ -123,6 +139,7 @@ class Transfer {
 
   static size_t receive(char* data, size_t, size_t size, void* context) {
     auto& self = *static_cast<Transfer*>(context);
+    if (!std::exchange(self.begun_, true) && !self.startBody()) return 0;
     const size_t most = self.request_.maxBytes > 0 ? std::min(self.request_.maxBytes, kMaxBodyBytes) : kMaxBodyBytes;
     if (self.response_.body.size() + size > most) {
       self.response_.tooLarge = true;
@@ -139,16 +156,55 @@ class Transfer {
     return size;
   }
 
-  /// Ends a reply kept in memory that is not whole within its total, which grows with what has arrived.
+  /// A file whose rest was asked for starts with what came before, when the server sends that rest. Whether the body
+  /// may go on: a range other than the one asked for, or a whole file that says it is a part, would be taken wrong.
+  bool startBody() {
+    if (request_.partial.empty()) return true;
+    long status = 0;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    curl_header* range = nullptr;
+    const bool ranged = curl_easy_header(handle(), "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK;
+    if (status == kWhole) return !ranged;
+    if (status != kPart) return true;  // a refusal, which is no part of the file
+    if (!ranged || !std::string_view(range->value).starts_with(fmt::format("bytes {}-", request_.partial.size())))
+      return false;
+    response_.body = std::move(request_.partial);
+    return true;
+  }
+
+  /// Ends a transfer that is too slow for the link, or past its total or its request's.
   static int onProgress(void* context, curl_off_t, curl_off_t arrived, curl_off_t, curl_off_t) {
     auto& self = *static_cast<Transfer*>(context);
-    const RateFloor& floor = self.floor_;
+    const auto now = std::chrono::steady_clock::now();
+    return self.keepsItsShare(now, arrived) && self.isWithinItsTotal(now, arrived) ? 0 : 1;
+  }
+
+  /// The floor is shared by the transfers on the link at the time: each of ten over a slow link brings a tenth of it,
+  /// and only one that stays below its share for the floor's seconds, since it last kept it, is too slow.
+  bool keepsItsShare(std::chrono::steady_clock::time_point now, curl_off_t arrived) {
+    const double share = static_cast<double>(std::max(floor_.bytesPerSecond, 1L)) /
+                         static_cast<double>(std::max<size_t>(link_.transfers, 1));
+    const std::chrono::duration<double> behind = now - onPaceSince_;
+    if (static_cast<double>(arrived - onPaceBytes_) >= share * behind.count()) {
+      onPaceSince_ = now;
+      onPaceBytes_ = arrived;
+      return true;
+    }
+    return behind.count() < static_cast<double>(std::max(floor_.seconds, 1L));
+  }
+
+  /// A reply kept in memory has a total that grows with what has arrived; a request sent again, one for all its
+  /// attempts.
+  bool isWithinItsTotal(std::chrono::steady_clock::time_point now, curl_off_t arrived) const {
+    using Seconds = std::chrono::duration<double>;
+    const RateFloor& floor = floor_;
+    if (request_.firstSent && Seconds(now - *request_.firstSent).count() > floor.longestRequestSeconds) return false;
+    if (!request_.saveTo.empty()) return true;
     const double earned =
         static_cast<double>(arrived) / static_cast<double>(std::max(floor.wholeReplyBytesPerSecond, 1L));
     const double allowed = std::min(std::max(static_cast<double>(floor.wholeReplySeconds), earned),
                                     static_cast<double>(std::max(floor.longestReplySeconds, floor.wholeReplySeconds)));
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - self.started_;
-    return taken.count() > allowed ? 1 : 0;
+    return Seconds(now - started_).count() <= allowed;
   }
 
   /// When a kept connection dies, curl would send the request again, though the server may have acted on it.
@@ -159,9 +215,15 @@ class Transfer {
     return self.sends_++ > redirects ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
   }
 
+  static constexpr long kWhole = 200, kPart = 206;
+
   HttpRequest request_;
   RateFloor floor_;
+  const Link& link_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point onPaceSince_ = started_;
+  curl_off_t onPaceBytes_ = 0;
+  bool begun_ = false;  ///< The first bytes of the body have come.
   std::function<void(const HttpResponse&)> onDone_;
   HttpResponse response_;
   Owned<curl_slist, curl_slist_free_all> headers_;
@@ -248,9 +310,10 @@ class CurlClient : public Http {
   }
 
   void send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override {
-    auto transfer = std::make_unique<Transfer>(std::move(request), floor_, std::move(onDone));
+    auto transfer = std::make_unique<Transfer>(std::move(request), floor_, link_, std::move(onDone));
     CURL* handle = transfer->handle();
     transfers_[handle] = std::move(transfer);
+    link_.transfers = transfers_.size();
     curl_multi_add_handle(multi_, handle);
   }
 
@@ -276,6 +339,7 @@ class CurlClient : public Http {
       if (message->msg != CURLMSG_DONE) continue;
       const CURLcode result = message->data.result;
       auto entry = transfers_.extract(message->easy_handle);
+      link_.transfers = transfers_.size();
       curl_multi_remove_handle(multi_, entry.key());
       if (entry.mapped()->finish(result)) {
         keeper_->keep(std::move(entry.mapped()));
@@ -289,6 +353,7 @@ class CurlClient : public Http {
   }
 
   RateFloor floor_;
+  Link link_;
   CURLM* multi_ = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
   std::unique_ptr<FileKeeper> keeper_;

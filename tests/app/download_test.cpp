@@ -159,6 +159,21 @@ TEST_F(Download, FailuresCountForEachFile) {
   for (const auto& [path, bytes] : offered) EXPECT_TRUE(stored(path) == bytes) << path;
 }
 
+TEST_F(Download, AFileCutOffOnItsWayGoesOnFromWhereItStopped) {
+  const std::string bytes = wav(std::string(20'000, 'a') + std::string(20'000, 'b'));
+  offer("sound/long.wav", bytes);
+  std::vector<std::string> ranges;
+  trouble = [&](const dev::Exchange& request) {
+    if (!contains(request.query, "sound/long.wav")) return Interception{};
+    const auto range = request.headers.find("Range");
+    ranges.push_back(range == request.headers.end() ? "whole" : range->second);
+    return Interception{ranges.size() == 1 ? Interception::CutShort : Interception::Pass};
+  };
+  ASSERT_TRUE(run());
+  EXPECT_THAT(ranges, testing::ElementsAre("whole", fmt::format("bytes={}-", bytes.size() / 2)));
+  EXPECT_EQ(stored("sound/long.wav"), bytes);
+}
+
 TEST_F(Download, AnUnusableListOrTokenEndsInTheNetworkAlert) {
   struct Case {
     std::string part;

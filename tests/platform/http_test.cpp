@@ -9,6 +9,8 @@
 #include <fstream>
 #include <optional>
 
+#include "core/files.h"
+
 namespace tulvex {
 namespace {
 
@@ -73,6 +75,40 @@ TEST_F(Wire, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
   EXPECT_EQ(std::filesystem::remove_all(folder), 2U);
 }
 
+TEST_F(Wire, AFileCutOffOnItsWayIsAskedForFromWhereItStopped) {
+  const std::string folder = testing::TempDir() + "tulvex-rest-" + std::to_string(getpid());
+  const HttpRequest download{.url = "/f", .saveTo = folder + "/f"};
+  struct Case {
+    const char* name;
+    std::string reply;
+    std::optional<std::string> file;  ///< when it is kept
+  };
+  const Case cases[] = {
+      {"the rest", "206 Partial Content\r\nContent-Range: bytes 3-8/9\r\nContent-Length: 6\r\n\r\ndefghi", "abcdefghi"},
+      {"the whole file again", "200 OK\r\nContent-Length: 9\r\n\r\nABCDEFGHI", "ABCDEFGHI"},
+      {"another part", "206 Partial Content\r\nContent-Range: bytes 0-8/9\r\nContent-Length: 9\r\n\r\nABCDEFGHI"},
+      {"a part that says it is whole", "200 OK\r\nContent-Range: bytes 3-8/9\r\nContent-Length: 6\r\n\r\ndefghi"},
+  };
+  for (const Case& rest : cases) {
+    SCOPED_TRACE(rest.name);
+    std::filesystem::remove_all(folder);
+    const HttpResponse cut = exchange(download, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc", true);
+    ASSERT_TRUE(cut.isError);
+    EXPECT_EQ(cut.body, "abc");
+    HttpRequest resumed = download;
+    resumed.partial = cut.body;
+    // Cut off again before anything came: what came before is handed back.
+    EXPECT_EQ(exchange(resumed, "", true).body, "abc");
+    const HttpResponse response = exchange(resumed, "HTTP/1.1 " + rest.reply);
+    close(std::exchange(peer, -1));
+    EXPECT_THAT(received.back(), testing::HasSubstr("\r\nRange: bytes=3-\r\n"));
+    EXPECT_EQ(response.ok(), rest.file.has_value());
+    EXPECT_EQ(readFile(download.saveTo), rest.file);
+    EXPECT_TRUE(response.body.empty()) << "nothing to go on from";
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(Wire, RedirectsAreReportedOnRequestAndNeverLeadToAFile) {
   const std::string redirect = "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n";
   EXPECT_EQ(exchange({.url = "/", .followRedirects = false}, redirect).location, "file:///etc/passwd");
@@ -87,6 +123,18 @@ TEST_F(Wire, AReplyOverTheRequestsOwnCapIsCutOff) {
   EXPECT_FALSE(cut.ok());
   close(std::exchange(peer, -1));  // the client gave that connection up
   EXPECT_EQ(exchange({.url = "/page", .maxBytes = 3000}, reply).body, body);
+
+  // Asked for packed, and counted as it unpacks: the same 3000 bytes in 38.
+  static constexpr char kPacked[] =
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xed\xc1\x31\x01\x00\x00\x00\xc2\xa0\xda\x8b\x6f\x0d\x0f\xa0\x00\x00"
+      "\x80\x77\x03\xe7\x17\xee\x98\xb8\x0b\x00\x00";
+  const std::string packed = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 38\r\n\r\n" +
+                             std::string(kPacked, sizeof kPacked - 1);
+  close(std::exchange(peer, -1));
+  EXPECT_TRUE(exchange({.url = "/page", .maxBytes = 2000}, packed).tooLarge);
+  EXPECT_THAT(received.back(), testing::HasSubstr("gzip"));
+  close(std::exchange(peer, -1));
+  EXPECT_EQ(exchange({.url = "/page", .maxBytes = 3000}, packed).body, body);
 }
 
 TEST_F(Wire, AReplyMustKeepAboveTheFloorAndAReplyInMemoryBeWholeWithinATotalSuitedToItsSize) {
@@ -95,6 +143,7 @@ TEST_F(Wire, AReplyMustKeepAboveTheFloorAndAReplyInMemoryBeWholeWithinATotalSuit
     RateFloor floor;
     bool whole = false;
     std::string saveTo = "";
+    bool sentAgain = false;  ///< a second before, as an attempt after one that failed
   };
   const std::string folder = testing::TempDir() + "tulvex-slow-" + std::to_string(getpid());
   const Case cases[] = {
@@ -110,14 +159,20 @@ TEST_F(Wire, AReplyMustKeepAboveTheFloorAndAReplyInMemoryBeWholeWithinATotalSuit
         .wholeReplyBytesPerSecond = 2,
         .longestReplySeconds = 2}},
       {"a file, below the floor", {.bytesPerSecond = 256, .seconds = 1, .wholeReplySeconds = 60}, false, folder + "/f"},
+      {"a file above the floor, sent again past its request's total",
+       {.bytesPerSecond = 1, .seconds = 20, .longestRequestSeconds = 2},
+       false,
+       folder + "/g",
+       true},
   };
   for (const Case& slow : cases) {
     SCOPED_TRACE(slow.name);
     http = makeHttpClient(slow.floor);
     close(std::exchange(peer, -1));
     std::optional<HttpResponse> response;
-    http->send({.url = base + "/slow", .saveTo = slow.saveTo},
-               [&](const HttpResponse& arrived) { response = arrived; });
+    HttpRequest request{.url = base + "/slow", .saveTo = slow.saveTo};
+    if (slow.sentAgain) request.firstSent = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    http->send(request, [&](const HttpResponse& arrived) { response = arrived; });
     // Four bytes a second: whole after five seconds, unless it is cut off first.
     const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n";
     size_t trickled = 0;
@@ -133,6 +188,7 @@ TEST_F(Wire, AReplyMustKeepAboveTheFloorAndAReplyInMemoryBeWholeWithinATotalSuit
       next += std::chrono::milliseconds(250);
     }
     EXPECT_EQ(response->ok(), slow.whole);
+    EXPECT_EQ(response->tooSlow, !slow.whole);
     EXPECT_EQ(trickled == 20, slow.whole);
   }
   std::filesystem::remove_all(folder);
