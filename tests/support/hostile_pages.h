@@ -14,8 +14,14 @@ namespace tulvex {
 
 using tests::Cost;
 
-/// What a page from outside may hold the game's thread for, and add to the memory it holds, in a release build.
+/// What a page from outside may hold the game's thread for, and add to the memory it holds, in a release build. The
+/// sanitizers slow the project's own code about twice, and the costliest pages within the bounds take 0.5 to 0.7 s in
+/// release, so under them the thread may be held as long again.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr double kLongestHoldSeconds = 2.0;
+#else
 inline constexpr double kLongestHoldSeconds = 1.0;
+#endif
 inline constexpr double kMostMegabytes = 1024;
 
 /// A page of a test's table, and whether it should draw rather than show the failure page.
