@@ -104,8 +104,12 @@ TEST(DecodeBudget, ChecksAtOnceWaitForRoomAndOneLargerThanItAllRunsAlone) {
   budget.release(50);
   EXPECT_TRUE(budget.take(500)) << "nothing else decodes";
   budget.release(500);
-  EXPECT_FALSE(budget.take(391)) << "spent stays spent";
-  EXPECT_TRUE(budget.take(390));
+
+  DecodeBudget spent(100, 1000);
+  ASSERT_TRUE(spent.take(60));
+  spent.release(60);
+  EXPECT_FALSE(spent.take(41)) << "what was decoded stays spent";
+  EXPECT_TRUE(spent.take(40));
 }
 
 }  // namespace
