@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "core/files.h"
@@ -92,8 +93,16 @@ TEST_F(FileChecks, ARunsChecksTakeTheirBudgetFromTheHeadersAndLeaveOutWhatIsPast
 }
 
 TEST(DecodeBudget, ChecksAtOnceWaitForRoomAndOneLargerThanItAllRunsAlone) {
+  // A budget that never makes room would hold its checks for good: that fails the test rather than hanging it.
+  std::promise<void> over;
+  std::thread watch([ended = over.get_future()] {
+    if (ended.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+      ADD_FAILURE() << "a check waits for good";
+      std::_Exit(1);
+    }
+  });
   DecodeBudget budget(1000, 100);
-  ASSERT_TRUE(budget.take(60));
+  EXPECT_TRUE(budget.take(60));
   std::atomic<bool> taken = false;
   std::thread waiting([&] { taken = budget.take(50); });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -106,10 +115,12 @@ TEST(DecodeBudget, ChecksAtOnceWaitForRoomAndOneLargerThanItAllRunsAlone) {
   budget.release(500);
 
   DecodeBudget spent(100, 1000);
-  ASSERT_TRUE(spent.take(60));
+  EXPECT_TRUE(spent.take(60));
   spent.release(60);
   EXPECT_FALSE(spent.take(41)) << "what was decoded stays spent";
   EXPECT_TRUE(spent.take(40));
+  over.set_value();
+  watch.join();
 }
 
 }  // namespace
