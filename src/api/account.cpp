@@ -1,5 +1,7 @@
 #include "api/account.h"
 
+#include "api/names.h"
+
 #include "core/text.h"
 
 namespace tulvex::api {
@@ -47,14 +49,14 @@ AppRecord readAppRecord(const Json& reply, const std::string& store) {
 }
 
 PlayerData readPlayerData(const Json& reply) {
-  return {.name = reply["name"].toText(),
+  return {.name = readName(reply["name"]),
           .lv = reply["lv"].toInt(),
           .avatar = reply["avatar"].toInt(0),
           .exp = reply["exp"].toInt(),
           .nextexp = reply["nextexp"].toInt(),
           .unitlv = reply["unitlv"].toInt(),
           .guildId = reply["guildId"].toInt64(0),
-          .guildName = reply["guildName"].toText(""),
+          .guildName = readName(reply["guildName"], ""),
           .vipLevel = reply["vipLevel"].toInt(0),
           .campState = reply["campState"].toInt(0),
           .mid = reply["mid"].maybeInt64()};
@@ -148,12 +150,12 @@ void askSouls(Server& server, Done<std::vector<SoulRow>> done) {
 }
 
 void chooseName(Server& server, const std::string& name, Done<std::string> done) {
-  const auto readName = [](const Json& reply) { return reply["afterName"].toText(); };
+  const auto readChosen = [](const Json& reply) { return readName(reply["afterName"]); };
   server.ask({.endpoint = "init.php",
               .query = server.query("proc", "changeName").add("name", name),
               .words = {"none", "name", "long"},
               .changes = Change::Team},
-             readName, std::move(done));
+             readChosen, std::move(done));
 }
 
 void saveFirstParty(Server& server, const std::vector<int>& heroes, Done<Accepted> done) {

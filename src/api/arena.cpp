@@ -1,5 +1,7 @@
 #include "api/arena.h"
 
+#include "api/names.h"
+
 #include "core/text.h"
 
 namespace tulvex::api {
@@ -10,7 +12,7 @@ constexpr const char* kProfiles = "getEnemyData.php";
 const char* endpointOf(League league) { return league == League::Arena ? "arena.php" : "grandArena.php"; }
 
 Face readFace(const Json& record, const std::string& prefix = "") {
-  return {record[prefix + "name"].toText(), record[prefix + "avatar"].toInt(0), record[prefix + "lv"].toInt(),
+  return {readName(record[prefix + "name"]), record[prefix + "avatar"].toInt(0), record[prefix + "lv"].toInt(),
           record[prefix + "vip"].toInt(0) == 1};
 }
 

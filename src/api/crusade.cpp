@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/names.h"
 #include "api/party.h"
 #include "core/text.h"
 
@@ -47,8 +48,8 @@ CrusadeCheck readCheck(const Json& reply) {
 }
 
 CrusadeEnemy readEnemy(const Json& reply) {
-  return {reply["name"].toText(), reply["guild"].toText(""), reply["avatar"].toInt(0),
-          reply["lv"].toInt(),    reply["vip"].toInt(0),     reply["heroes"].list(readFighter)};
+  return {readName(reply["name"]), readName(reply["guild"], ""), reply["avatar"].toInt(0),
+          reply["lv"].toInt(),     reply["vip"].toInt(0),        reply["heroes"].list(readFighter)};
 }
 
 CrusadeTreasure readTreasure(const Json& reply) {

@@ -38,6 +38,10 @@ void gemStoreCheck(Server& server, Then<GemShop> then, std::function<void()> onF
   server.fetch({kEndpoint, server.query("t", "check")}, readShop, std::move(then), std::move(onFailure));
 }
 
+void gemStoreCheckQuietly(Server& server, Done<GemShop> done) {
+  server.ask({kEndpoint, server.query("t", "check")}, readShop, std::move(done));
+}
+
 void vipPage(Server& server, int level, Then<VipPage> then) {
   const auto read = [](const Json& reply) { return VipPage{reply["lv"].toText(), reply["text"].toText()}; };
   server.fetch({"merit.php", server.query("viplv", std::to_string(level))}, read, std::move(then));

@@ -45,6 +45,8 @@ struct PurchaseReport {
 };
 
 void gemStoreCheck(Server& server, Then<GemShop> then, std::function<void()> onFailure = {});
+/// Once, with no overlay and no notice: for a read in the background.
+void gemStoreCheckQuietly(Server& server, Done<GemShop> done);
 void vipPage(Server& server, int level, Then<VipPage> then);
 /// Tells that a report is coming. `onEnd` runs however that ends.
 void storeCheckStart(Server& server, int productNumber, const std::function<void()>& onEnd);

@@ -1,5 +1,7 @@
 #include "api/guild.h"
 
+#include "api/names.h"
+
 #include "core/text.h"
 
 namespace tulvex::api {
@@ -11,7 +13,7 @@ constexpr int kCountry = 81;
 
 GuildSummary readSummary(const Json& record) {
   return {.id = record["id"].toInt64(),
-          .name = record["name"].toText(),
+          .name = readName(record["name"]),
           .logo = record["logo"].toText(""),
           .manifest = record["manifest"].toText(""),
           .requestlv = record["requestlv"].toInt(1),
@@ -42,7 +44,7 @@ Call decision(const Server& server, int64_t id, bool approved) {
 }  // namespace
 
 PlayerCard readPlayerCard(const Json& record) {
-  return {record["name"].toText(), record["avatar"].toInt(0), record["lv"].toInt(1), record["vip"].toInt(0) == 1};
+  return {readName(record["name"]), record["avatar"].toInt(0), record["lv"].toInt(1), record["vip"].toInt(0) == 1};
 }
 
 void guildCheck(Server& server, Done<GuildDetail> done) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/names.h"
 #include "api/party.h"
 #include "core/text.h"
 
@@ -25,7 +26,7 @@ BoardPost readPost(const Json& record) {
 
 MercenaryHero readHero(const Json& record) {
   return {record["id"].toInt64(),  record["no"].toInt(),     record["lv"].toInt(1),
-          record["rank"].toInt(1), record["color"].toInt(1), record["name"].toText("")};
+          record["rank"].toInt(1), record["color"].toInt(1), readName(record["name"], "")};
 }
 
 MercenarySlot readSlot(const Json& record) {
@@ -99,7 +100,7 @@ void viewMercenary(Server& server, int64_t id, Done<HeroRow> done) {
 
 void defenseCheck(Server& server, Done<Defense> done) {
   const auto readTarget = [](const Json& record) {
-    return DefenseTarget{record["name"].toText(), record["hp"].toDouble(), record["inv"].toDouble(0)};
+    return DefenseTarget{readName(record["name"]), record["hp"].toDouble(), record["inv"].toDouble(0)};
   };
   const auto read = [readTarget](const Json& reply) {
     return Defense{reply["result"].toInt(), reply["guildClass"].toInt(0), reply["list"].list(readTarget)};

@@ -1,5 +1,7 @@
 #include "api/mail.h"
 
+#include "api/names.h"
+
 namespace tulvex::api {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr const char* kEndpoint = "mail.php";
 MailSummary readSummary(const Json& row) {
   return {.id = row["id"].toInt64(),
           .title = row["title"].toText(""),
-          .writer = row["writer"].toText(""),
+          .writer = readName(row["writer"], ""),
           .created = row["created"].toInt64(0),
           .pending = row["gift"].present() ? row["gift"].toText("") == "gift" : row["open"].toInt(0) == 0};
 }

@@ -1,5 +1,7 @@
 #include "api/party.h"
 
+#include "api/names.h"
+
 #include "core/text.h"
 
 namespace tulvex::api {
@@ -14,7 +16,7 @@ std::string teamValue(const std::vector<SavedParty>& teams, std::vector<int> Sav
 MercenaryOffer readOffer(const Json& offer) {
   return {.no = offer["no"].toInt(),
           .mid = offer["mid"].toInt64(),
-          .owner = offer["name"].toText(""),
+          .owner = readName(offer["name"], ""),
           .lv = offer["lv"].toInt(1),
           .rank = offer["rank"].toInt(1),
           .color = offer["color"].toInt(1),

@@ -1,5 +1,7 @@
 #include "api/profile.h"
 
+#include "api/names.h"
+
 namespace tulvex::api {
 
 void saveAvatar(Server& server, int avatarNo, Done<Accepted> done) {
@@ -17,7 +19,7 @@ void rename(Server& server, const std::string& name, Done<Renamed> done) {
        .exactWords = {"gem", "name", "same", "out", "limit"},
        .changes = Change::Records | Change::Header | Change::Team},
       [](const Json& reply) {
-        return Renamed{reply["afterName"].toText(), reply["afterGem"].toInt64()};
+        return Renamed{readName(reply["afterName"]), reply["afterGem"].toInt64()};
       },
       std::move(done));
 }

@@ -106,9 +106,10 @@ void recheck(App& app, int productNumber) {
   });
 }
 
-/// The button works only once the products have been loaded afresh.
-void armBuyButton(App& app, const Ref<Node>& button, const std::string& pid) {
-  app.state<PurchaseState>().IAP_DATA.reset();
+/// The button works only once the products have been loaded: afresh when the player opens the confirmation, while
+/// one drawn again keeps those that a purchase under way may be reporting against.
+void armBuyButton(App& app, const Ref<Node>& button, const std::string& pid, bool afresh) {
+  if (afresh) app.state<PurchaseState>().IAP_DATA.reset();
   getIapData(app, [&app, button, pid] {
     for (const auto& [number, product] : *app.state<PurchaseState>().IAP_DATA) {
       if (product.pid == pid) return iapFunc(app, button, number, [&app, id = number](int) { recheck(app, id); });
@@ -116,27 +117,44 @@ void armBuyButton(App& app, const Ref<Node>& button, const std::string& pid) {
   });
 }
 
-/// The list of diamond packs, which can be switched to the VIP pages and back.
+/// The list of diamond packs, which can be switched to the VIP pages and back. What it shows is the server's: once a
+/// purchase's report may have been credited after all, the team is read again, and the list with it.
 class GemShopWindow : public Group {
  public:
   GemShopWindow(Group& parent, App& app) : Group(parent), app_(app) {
     makeShade(this);
     drawVipFrame(app, this, "ダイヤの購入");
+    status_ = addGroup();
+    view_ = addGroup();
+    confirmation_ = addGroup();
     // Purchases still waiting for the server go first, so that the status shown counts them.
     reportStoredPurchases(app, ifLive([this] { load(); }));
   }
 
  private:
   void load() {
-    api::gemStoreCheck(app_.server, ifLive([this](const api::GemShop& reply) {
-                         drawVipStatus(this, reply.vip, Outline::Full);
-                         products_ = inDisplayOrder(reply.shop);
-                         view_ = addGroup();
-                         showProducts(std::max(reply.vip.vipLevel, 1));
-                       }));
+    api::gemStoreCheck(app_.server, ifLive([this](const api::GemShop& reply) { show(reply); }));
+    app_.server.onReread(this, Change::Records | Change::Team, [this](Changes) { loadQuietly(); });
+  }
+
+  /// A read in the background: the view that the player has open stays, drawn from what it brings.
+  void loadQuietly() {
+    api::gemStoreCheckQuietly(app_.server, ifLive([this](const Answer<api::GemShop>& reply) {
+                                if (reply) show(*reply);
+                              }));
+  }
+
+  void show(const api::GemShop& reply) {
+    status_->clear();
+    drawVipStatus(status_, reply.vip, Outline::Full);
+    products_ = inDisplayOrder(reply.shop);
+    if (!pagesShown_) showProducts(std::max(reply.vip.vipLevel, 1));
+    showConfirmationAgain();
   }
 
   void showProducts(int vipPage) {
+    const double scrolled = list_ ? list_->getYpos() : 0;
+    pagesShown_ = false;
     view_->clear();
     addVipFrameButton(app_.ui, view_, "VIP待遇について", [this, vipPage] { showVipPages(vipPage); });
     auto rows = view_->addGroup();
@@ -146,23 +164,36 @@ class GemShopWindow : public Group {
               [this, product] { confirm(product); });
       top += rowStyle(product).height + kRowGap;
     }
-    auto list = view_->add<ScrollView>(ScrollOptions{.control = kListArea,
-                                                     .height = top - kListTop - kListArea.height,
-                                                     .scroll = ScrollBar{.x = 9, .width = 3},
-                                                     .clip = Box::around(kListArea.center(), {300, 345})});
-    list->content->insert(rows);
+    const double height = top - kListTop - kListArea.height;
+    list_ = view_->add<ScrollView>(ScrollOptions{.control = kListArea,
+                                                 .height = height,
+                                                 .scroll = ScrollBar{.x = 9, .width = 3},
+                                                 .clip = Box::around(kListArea.center(), {300, 345})});
+    list_->content->insert(rows);
+    list_->setYpos(std::clamp(scrolled, 0.0, std::max(height, 0.0)), 0);
   }
 
   void showVipPages(int level) {
+    pagesShown_ = true;
     view_->clear();
     auto pages = view_->add<VipPages>(app_, level);
     addVipFrameButton(app_.ui, view_, "商品一覧へ", [this, pages] { showProducts(pages->level()); });
   }
 
-  void confirm(const GemProduct& product) {
+  /// The confirmation that is open shows the pack as the list now offers it, or closes when the list has it no more.
+  void showConfirmationAgain() {
+    if (!confirmed_ || confirmation_->empty()) return;
+    const auto same = std::ranges::find(products_, *confirmed_, &GemProduct::pid);
+    if (same == products_.end()) return confirmation_->clear();
+    confirm(*same, false);
+  }
+
+  void confirm(const GemProduct& product, bool afresh = true) {
     constexpr const char* kButton = "image/ui/general/button_120x40.png";
     const bool rises = product.beforeVipLv < product.afterVipLv;
-    auto window = addGroup();
+    const Ref<Group>& window = confirmation_;
+    window->clear();
+    confirmed_ = product.pid;
     makeShade(window);
     makeGeneralWindow(window, 160, rises ? 190 : 170, 285, rises ? 245 : 200, {.style = "2"});
     drawText(window, "内容確認", {17, {255, 153, 0}, Outline::None}).at(160, 94);
@@ -170,14 +201,17 @@ class GemShopWindow : public Group {
     drawText(window, fmt::format("VIPポイントが {} 加算されます", product.defGem), {12.5}).at(160, below + 3);
     if (rises) drawVipRise(window, product);
     const double buttonY = rises ? 290 : 245;
-    armBuyButton(app_, makeGeneralButton(window, kButton, 105, buttonY, "購入", {14, 0.65}), product.pid);
+    armBuyButton(app_, makeGeneralButton(window, kButton, 105, buttonY, "購入", {14, 0.65}), product.pid, afresh);
     onClick(app_.ui, makeGeneralButton(window, kButton, 215, buttonY, "キャンセル", {13.5, 0.65}),
-            [window] { window->remove(); });
+            [window] { window->clear(); });
   }
 
   App& app_;
   std::vector<GemProduct> products_;
-  Ref<Group> view_;
+  Ref<Group> status_, view_, confirmation_;
+  Ref<ScrollView> list_;
+  bool pagesShown_ = false;
+  std::optional<std::string> confirmed_;  ///< The pack of the confirmation, while `confirmation_` shows it.
 };
 
 }  // namespace

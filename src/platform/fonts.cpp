@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <new>
 #include <optional>
 #include <unordered_map>
@@ -99,6 +101,86 @@ bool hasLongWord(const std::string& text) {
   return false;
 }
 
+/// Whether the character is one of the controls that open or close an embedding, an override or an isolate. The text
+/// library matches each with its end by a walk of those around it.
+bool isDirectionControl(gunichar character) {
+  return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+}
+
+/// The byte after the character that starts at that byte, inside the text also where its last character is cut off.
+size_t nextLetter(std::string_view text, size_t at) {
+  return std::min(text.size(), static_cast<size_t>(g_utf8_next_char(text.data() + at) - text.data()));
+}
+
+/// The stretches of one direction from the start of a text, as far as `most` of them go.
+struct Runs {
+  size_t count = 1;
+  size_t end = 0;  ///< The byte where the first stretch past `most` begins, or the text's end.
+};
+
+/// Counts the stretches by the levels that the library itself gives the letters, the direction taken from the first
+/// strong letter, as it lays out a paragraph. The levels are found only in valid UTF-8, which is all that is laid out;
+/// other text counts as one stretch.
+Runs runsFrom(std::string_view text, size_t most) {
+  if (text.empty() || !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+    return {.count = 1, .end = text.size()};
+  }
+  PangoDirection direction = PANGO_DIRECTION_NEUTRAL;
+  const Owned<guint8, g_free> levels(
+      pango_log2vis_get_embedding_levels(text.data(), static_cast<int>(text.size()), &direction));
+  Runs runs;
+  for (size_t i = 0; runs.end < text.size(); ++i) {
+    if (i > 0 && levels.get()[i] != levels.get()[i - 1] && ++runs.count > most) {
+      --runs.count;
+      return runs;
+    }
+    runs.end = nextLetter(text, runs.end);
+  }
+  return runs;
+}
+
+/// How many bytes of one paragraph are laid out, at most `letters` of its characters. A paragraph is laid out as one
+/// line before it is wrapped, and a line costs the square of the runs of one direction in it.
+size_t affordableParagraph(std::string_view paragraph, size_t letters) {
+  size_t kept = 0;
+  int controls = 0;
+  for (size_t count = 0; kept < paragraph.size() && count < letters; ++count) {
+    const gunichar character =
+        g_utf8_get_char_validated(paragraph.data() + kept, static_cast<gssize>(paragraph.size() - kept));
+    if (isDirectionControl(character) && ++controls > kMostDirectionControls) break;
+    kept = nextLetter(paragraph, kept);
+  }
+  if (kept <= static_cast<size_t>(kMostDirectionRuns)) return kept;
+  return runsFrom(paragraph.substr(0, kept), kMostDirectionRuns).end;
+}
+
+/// The length of the paragraph's end, if one starts at that byte, as the library ends paragraphs.
+size_t paragraphEndAt(std::string_view text, size_t at) {
+  if (text.compare(at, 2, "\r\n") == 0) return 2;
+  if (text[at] == '\n' || text[at] == '\r') return 1;
+  return text.compare(at, 3, "\u2029") == 0 ? 3 : 0;
+}
+
+/// How many bytes of the text are laid out, cut where laying out more would cost more than any honest text needs.
+size_t affordableLength(std::string_view text) {
+  constexpr size_t kSurelyAffordable = 3 * kMostDirectionControls;  // bytes; fewer letters than any bound counts
+  if (text.size() <= kSurelyAffordable) return text.size();
+  size_t letters = 0, start = 0, lastEnd = 0;
+  for (int paragraphs = 1; start < text.size(); ++paragraphs) {
+    if (paragraphs > kMostParagraphs) return lastEnd;
+    size_t end = start;
+    while (end < text.size() && paragraphEndAt(text, end) == 0) ++end;
+    const std::string_view paragraph = text.substr(start, end - start);
+    const size_t kept = affordableParagraph(paragraph, kMostLetters - letters);
+    if (kept < paragraph.size()) return start + kept;
+    for (size_t at = 0; at < paragraph.size(); at = nextLetter(paragraph, at)) ++letters;
+    if (end == text.size()) break;
+    lastEnd = end;
+    start = end + paragraphEndAt(text, end);
+  }
+  return text.size();
+}
+
 std::string valid(const std::string& text) {
   const Owned<char, g_free> made(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
   return made.get();
@@ -134,7 +216,7 @@ struct Fonts::Impl {
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
     pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_alignment(layout.get(), alignment(spec.align));
-    const std::string text = withFewMarks(valid(spec.text));
+    const std::string text = asLaidOut(valid(spec.text));
     pango_layout_set_wrap(layout.get(),
                           spec.boxWidth > 0 && hasLongWord(text) ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     if (spec.boxWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(spec.boxWidth));
@@ -181,7 +263,8 @@ Bitmap Fonts::rasterise(const TextSpec& spec, double scale) {
 
 Box Fonts::caret(const TextSpec& spec, size_t index) {
   const Layout layout = impl_->layOut(spec);
-  const int byte = static_cast<int>(laidOutIndex(valid(spec.text), std::min(index, spec.text.size())));
+  const size_t shown = std::strlen(pango_layout_get_text(layout.get()));  // past its cut, a text ends where it is cut
+  const int byte = static_cast<int>(std::min(laidOutIndex(valid(spec.text), std::min(index, spec.text.size())), shown));
   PangoRectangle place;
   int line = 0;
   pango_layout_get_cursor_pos(layout.get(), byte, &place, nullptr);
@@ -210,6 +293,14 @@ std::string withFewMarks(std::string_view text) {
   std::string kept;
   kept.reserve(text.size());
   eachKeptCharacter(text, [&](size_t at, size_t length) { kept.append(text, at, length); });
+  return kept;
+}
+
+size_t directionRuns(std::string_view text) { return runsFrom(text, std::numeric_limits<size_t>::max()).count; }
+
+std::string asLaidOut(std::string_view text) {
+  std::string kept = withFewMarks(text);
+  kept.resize(affordableLength(kept));
   return kept;
 }
 

@@ -57,6 +57,25 @@ inline constexpr int kMostMarksPerLetter = 8;
 /// stands. Bytes that are not UTF-8 are kept and end the letter.
 std::string withFewMarks(std::string_view text);
 
+/// What is laid out of one text at most, each bound where the text library's cost grows faster than the text. A
+/// paragraph is laid out as one line before it wraps, and a line costs the square of its runs of one direction (the
+/// levels that the library finds); the paragraphs cost the square of their count, and so do the lines that a text wraps
+/// into, at worst one a letter; the controls that open and close embeddings and isolates cost the square of their count
+/// in a paragraph. Honest text comes nowhere near: a Hebrew or Arabic sentence with a few Latin words has a handful of
+/// runs, a paragraph of thirty of them a few hundred, and a long letter a few thousand letters.
+inline constexpr int kMostDirectionRuns = 4000;     // in a paragraph
+inline constexpr int kMostDirectionControls = 256;  // in a paragraph
+inline constexpr int kMostParagraphs = 2000;
+inline constexpr size_t kMostLetters = 10000;
+
+/// How many stretches of one direction the text library finds in a text, by the levels that it gives its letters:
+/// it lays each stretch out apart.
+size_t directionRuns(std::string_view text);
+
+/// The text as it is laid out and drawn: `withFewMarks`, and cut at the first place where it passes one of the bounds
+/// above, as a text too tall for its bitmap is cut at the bottom.
+std::string asLaidOut(std::string_view text);
+
 /// Cuts valid UTF-8 wherever a line may wrap.
 std::vector<std::string> splitAtLineBreaks(const std::string& text);
 

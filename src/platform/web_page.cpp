@@ -22,11 +22,14 @@ namespace html = litehtml;
 constexpr int kDefaultFontSize = 14;
 constexpr int kBoldWeight = 600;
 constexpr size_t kMaxResources = 200;
-constexpr size_t kMostResourceBytes = size_t{32} << 20;
-// A page's pictures are decoded whole as they come, at four bytes a pixel and about 20 ns a pixel here, and again onto
-// the graphics card as they show: this is 96 MB and half a second, eight screenshots of a large phone. The headers
-// tell it before anything is decoded.
-constexpr double kMostPicturePixels = 24 << 20;
+/// The files of its pictures and sheets that a page keeps as they came.
+constexpr size_t kMostResourceBytes = size_t{64} << 20;
+// A page keeps its pictures as files, and each is decoded as it comes into view, at the size it is drawn there, onto
+// the graphics card. Its cost is that of decoding every pixel of the file whatever the size drawn, and of the card
+// taking those at full size, about 20 ns a pixel here: this is under a second for all, thirteen screenshots of a large
+// phone. The decoder reads it from the headers before anything is decoded.
+constexpr double kMostPicturePixels = 40 << 20;
+constexpr Color kMissingPictureFrame{190, 190, 190};
 
 // What a page may hold. The layout walks the elements, the blocks of a style sheet and the brackets of a selector by
 // recursion, so their depths stay far below those at which it runs out of stack in every build. Its time grows with
@@ -36,20 +39,30 @@ constexpr double kMostPicturePixels = 24 << 20;
 constexpr size_t kMostTags = 50'000;  // bounds the parser's own time, which grows with the depth times the tags
 constexpr size_t kParserMemory = size_t{64} << 20;
 constexpr size_t kDeepestLaidOut = 256;
-constexpr size_t kMostElements = 5'000;
+constexpr size_t kMostElements = 5'000;  // laid out at about 20 µs each here; a page past them is cut
 constexpr size_t kMostTextBytes = size_t{256} << 10;
 constexpr size_t kDeepestStyle = 16;
 constexpr size_t kDeepestBrackets = 16;
 constexpr size_t kLongestSelector = 1'024;
 constexpr size_t kDeepestCells = 8;
-// Placing a float tries each place beside or below those before it, against each of them: its time grows with the cube
-// of the floats that find no room beside the others, about 0.6 s for a thousand here, and with the lines beside them.
-// This leaves room for the matching.
-constexpr size_t kMostFloats = 1000;
-// In units of trying one step of a selector on one element, about 20 ns here; matching a selector at all costs as
-// much as 25 of them.
+// Placing a float, the layout tries each place beside or below the floats that it can meet, and checks each place
+// against every float of its formatting context: in units of such a check, its cost is the floats it can meet times
+// those of its context. Floats meet in one formatting context, since the last element that clears them all, and no
+// floats of another; a thousand that all meet cost this, 0.45 s here. This leaves room for the matching.
+constexpr double kMostFloatPlacing = 1000.0 * 999 * 1999 / 6;
+// In units of about 20 ns here, as the matching was timed: trying a selector's rightmost step on an element costs 3
+// of them, trying a step on an ancestor 1, counting over a sibling a tenth, and copying the declarations of a rule
+// that matches 5 and 20 for each declaration. A framework's sheet of 2,800 rules on a news page of 600 elements costs
+// about six million.
 constexpr double kMostMatching = 2.5e7;
-constexpr double kMatchingPerSelector = 25;
+constexpr double kTryingSelector = 3;
+constexpr double kCountingSibling = 0.1;
+constexpr double kCopyingRule = 5;
+constexpr double kCopyingDeclaration = 20;
+// Laying out a text, the text library takes each stretch of one direction apart, and its time grows with the letters
+// times the stretches: a word of 60,000 letters that change direction at each letter takes 2.7 s here, one of a single
+// direction a few milliseconds. The layout measures each word, and the page draws each line, as the same again.
+constexpr double kMostTextLayout = 1e8;
 // The texts of a page are rasterised as they come into view, and kept while they show: in points, this is fourteen
 // times the view's area, and about 32 MB at two pixels to the point.
 constexpr double kMostTextInView = 2e6;
@@ -83,13 +96,46 @@ double choices(size_t n, size_t k) {
   return ways;
 }
 
-/// The most the layout can spend matching these selectors on the elements of the page.
-double matchingCost(const std::vector<size_t>& openSteps, const HtmlShape& page) {
+/// The depths of the elements that could match a selector's rightmost step: those with the name that fewest have.
+/// Null for every element.
+const std::vector<size_t>* candidatesFor(const CssSelector& selector, const HtmlShape& page) {
+  static const std::vector<size_t> none;
+  const std::vector<size_t>* fewest = nullptr;
+  for (const std::string& name : selector.rightmost) {
+    const auto found = page.depthsByName.find(name);
+    if (found == page.depthsByName.end()) return &none;
+    if (!fewest || found->second.size() < fewest->size()) fewest = &found->second;
+  }
+  return fewest;
+}
+
+/// The most the layout can spend matching a selector to the elements of the page: it tries the rightmost step on
+/// each, the steps to the left on those that it fits, and copies its rule to those that the whole may match.
+double matchingCost(const CssSelector& selector, const HtmlShape& page) {
+  const bool mayMatch = std::all_of(selector.names.begin(), selector.names.end(),
+                                    [&](const std::string& name) { return page.depthsByName.contains(name); });
+  const double siblings = selector.countsSiblings ? kCountingSibling * static_cast<double>(page.mostSiblings) : 0;
+  const double copying = mayMatch ? kCopyingRule + kCopyingDeclaration * static_cast<double>(selector.declarations) : 0;
+  const auto candidate = [&](size_t depth) { return (1 + choices(depth, selector.openSteps)) * (1 + siblings) + copying; };
   double cost = 0;
-  for (const size_t steps : openSteps) {
+  for (size_t depth = 1; depth < page.elementsAtDepth.size(); ++depth) {
+    cost += kTryingSelector * static_cast<double>(page.elementsAtDepth[depth]);
+  }
+  if (const std::vector<size_t>* depths = candidatesFor(selector, page)) {
+    for (size_t i = 0; i < depths->size() && cost <= kMostMatching; ++i) cost += candidate((*depths)[i]);
+  } else {
     for (size_t depth = 1; depth < page.elementsAtDepth.size() && cost <= kMostMatching; ++depth) {
-      cost += static_cast<double>(page.elementsAtDepth[depth]) * (kMatchingPerSelector + choices(depth, steps));
+      cost += static_cast<double>(page.elementsAtDepth[depth]) * candidate(depth);
     }
+  }
+  return cost;
+}
+
+/// That of all the selectors of a sheet.
+double matchingCost(const CssShape& sheet, const HtmlShape& page) {
+  double cost = 0;
+  for (size_t i = 0; i < sheet.selectors.size() && cost <= kMostMatching; ++i) {
+    cost += matchingCost(sheet.selectors[i], page);
   }
   return cost;
 }
@@ -99,25 +145,78 @@ bool styleFits(const CssShape& css) {
          css.longestSelector <= kLongestSelector;
 }
 
-/// What the layout will find costly in the page, now that its styles are known.
-struct LayoutShape {
-  size_t cellNesting = 0;  ///< How deeply the table cells that the layout will size nest, each in another.
-  size_t floats = 0;
-};
-
-LayoutShape layoutShapeOf(const html::element::ptr& root) {
-  LayoutShape shape;
-  std::vector<std::pair<html::element::ptr, size_t>> due{{root, 0}};
-  while (!due.empty()) {
-    auto [element, cells] = std::move(due.back());
-    due.pop_back();
-    if (element->get_display() == html::display_table_cell) shape.cellNesting = std::max(shape.cellNesting, ++cells);
-    shape.floats += element->get_float() != html::float_none;
-    for (size_t i = 0; i < element->get_children_count(); ++i) {
-      due.emplace_back(element->get_child(static_cast<int>(i)), cells);
+/// What laying out the words of the page's texts costs, before any is measured: the letters of each word times its
+/// stretches of one direction.
+double textLayoutCost(const std::vector<std::string>& texts) {
+  double cost = 0;
+  for (const std::string& text : texts) {
+    for (const std::string& word : splitAtLineBreaks(text)) {
+      const auto letters = std::count_if(word.begin(), word.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      cost += static_cast<double>(letters) * static_cast<double>(directionRuns(word));
     }
   }
-  return shape;
+  return cost;
+}
+
+/// Where a page past the elements that it may hold is cut, so that it is drawn as far as they go: before the tag of
+/// the first element past them, as the parser builds them. An element that the parser adds of its own, such as the
+/// body, is counted as well, and one that it opens again for a misnested tag where it was first opened.
+size_t endOfElements(const HtmlShape& page, size_t most) {
+  const size_t added = page.elements - page.elementStarts.size();
+  const size_t kept = most > added ? most - added : 0;
+  return kept < page.elementStarts.size() ? page.elementStarts[kept] : 0;
+}
+
+/// Lays a float out in the flow, as if it were not floated.
+void layInFlow(const html::element::ptr& element) {
+  element->set_attr("style", "");  // read again with the styles, it would float the element again
+  element->add_style("float: none !important", "");
+  element->parse_styles(true);
+}
+
+/// The floats of one formatting context, and those of them that the next can meet.
+struct FloatContext {
+  double held = 0, meeting = 0;
+};
+
+/// Lays out in the flow each float past what placing the floats may cost, now that the styles are known, and tells
+/// how deeply the table cells that the layout will size nest, each in another.
+size_t settleFloats(const html::element::ptr& root) {
+  struct Due {
+    html::element::ptr element;
+    size_t cells, context;
+  };
+  std::vector<FloatContext> contexts(1);
+  std::vector<Due> due{{root, 0, 0}};
+  double placing = 0;
+  size_t cellNesting = 0;
+  while (!due.empty()) {
+    auto [element, cells, context] = std::move(due.back());
+    due.pop_back();
+    if (element->get_display() == html::display_none) continue;
+    if (element->get_display() == html::display_table_cell) cellNesting = std::max(cellNesting, ++cells);
+    FloatContext& floats = contexts[context];
+    if (element->get_float() != html::float_none) {
+      const double cost = floats.meeting * floats.held;
+      if (placing + cost <= kMostFloatPlacing) {
+        placing += cost;
+        ++floats.meeting;
+        ++floats.held;
+      } else {
+        layInFlow(element);
+      }
+    } else if (element->get_clear() == html::clear_both && element->in_normal_flow()) {
+      floats.meeting = 0;
+    }
+    if (element->is_floats_holder()) {
+      context = contexts.size();
+      contexts.emplace_back();
+    }
+    for (size_t i = element->get_children_count(); i-- > 0;) {
+      due.push_back({element->get_child(static_cast<int>(i)), cells, context});
+    }
+  }
+  return cellNesting;
 }
 
 }  // namespace
@@ -147,8 +246,7 @@ class WebPage::Impl final : public html::document_container {
     sheet_ = sheet;
     try {
       document = html::document::createFromUTF8(source_.c_str(), this, &context_);
-      const LayoutShape costly = layoutShapeOf(document->root());
-      if (costly.cellNesting > kDeepestCells || costly.floats > kMostFloats) fits_ = false;
+      if (settleFloats(document->root()) > kDeepestCells) fits_ = false;
       if (fits_) {
         document->render(static_cast<int>(view_.width));
         const html::position all(0, 0, static_cast<int>(view_.width),
@@ -215,10 +313,20 @@ class WebPage::Impl final : public html::document_container {
     if (paint.color.alpha > 0) {
       newRoundedRect(sheet_, box.x, box.y, box.width, box.height, paint.border_radius.top_left_x, toColor(paint.color));
     }
+    if (paint.image.empty()) return;
     if (const auto picture = pictureAt(paint.image, paint.baseurl.c_str())) {
       auto image = sheet_->add<Image>(picture).anchored(0, 0).at(paint.position_x, paint.position_y);
       image.stretched(paint.image_size.width, paint.image_size.height);
+    } else {
+      frameMissingPicture(box);
     }
+  }
+
+  /// So that the reader sees that something belongs there.
+  void frameMissingPicture(const html::position& box) {
+    if (box.width < 2 || box.height < 2) return;
+    const double left = box.x + 0.5, top = box.y + 0.5, right = box.right() - 0.5, bottom = box.bottom() - 0.5;
+    newLine(sheet_, {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}, 1, kMissingPictureFrame);
   }
 
   void draw_borders(html::uint_ptr, const html::borders& borders, const html::position& box, bool) override {
@@ -235,10 +343,11 @@ class WebPage::Impl final : public html::document_container {
 
   void load_image(const char* source, const char* base, bool) override { pictureAt(source, base); }
 
+  /// A picture left out keeps its place, as its header gives it.
   void get_image_size(const char* source, const char* base, html::size& size) override {
-    const auto picture = pictureAt(source, base);
-    size.width = picture ? static_cast<int>(picture->size().width) : 0;
-    size.height = picture ? static_cast<int>(picture->size().height) : 0;
+    const Size known = *source ? resourceAt(resolve(source, base)).size : Size{};
+    size.width = static_cast<int>(known.width);
+    size.height = static_cast<int>(known.height);
   }
 
   void import_css(std::string& text, const std::string& url, std::string& base) override {
@@ -281,12 +390,13 @@ class WebPage::Impl final : public html::document_container {
   struct Resource {
     std::string bytes;
     std::shared_ptr<const Picture> picture;
+    Size size;  ///< Of a picture, also of one left out.
   };
 
   std::map<std::string, Resource> resources;
   std::vector<std::string> wanted;
   size_t supplied = 0;  ///< Bytes of the resources taken so far.
-  double picturePixels = 0;  ///< That the pictures taken so far decode to, as their headers say.
+  double picturePixels = 0;  ///< That the pictures taken so far decode, as the decoder reads their headers.
   std::optional<std::string> clicked;
   html::document::ptr document;
 
@@ -317,11 +427,16 @@ class WebPage::Impl final : public html::document_container {
   /// Whether the page, as the parser builds it, and its own style sheets stay within what the layout can take. The
   /// rules of its sheets past what matching may cost are left out of the page, as a sheet it imports is.
   bool admit() {
-    const std::string_view page = std::string_view(source_).substr(0, source_.find('\0'));  // read as a C string
-    if (page.size() > kLargestPage || tagsAtMost(page) > kMostTags) return false;
-    auto shape = parseHtmlShape(page, kParserMemory);
+    source_.resize(std::min(source_.find('\0'), source_.size()));  // read as a C string
+    if (source_.size() > kLargestPage || tagsAtMost(source_) > kMostTags) return false;
+    auto shape = parseHtmlShape(source_, kParserMemory);
+    if (shape && shape->elements > kMostElements) {
+      source_.resize(endOfElements(*shape, kMostElements));
+      shape = parseHtmlShape(source_, kParserMemory);
+    }
+    const std::string_view page = source_;
     if (!shape || shape->depth > kDeepestLaidOut || shape->elements > kMostElements ||
-        shape->textBytes > kMostTextBytes) {
+        shape->textBytes > kMostTextBytes || textLayoutCost(shape->texts) > kMostTextLayout) {
       return false;
     }
     shape_ = std::move(*shape);
@@ -329,8 +444,9 @@ class WebPage::Impl final : public html::document_container {
       if (!styleFits(measureCss(style))) return false;
     }
     shape_.styles.clear();
+    shape_.texts.clear();
     static const CssShape master = measureCss(kDefaultStyle);
-    pageMatching_ = matchingCost(master.openSteps, shape_);
+    pageMatching_ = matchingCost(master, shape_);
     for (const auto& [from, to] : shape_.sheets) {
       const size_t kept = keptOf(page.substr(from, to - from), pageMatching_);
       std::fill(source_.begin() + static_cast<std::ptrdiff_t>(from + kept),
@@ -343,14 +459,14 @@ class WebPage::Impl final : public html::document_container {
   size_t keptOf(std::string_view sheet, double& spent) const {
     const CssShape css = measureCss(sheet);
     size_t kept = 0;
-    for (size_t i = 0; i < css.openSteps.size(); ++i) {
-      const double cost = matchingCost({css.openSteps[i]}, shape_);
+    for (size_t i = 0; i < css.selectors.size(); ++i) {
+      const double cost = matchingCost(css.selectors[i], shape_);
       if (spent + cost > kMostMatching) {
         spent = kMostMatching;  // nothing more fits, here or in a later sheet
         return kept;
       }
       spent += cost;
-      if (i + 1 == css.openSteps.size() || css.ruleEnds[i + 1] != css.ruleEnds[i]) kept = css.ruleEnds[i];
+      if (i + 1 == css.selectors.size() || css.ruleEnds[i + 1] != css.ruleEnds[i]) kept = css.ruleEnds[i];
     }
     return sheet.size();
   }
@@ -423,17 +539,20 @@ std::vector<std::string> WebPage::takeWanted() { return std::exchange(impl_->wan
 double WebPage::height() const { return impl_->document ? impl_->document->height() : 0; }
 
 void WebPage::supply(const std::string& url, std::string bytes) {
-  // Past its share, a page's further pictures and sheets are left out, as if they had not come.
-  if (bytes.size() > kLargestResource || impl_->supplied + bytes.size() > kMostResourceBytes) return;
-  impl_->supplied += bytes.size();
+  // Past its share, a page's further pictures and sheets are left out, as if they had not come. A picture is bounded
+  // by what it decodes to, a sheet by its bytes.
   try {
-    if (const auto size = Picture::sizeOf(bytes)) {
-      const double pixels = size->width * size->height;
-      if (impl_->picturePixels + pixels > kMostPicturePixels) return;
-      impl_->picturePixels += pixels;
+    const auto size = Picture::sizeOf(bytes);
+    if (!size && bytes.size() > kLargestSheet) return;
+    const double pixels = size ? size->width * size->height : 0;
+    if (impl_->supplied + bytes.size() > kMostResourceBytes || impl_->picturePixels + pixels > kMostPicturePixels) {
+      if (size) impl_->resources[url] = {.size = *size};  // framed in its place
+      return;
     }
-    auto picture = Picture::fromBytes(url, bytes);
-    impl_->resources[url] = {picture ? "" : std::move(bytes), picture};
+    impl_->picturePixels += pixels;
+    impl_->supplied += bytes.size();
+    auto picture = size ? Picture::fromBytes(url, std::move(bytes)) : nullptr;
+    impl_->resources[url] = {picture ? "" : std::move(bytes), picture, size.value_or(Size{})};
   } catch (const std::bad_alloc&) {
     impl_->giveUp();  // the next paint shows the failure page
   }

@@ -11,6 +11,9 @@ namespace tulvex {
 namespace {
 
 constexpr int kMaxRedirects = 8;
+/// Each resource may be as large as a picture may, and is held whole as it arrives: a few at a time keep a page of
+/// many within its share of memory.
+constexpr int kMostFetchesAtOnce = 6;
 constexpr const char* kFailurePage =
     "<p style='margin-top:80px;text-align:center;color:#777'>ページを開けませんでした</p>";
 
@@ -60,6 +63,7 @@ void WebView::show(const std::string& url, std::string html) {
   page_ = std::make_unique<WebPage>(stage().fonts, size_, url, std::move(html));
   ++pages_;
   fetching_ = 0;
+  queued_.clear();
   offset_ = 0;
   paint();
 }
@@ -71,6 +75,7 @@ void WebView::paint() {
     page_ = std::make_unique<WebPage>(stage().fonts, size_, "", kFailurePage);
     ++pages_;
     fetching_ = 0;
+    queued_.clear();
     page_->paint(sheet_);
   }
   scrollTo(offset_);
@@ -78,14 +83,21 @@ void WebView::paint() {
 }
 
 void WebView::fetchResources() {
-  for (const std::string& url : page_->takeWanted()) {
-    ++fetching_;
-    http_.send({.url = url, .maxBytes = WebPage::kLargestResource}, [this, view = Ref<Group>(this), page = pages_, url](const HttpResponse& response) {
-      if (!view || page != pages_) return;
-      if (response.ok()) page_->supply(url, response.body);
-      if (--fetching_ == 0) paint();
-    });
-  }
+  for (std::string& url : page_->takeWanted()) queued_.push_back(std::move(url));
+  while (fetching_ < kMostFetchesAtOnce && !queued_.empty()) fetchNext();
+}
+
+void WebView::fetchNext() {
+  const std::string url = queued_.front();
+  queued_.pop_front();
+  ++fetching_;
+  http_.send({.url = url, .maxBytes = WebPage::kLargestResource}, [this, view = Ref<Group>(this), page = pages_, url](const HttpResponse& response) {
+    if (!view || page != pages_) return;
+    if (response.ok()) page_->supply(url, response.body);
+    --fetching_;
+    if (!queued_.empty()) return fetchNext();
+    if (fetching_ == 0) paint();
+  });
 }
 
 bool WebView::drag(const Touch& touch) {

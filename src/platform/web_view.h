@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/http.h"
 #include "platform/node.h"
 
@@ -30,6 +32,7 @@ class WebView : public Group {
   void load(const std::string& url, int redirects);
   void show(const std::string& url, std::string html);
   void fetchResources();
+  void fetchNext();
   void paint();
   bool drag(const Touch& touch);
   void scrollTo(double offset);
@@ -40,6 +43,7 @@ class WebView : public Group {
   std::unique_ptr<WebPage> page_;
   int loads_ = 0, pages_ = 0;  ///< Counted, so that a late reply can tell that it is no longer wanted.
   int fetching_ = 0;
+  std::deque<std::string> queued_;  ///< Resources of the page still to be asked for.
   double offset_ = 0, offsetAtPress_ = 0;
 };
 

@@ -42,8 +42,8 @@ Ref<Text> drawText(Parent parent, std::string_view text, const TextStyle& style)
 
 Ref<Text> flexibleLengthText(Parent parent, std::string_view text, const TextStyle& style, double maxBytes) {
   auto node = drawText(parent, text, style);
-  // Counted as drawn: marks that are left out take no room.
-  const auto bytes = static_cast<double>(withFewMarks(text).size());
+  // Counted as drawn: marks and a tail that are left out take no room.
+  const auto bytes = static_cast<double>(asLaidOut(text).size());
   if (bytes > maxBytes) node->xScale = maxBytes / bytes;
   return node;
 }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <atomic>
 #include <fstream>
 
 #include "core/text.h"
@@ -161,6 +162,51 @@ TEST_F(Receipts, AReportThatIsNotTakenKeepsItsReceiptUntilTheNextTry) {
     EXPECT_TRUE(storedTransactions(app).empty());
     EXPECT_GT(gemsOnServer(sandbox, app), before);
     EXPECT_TRUE(agreesWithServer(client));
+  }
+}
+
+// The server credits each pack and answers with other than the gateway's word: the receipt stays for another try, and
+// the diamond screen behind the notice comes to what the server holds with no tap, its list (scrolled as the player
+// left it) and the open confirmation with it. Each pack is a first purchase, whose bonus is then spent.
+TEST_F(Receipts, AReportAnsweredOtherwiseAfterTheServerActedLeavesTheListAsTheServerHoldsIt) {
+  struct Case {
+    const char* answer;
+    const char* price;
+    int vipPoints;  ///< What the pack adds.
+  };
+  const Case cases[] = {{"error", "¥120", 60}, {"", "¥600", 300}, {R"({"ok":true})", "¥1,800", 980}};
+  const auto answer = std::make_shared<std::string>();
+  const auto listReads = std::make_shared<std::atomic<int>>(0);
+  sandbox.server().intercept([this, answer, listReads](const dev::Exchange& exchange) {
+    *listReads += exchange.endpoint == "gemstore.php" && contains(exchange.query, "t@check");
+    if (!contains(exchange.query, "table@products")) return Interception{};
+    sandbox.server().ask(exchange.endpoint, exchange.query, app.player.UDID);
+    return Interception{Interception::Answer, 200, *answer};
+  });
+  play("home\ntap top_menu/frame_gem.png\nwait idle\nexpect \"VIP11まで あと5000\"\ndrag 160 400 160 370\nwait 60");
+  const auto placeOf = [&](const std::string& text) { return tools::find(app.stage, true, text).value().center; };
+  // The first row, whose height no purchase changes, shows how far the list is scrolled.
+  const Point firstRow = placeOf("¥480");
+  ASSERT_LT(firstRow.y, 165) << "the list is scrolled";
+  int toGo = 5000;
+  for (const auto& [reply, price, vipPoints] : cases) {
+    SCOPED_TRACE(reply);
+    const std::string firstBonus = fmt::format("初回限定でダイヤ{}個おまけ", vipPoints);
+    *answer = reply;
+    play(fmt::format("expect \"{}\"\ntap \"{}\"\nwait idle\nexpect \"初回購入特典\"", firstBonus, price));
+    const size_t kept = storedTransactions(app).size();
+    const int reads = *listReads;
+    play(fmt::format("tap \"購入\"\ntap \"購入する\"\nwait \"{}\"\ntap \"OK\"\nwait idle", kReceiptKept));
+    // The list is read once; the confirmation drawn again keeps the products that a report under way is made against.
+    EXPECT_EQ(*listReads, reads + 1);
+    toGo -= vipPoints;
+    EXPECT_TRUE(shows(client, fmt::format("VIP11まで あと{}", toGo)));
+    EXPECT_FALSE(shows(client, firstBonus));
+    EXPECT_FALSE(shows(client, "初回購入特典")) << "the confirmation still open";
+    EXPECT_EQ(storedTransactions(app).size(), kept + 1);
+    EXPECT_TRUE(agreesWithServer(client));
+    play("tap \"キャンセル\"");
+    EXPECT_EQ(placeOf("¥480"), firstRow);
   }
 }
 

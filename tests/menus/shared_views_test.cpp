@@ -242,7 +242,7 @@ TEST_F(SharedViews, AHostileSupportPageShowsTheFailurePageOrDrawsAndTheCrossClos
   const std::string vastPicture = pngOf(4096, 4096);
   const HostilePage pages[] = {
       {"cells", repeated("<td><div></td>", 20000)},
-      {"floats", wideFloats(4900)},
+      {"floats", wideFloats(4900), true},  // those past what placing them may cost laid out in the flow
       {"texts of 3000px over each other", stackedTexts(3000)},
       {"texts of 300px over each other", stackedTexts(300)},
       {"200 pictures that claim 4096 × 4096", stackedPictures("/pages/support/p", 200), true},

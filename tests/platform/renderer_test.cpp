@@ -125,8 +125,9 @@ TEST_F(Drawing, SavedPicturesOpenAgainWithTheirSizeAndColours) {
 
 TEST_F(Drawing, RunningOutOfMemoryDrawsAPictureAsDamagedAndATextAtTheNextChance) {
   const std::string file = testing::TempDir() + std::to_string(getpid()) + "tulvex-square.png";
-  ASSERT_TRUE(savePicture({400, 400, std::vector<uint8_t>(4 * 400 * 400, 255)}, file));
-  group->add<Image>(Picture::open("square", file)).at(25, 50).scaled(0.1);
+  // Decoded at an eighth of its side, it still needs more than the allocations allowed below.
+  ASSERT_TRUE(savePicture({1000, 1000, std::vector<uint8_t>(4 * 1000 * 1000, 255)}, file));
+  group->add<Image>(Picture::open("square", file)).at(25, 50).scaled(0.04);
   group->add<Text>(TextSpec{"■■■", 60}).anchored(0, 0).at(55, 20);  // larger than what is shot
   const auto whiteIn = [&](int left) {
     int white = 0;
@@ -144,7 +145,7 @@ TEST_F(Drawing, RunningOutOfMemoryDrawsAPictureAsDamagedAndATextAtTheNextChance)
   shot = screen.capture(*stage.root, {0, 0, 100, 100}, 1);
   EXPECT_EQ(whiteIn(10), 0) << "a damaged picture stays so while it is drawn";
   EXPECT_GT(whiteIn(60), 300) << "a text is tried again";
-  group->add<Image>(Picture::open("square", file)).at(25, 50).scaled(0.1);
+  group->add<Image>(Picture::open("square", file)).at(25, 50).scaled(0.04);
   shot = screen.capture(*stage.root, {0, 0, 100, 100}, 1);
   EXPECT_GT(whiteIn(10), 300) << "opened anew, it is drawn";
   std::filesystem::remove(file);
@@ -188,6 +189,18 @@ TEST(Textures, LargeTextsShownInOneFrameTakeABoundedShareOfTheCard) {
   EXPECT_EQ(drawn.back(), 0) << "it waits";
   textures.endFrame();
   EXPECT_NE(textures.text(fonts, {"■", 1611}, 2).id, 0) << "at once in the next frame, where the others are not shown";
+}
+
+TEST(Textures, PicturesHoweverLargeNeverKeepATextOffTheCard) {
+  const Screen context;
+  Textures textures;
+  Fonts fonts;
+  constexpr int kSide = 4096;  // 64 MiB on the card
+  for (int i = 0; i < 5; ++i) {
+    textures.picture(Picture::fromBitmap("vast", {kSide, kSide, std::vector<uint8_t>(size_t{4} * kSide * kSide, 255)}), 1);
+  }
+  EXPECT_GT(textures.bytes(), size_t{256} << 20);
+  EXPECT_NE(textures.text(fonts, {"所持金", 12}, 2).id, 0);
 }
 
 }  // namespace

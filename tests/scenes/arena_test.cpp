@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "api/names.h"
 #include "core/json.h"
 #include "devserver/campaign.h"
 #include "devserver/dev_server.h"
 #include "devserver/world.h"
+#include "tests/support/cost.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
 #include "tools/script.h"
@@ -327,6 +329,24 @@ TEST_F(Arena, RankingRowsStandApartByTheirPlaceAndLongerPlacesAreDrawnSmaller) {
     ASSERT_EQ(digits.size(), std::to_string(rank).size()) << rank;
     EXPECT_DOUBLE_EQ(digits[1] - digits[0], pitch) << rank;
   }
+}
+
+TEST_F(Arena, ARankingOfHostileNamesIsShownWithoutHoldingTheGame) {
+  // Laid out whole, names whose direction changes at every letter held the ranking for seconds.
+  play("home");
+  Switchboard board(sandbox);
+  std::string name, list;
+  for (int i = 0; i < 25000; ++i) name += "aא";
+  for (int mid = 1; mid <= 12; ++mid) {
+    list += fmt::format(R"({}{{"mid":{},"name":"{}","lv":1}})", mid > 1 ? "," : "", mid, name);
+  }
+  board.answer("ranking.php", fmt::format(R"({{"mydata":{{"myrank":3,"name":"{}","lv":1}},"list":[{}]}})", name, list));
+  const Cost before = Cost::now();
+  play("open mode_ranking\nwait idle");
+  client.draw();
+  EXPECT_LT(Cost::now().seconds - before.seconds, 1.0);
+  EXPECT_TRUE(shows(client, name.substr(0, 3 * api::kLongestName / 2)));
+  EXPECT_FALSE(shows(client, name.substr(0, 3 * api::kLongestName / 2 + 1)));
 }
 
 // A long ranking scrolls to its last row and no further.

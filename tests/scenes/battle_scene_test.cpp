@@ -185,18 +185,22 @@ std::optional<Color> colourOf(const Node& node, const std::string& text) {
 TEST_F(BattleScene, AWinWithNoHeroLostLightsAllThreeStarsAndCountsItsChests) {
   answerOneEnemy(sandbox, "campaign_main.php", "", "[10004,10005,10004]");
   enter();
-  // The enemy's three chests are gathered at the win, and the counter beside the chest icon says so.
+  // The enemy's three chests are gathered at the win, and the counter beside the chest icon says so. A battle of one
+  // wave has no wave label at any frame.
   std::string chests;
+  int waveLabels = 0;
   client.afterFrame = [&] {
     for (const tools::Sight& sight : tools::look(app.stage)) {
       if (sight.isText && std::abs(sight.center.y - 20) < 2 && sight.center.x > 30 && sight.center.x < 90) {
         chests = sight.name;
       }
+      waveLabels += sight.isText && sight.name.starts_with("WAVE");
     }
   };
   play("wait result/next.png");
   client.afterFrame = nullptr;
   EXPECT_EQ(chests, "3");
+  EXPECT_EQ(waveLabels, 0);
   const auto sights = tools::look(app.stage);
   const auto shown = [&](const std::string& path) {
     return std::ranges::count_if(sights, [&](const tools::Sight& sight) { return sight.name == path; });

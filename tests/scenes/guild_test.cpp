@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "api/names.h"
 #include "app/posts/party_post.h"
 #include "platform/text_field.h"
 #include "tests/support/signed_in.h"
@@ -201,16 +202,17 @@ TEST_F(Guild, TypedTextIsCheckedAndARefusalKeepsIt) {
 TEST_F(Guild, ABoardPostsNameKeepsClearOfItsTime) {
   Switchboard requests(sandbox);
   play("home\nopen mode_guild");
-  // The widest name the server takes, and one far longer.
-  for (const std::string& name : {repeated("W", 14), repeated("x", 300)}) {
+  // The widest name the server takes, and one far longer, read as long as a name can be.
+  for (const std::string& sent : {repeated("W", 14), repeated("x", 300)}) {
     requests.answer("t@view", fmt::format(R"({{"list":[{{"id":1,"mid":1,"name":"{}","time":"2015-03-07 12:34:56",
                                                           "text":"b"}}]}})",
-                                          name));
+                                          sent));
     play("tap \"掲示板\"\nwait \"03/07 12:34\"");
-    const auto shown = boxOf(*app.stage.root, name), time = boxOf(*app.stage.root, "03/07 12:34");
+    const auto shown = boxOf(*app.stage.root, sent.substr(0, api::kLongestName)),
+               time = boxOf(*app.stage.root, "03/07 12:34");
     ASSERT_TRUE(shown && time);
-    EXPECT_LT(shown->right(), time->x) << name.size();
-    EXPECT_GT(shown->width, 60) << name.size();
+    EXPECT_LT(shown->right(), time->x) << sent.size();
+    EXPECT_GT(shown->width, 60) << sent.size();
     play("tap general/close_button.png\nwait idle");
   }
 }
@@ -223,7 +225,8 @@ TEST_F(Guild, AQuestionAboutAMemberStaysInsideItsWindow) {
         {{"mid":{},"name":"自分","lv":1,"guildclass":10}},{{"mid":1,"name":"{}","lv":1,"guildclass":0}}]}})",
                                             app.player.AID, name));
     play("tap \"管理\"\nwait idle\ntap \"メンバー\"\nwait idle\ntap \"除名\"\nwait idle");
-    const auto question = boxOf(*app.stage.root, "「" + name + "」をギルドから除名しますか？");
+    const auto question =
+        boxOf(*app.stage.root, "「" + name.substr(0, api::kLongestName) + "」をギルドから除名しますか？");
     const auto button = boxOf(*app.stage.root, "キャンセル");
     ASSERT_TRUE(question && button) << name.size();
     EXPECT_GE(question->y, 145) << name.size();  // the window's top

@@ -1,7 +1,9 @@
+#include "api/names.h"
 #include "app/posts/map_post.h"
 #include "app/posts/prepare_post.h"
 #include "app/posts/ranking_post.h"
 #include "app/posts/shop_post.h"
+#include "core/text.h"
 #include "menus/home_state.h"
 #include "scenes/mode_home/home_scene.h"
 #include "scenes/mode_home/notices.h"
@@ -171,18 +173,23 @@ TEST_F(Home, MissingBannersStartOneDownload) {
   EXPECT_EQ(server.count("type=6"), before + 1);
 }
 
-TEST_F(Home, ANameOfManyMarksOnOneLetterIsShownWithoutHoldingTheGame) {
-  // Laying out a letter costs the square of the marks it carries: these held the game for half a minute.
-  std::string name = "ア";
-  for (int i = 0; i < 120000; ++i) name += "\u0301";
-  sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) { account.name = name; });
-  const Cost before = Cost::now();
-  play("tap 295 60\nwait idle");
-  client.draw();
-  const Cost after = Cost::now();
-  EXPECT_EQ(app.player.NAME, name);
-  EXPECT_TRUE(shows(client, "ア\u0301\u0301"));
-  EXPECT_LT(after.seconds - before.seconds, 1.0);
+TEST_F(Home, AHostileNameIsKeptToANamesLengthAndShownWithoutHoldingTheGame) {
+  // Laid out whole, each held the game for seconds to half a minute: a letter costs the square of its marks, and a
+  // line the square of its changes of direction.
+  std::string marks = "ア", directions;
+  for (int i = 0; i < 120000; ++i) marks += "\u0301";
+  for (int i = 0; i < 25000; ++i) directions += "aא";
+  for (const auto& [name, shown] : {std::pair{marks, "ア\u0301\u0301"}, {directions, "aאaא"}}) {
+    sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) { account.name = name; });
+    const Cost before = Cost::now();
+    play("tap 295 60\nwait idle");
+    client.draw();
+    const Cost after = Cost::now();
+    EXPECT_EQ(app.player.NAME, utf8sub(name, 1, api::kLongestName));
+    EXPECT_TRUE(shows(client, shown)) << shown;
+    EXPECT_LT(after.seconds - before.seconds, 1.0) << shown;
+    play("back\nwait idle");
+  }
 }
 
 }  // namespace

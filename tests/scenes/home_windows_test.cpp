@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "api/names.h"
 #include "devserver/features/mail.h"
 #include "devserver/world.h"
 #include "menus/home_state.h"
@@ -34,7 +35,8 @@ TEST_F(HomeWindows, ANameMayHoldQuotesAndReplyWords) {
 }
 
 TEST_F(HomeWindows, ThePanelKeepsALongNameInsideItsBar) {
-  // An honest name stands whole or squeezed a little at most; one far over the server's length is squeezed to fit.
+  // An honest name stands whole or squeezed a little at most; one far over the server's length is read as long as a
+  // name can be, and squeezed to fit.
   const std::pair<std::string, double> leastWidths[] = {
       {"ベテラン", 55}, {std::string(14, 'W'), 120}, {std::string(300, 'x'), 0}};
   play("home");
@@ -43,7 +45,7 @@ TEST_F(HomeWindows, ThePanelKeepsALongNameInsideItsBar) {
     sandbox.server().editAccount(app.player.AID, [&](dev::Account& account) { account.name = name; });
     play("open mode_home\ntap 295 60\nwait idle");
     const auto bar = boxOf(*app.stage.root, "mystatus/name_bar.png");
-    const auto text = boxOf(*app.stage.root, name);
+    const auto text = boxOf(*app.stage.root, name.substr(0, api::kLongestName));
     ASSERT_TRUE(bar && text);
     EXPECT_GE(text->x, bar->x);
     EXPECT_LE(text->right(), bar->right());
@@ -107,9 +109,25 @@ TEST_F(HomeWindows, TheVipPartOfABonusCanBeClaimedAfterRising) {
   EXPECT_EQ(app.player.GEM, 50050);
 }
 
-// Drawing the calendar again in its place, as after a claim that failed, keeps the one step back that it added.
-TEST_F(HomeWindows, TheCalendarDrawnAgainClosesWithOneBackPress) {
-  play("home\ntap home/signin.png\nwait idle");
+/// The pictures of that path whose centre is within a point of there.
+int picturesAt(const Client& client, const std::string& path, Point at) {
+  return static_cast<int>(std::ranges::count_if(tools::look(client.platform.stage), [&](const tools::Sight& sight) {
+    return !sight.isText && sight.name.ends_with(path) && std::abs(sight.center.x - at.x) < 1 &&
+           std::abs(sight.center.y - at.y) < 1;
+  }));
+}
+
+/// The home's mark that a login bonus waits.
+int loginMarks(const Client& client) { return picturesAt(client, "general/notice.png", {231, 152.5}); }
+
+// The calendar closed without a claim leaves the home's mark while the bonus waits. Drawn again in its place, as after
+// a claim that failed, it keeps the one step back that it added.
+TEST_F(HomeWindows, TheCalendarLeftUnclaimedKeepsTheMarkAndDrawnAgainClosesWithOneBackPress) {
+  play("home\nwait idle");
+  ASSERT_EQ(loginMarks(client), 1) << "the veteran's bonus of the day waits";
+  play("tap home/signin.png\nwait idle\ntap general/close_button.png\nwait idle");
+  EXPECT_EQ(loginMarks(client), 1);
+  play("tap home/signin.png\nwait idle");
   {
     Switchboard board(sandbox);
     board.drop("loginbonus.php t@get");
@@ -119,14 +137,7 @@ TEST_F(HomeWindows, TheCalendarDrawnAgainClosesWithOneBackPress) {
   ASSERT_TRUE(app.gm.BACKMODEDATA);
   EXPECT_EQ(app.gm.BACKMODEDATA->size(), 1U);
   play("tap top_menu/return.png\nwait idle\nexpect no \"今月のボーナス獲得回数 0回\"");
-}
-
-/// The pictures of that path whose centre is within a point of there.
-int picturesAt(const Client& client, const std::string& path, Point at) {
-  return static_cast<int>(std::ranges::count_if(tools::look(client.platform.stage), [&](const tools::Sight& sight) {
-    return !sight.isText && sight.name.ends_with(path) && std::abs(sight.center.x - at.x) < 1 &&
-           std::abs(sight.center.y - at.y) < 1;
-  }));
+  EXPECT_EQ(loginMarks(client), 1) << "the claim did not reach the server";
 }
 
 double heightOf(const Client& client, const std::string& text) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "scenes/mode_inventory/experience.h"
+#include "tests/support/hostile_pages.h"
 #include "tests/support/signed_in.h"
 #include "tests/support/start_up.h"
 
@@ -33,6 +36,32 @@ TEST_F(Inventory, SalesAndPotionsLeaveTheTablesAsTheServersAre) {
   EXPECT_EQ(app.local.hero(kHero)->exp, 0);
   EXPECT_GT(app.local.hero(kHero)->power, power);
   play("wait 200\ntap 160 95\nexpect \"仲間の最大レベルです\"\nexpect no \"個数を選択\"");
+}
+
+/// Whether the two screens are alike in the rows of those points, from the top.
+bool sameRows(const Bitmap& a, const Bitmap& b, int top, int bottom) {
+  const size_t row = size_t{4} * a.width, scale = a.height / 480;
+  return std::equal(a.pixels.begin() + top * scale * row, a.pixels.begin() + bottom * scale * row,
+                    b.pixels.begin() + top * scale * row);
+}
+
+// A downloaded icon whose frame hides behind a marker of no length claims 16 × 16 to a careless reader: it is refused
+// by its real size and drawn as missing, and the texts of the screen, drawn for the first time beside it, all show.
+TEST_F(Inventory, AnIconThatHidesAVastFrameLeavesEveryTextOnTheScreen) {
+  const std::string icon = fmt::format("image/document/item/{}.png", kPotion), file = app.files.documentPath(icon);
+  const auto honestIcon = readFile(file);
+  ASSERT_TRUE(honestIcon);
+  const auto shown = [&](const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    client.platform.stage.pictures.forget();
+    play("open mode_home\nopen mode_inventory\ntap \"消耗品\"\nwait 20");
+    return client.draw();
+  };
+  const Bitmap hostile = shown(jpegHidingItsFrame(8192, 8192));
+  EXPECT_TRUE(client.platform.stage.pictures.substituted.contains(icon));
+  const Bitmap honest = shown(*honestIcon);
+  EXPECT_TRUE(sameRows(honest, hostile, 0, 60)) << "the header's figures";
+  EXPECT_TRUE(sameRows(honest, hostile, 440, 480)) << "the footer's labels";
 }
 
 TEST_F(Inventory, ListsWhatIsHeldUntilTheLastIsSpent) {

@@ -1,5 +1,6 @@
 #include "api/shop.h"
 #include "app/posts/shop_post.h"
+#include "core/text.h"
 #include "menus/menu.h"
 #include "scenes/mode_shop/kinds.h"
 #include "tests/support/signed_in.h"
@@ -37,6 +38,20 @@ struct Spending : VeteranGame {
   }
 
   dev::Account account() { return *sandbox.server().account(app.player.AID); }
+
+  /// Loses the home footer's reads on every try: once the network is back (`bringTheNetworkBack`), what they feed is
+  /// read again, and the shop entered meanwhile reads its list again in the background with them.
+  void loseTheFootersReads(Switchboard& board) {
+    board.drop("quest.php");
+    board.drop("dailyevent.php");
+    play("open mode_home\nwait idle");
+  }
+  /// Lets the footer's reads through, and waits for the next try of what is unread, ten seconds on.
+  void bringTheNetworkBack(Switchboard& board) {
+    board.pass("quest.php");
+    board.pass("dailyevent.php");
+    play("wait 720\nwait idle");
+  }
 };
 
 TEST_F(Spending, EveryShopSellsAndRestocks) {
@@ -410,9 +425,18 @@ TEST_F(Spending, TheLastRowOfGoodsScrollsIntoViewAndStaysAfterAPurchase) {
     ++k;
   }
   board.answer("shop.php t@check", R"({"next":0,"refreshGem":50,"list":[)" + list + "]}");
+  loseTheFootersReads(board);
   enterShop("normal");
   EXPECT_FALSE(showsExactly(client, "1001"));
   play("drag 160 400 160 100\nwait 60");
+  EXPECT_TRUE(showsExactly(client, "1001"));
+
+  // So does the list drawn again after a read in the background that changed a ware.
+  board.answer("shop.php t@check", R"({"next":0,"refreshGem":50,"list":[)" + replaceAll(list, "1002", "1999") + "]}");
+  const int reads = board.count("shop.php t@check");
+  bringTheNetworkBack(board);
+  ASSERT_GT(board.count("shop.php t@check"), reads) << "the list was read again";
+  EXPECT_TRUE(showsExactly(client, "1999"));
   EXPECT_TRUE(showsExactly(client, "1001"));
 
   // The list drawn again after a purchase keeps its place.
@@ -433,33 +457,39 @@ Ref<Node> firstNode(Node& node, const std::function<bool(const Node&)>& wanted) 
 }
 
 // The footer's marks, lost on every try, are read again once the network is back, and the shop reads its list again
-// with them: what changed is drawn again, and the card that the player has open stays.
+// with them: what changed is drawn again, and the card that the player has open stays. Items whose read was lost as
+// well come in the same round, and the card counts them.
 TEST_F(Spending, AReadInTheBackgroundKeepsTheOpenCard) {
-  const auto goods = [](int openFlag, int openPrice, int otherPrice) {
-    return fmt::format(R"({{"next":0,"refreshGem":50,"list":[
-        {{"no":40001,"qty":1,"flag":{},"price":{},"gem":0}},{{"no":20001,"qty":1,"flag":1,"price":{},"gem":0}}]}})",
-                       openFlag, openPrice, otherPrice);
+  static constexpr int kOpenWare = 40001;
+  const auto goods = [](int openFlag, int openPrice, int otherPrice, int coins = 9) {
+    return fmt::format(R"({{"next":0,"refreshGem":50,"refreshCoin":50,"arenaCoin":{},"list":[
+        {{"no":{},"qty":1,"flag":{},"price":{},"gem":0}},{{"no":20001,"qty":1,"flag":1,"price":{},"gem":0}}]}})",
+                       coins, kOpenWare, openFlag, openPrice, otherPrice);
   };
   struct Case {
     const char* name;
     std::string read;  ///< The list that the read in the background brings.
     bool cardStays;
     bool cardAsItWas;   ///< Not drawn again.
-    const char* price;  ///< A price that shows after it,
-    int priced;         ///< on so many texts: its tile's, and the card's when the card is of that ware.
+    const char* price;  ///< A price or a balance that shows after it,
+    int priced;         ///< on so many texts: its tile's, the card's when the card is of that ware, or the panel's.
+    int heldMore = 0;   ///< Pieces of the open ware that the server holds besides, read in the same round.
+    const char* shop = "normal";
+    const char* listRead = "shop.php t@check";
   };
-  const Case cases[]{{"nothing changed", goods(1, 2222, 1111), true, true, "2222", 2},
-                     {"another ware's price", goods(1, 2222, 1234), true, true, "1234", 1},
-                     {"the open ware's price", goods(1, 2345, 1111), true, false, "2345", 2},
-                     {"the open ware sold out", goods(0, 2222, 1111), false, false, "2222", 1}};
+  const Case cases[]{
+      {"nothing changed", goods(1, 2222, 1111), true, true, "2222", 2},
+      {"another ware's price", goods(1, 2222, 1234), true, true, "1234", 1},
+      {"the open ware's price", goods(1, 2345, 1111), true, false, "2345", 2},
+      {"the open ware sold out", goods(0, 2222, 1111), false, false, "2222", 1},
+      {"the open ware's count", goods(1, 2222, 1111), true, false, "2222", 2, 5},
+      {"a coin shop's balance", goods(1, 2222, 1111, 77), true, true, "77", 1, 0, "arena", "arena.php t@shop"}};
   Switchboard board(sandbox);
-  for (const auto& [name, read, cardStays, cardAsItWas, price, priced] : cases) {
+  for (const auto& [name, read, cardStays, cardAsItWas, price, priced, heldMore, shop, listRead] : cases) {
     SCOPED_TRACE(name);
-    board.answer("shop.php t@check", goods(1, 2222, 1111));
-    board.drop("quest.php");
-    board.drop("dailyevent.php");
-    play("open mode_home\nwait idle");
-    enterShop("normal");
+    board.answer(listRead, goods(1, 2222, 1111));
+    loseTheFootersReads(board);
+    enterShop(shop);
     play(kOpenFirstCard + std::string("wait 10\nexpect \"所持数\""));
     const Ref<Node> tile = firstNode(*app.stage.root, [](const Node& node) {
       const auto* image = dynamic_cast<const Image*>(&node);
@@ -470,13 +500,21 @@ TEST_F(Spending, AReadInTheBackgroundKeepsTheOpenCard) {
       return text && text->text().starts_with("所持数");
     });
     ASSERT_TRUE(tile && card);
-    const int reads = board.count("shop.php t@check");
-    board.answer("shop.php t@check", read);
-    board.pass("quest.php");
-    board.pass("dailyevent.php");
-    play("wait 720\nwait idle");
-    ASSERT_GT(board.count("shop.php t@check"), reads) << "the list was read again";
+    const int held = app.local.itemCount(kOpenWare);
+    if (heldMore > 0) {
+      sandbox.server().editAccount(app.player.AID, [&](dev::Account& player) { player.items[kOpenWare] += heldMore; });
+      board.drop("item.php");
+      app.server.fetchAgain(Change::Items, [] {});
+      play("wait idle");
+      ASSERT_TRUE(app.server.unread().has(Change::Items));
+      board.pass("item.php");
+    }
+    const int reads = board.count(listRead);
+    board.answer(listRead, read);
+    bringTheNetworkBack(board);
+    ASSERT_GT(board.count(listRead), reads) << "the list was read again";
     EXPECT_EQ(shows(client, "所持数"), cardStays);
+    EXPECT_TRUE(!cardStays || showsExactly(client, fmt::format("所持数  {}", held + heldMore)));
     EXPECT_EQ(static_cast<bool>(tile), read == goods(1, 2222, 1111)) << "the grid is drawn again when it changed";
     EXPECT_EQ(static_cast<bool>(card), cardAsItWas);
     EXPECT_EQ(std::ranges::count_if(tools::look(app.stage),
@@ -485,6 +523,7 @@ TEST_F(Spending, AReadInTheBackgroundKeepsTheOpenCard) {
         << price;
     EXPECT_FALSE(shows(client, "ネットワークエラー"));
     EXPECT_EQ(app.gm.currentName(), "mode_shop");
+    EXPECT_TRUE(agreesWithServer(client));
   }
 }
 

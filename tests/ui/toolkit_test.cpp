@@ -4,6 +4,8 @@
 #include <fstream>
 #include <optional>
 
+#include <zlib.h>
+
 #include "ui/toolkit.h"
 
 #include "menus/message_dialog.h"
@@ -178,16 +180,25 @@ TEST_F(Toolkit, ASpotlightLetsOnlyItsHoleBeTapped) {
 }
 
 TEST_F(Toolkit, APictureThatClaimsAVastSizeIsDrawnAsTheFallback) {
-  // Only the header is read before drawing: a signature and the size, as the first chunk gives it.
+  // Only the header is read before drawing: a signature, the first chunk that gives the size, and the start of the
+  // pixels, which the decoder reads up to.
   const auto placeHeader = [&](const std::string& name, uint32_t width, uint32_t height) {
     const std::string target = app.files.documentPath("image/document/" + name);
     std::filesystem::create_directories(std::filesystem::path(target).parent_path());
-    std::ofstream out(target, std::ios::binary);
-    out << "\x89PNG\r\n\x1a\n" << std::string("\0\0\0\x0dIHDR", 8);
-    for (const uint32_t side : {width, height}) {
-      for (int shift = 24; shift >= 0; shift -= 8) out.put(static_cast<char>(side >> shift & 0xFF));
-    }
-    out << std::string(5 + 4, '\0');
+    const auto bigEndian = [](uint32_t value) {
+      std::string bytes;
+      for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift & 0xFF);
+      return bytes;
+    };
+    const auto chunk = [&](const std::string& kind, const std::string& data) {
+      const std::string checked = kind + data;
+      const auto sum = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), static_cast<uInt>(checked.size()));
+      return bigEndian(static_cast<uint32_t>(data.size())) + checked + bigEndian(static_cast<uint32_t>(sum));
+    };
+    const std::string rgba8bits("\x08\x06\0\0\0", 5);
+    std::ofstream(target, std::ios::binary) << "\x89PNG\r\n\x1a\n"
+                                            << chunk("IHDR", bigEndian(width) + bigEndian(height) + rgba8bits)
+                                            << chunk("IDAT", "");
   };
   const struct {
     const char* name;

@@ -12,9 +12,10 @@ constexpr int64_t kSweepFrames = 60;
 constexpr int kSheetSide = 512;
 constexpr int kLargestShared = 160;
 constexpr size_t kBudgetBytes = size_t{160} << 20;
-/// What is drawn in one frame is kept whatever the budget. Past this, a text not yet on the card waits until what is
-/// shown takes less: one frame of many large texts could otherwise take gigabytes.
-constexpr size_t kMostBytes = size_t{256} << 20;
+/// What is drawn in one frame is kept whatever the budget. Past this, a text not yet on the card waits until the
+/// texts shown take less: one frame of many large texts could otherwise take gigabytes. Pictures are not counted, so
+/// that however large they are, they never keep the texts from showing.
+constexpr size_t kMostTextBytes = size_t{256} << 20;
 
 Bitmap halved(const Bitmap& from) {
   if (from.pixels.empty()) return {};
@@ -80,8 +81,7 @@ const Texture& Textures::picture(const std::shared_ptr<const Picture>& picture, 
   const auto [entry, isNew] = pictures_.try_emplace({picture.get(), halvings, alone});
   if (isNew) {
     try {
-      Bitmap bitmap = picture->decode();
-      while (halvings-- > 0) bitmap = halved(bitmap);
+      Bitmap bitmap = picture->decode(halvings);
       const bool shares = !alone && !bitmap.pixels.empty() && std::max(bitmap.width, bitmap.height) <= kLargestShared;
       entry->second = {shares ? addToSheet(bitmap) : upload(std::move(bitmap)), picture};
     } catch (const std::bad_alloc&) {
@@ -96,8 +96,8 @@ const Texture& Textures::text(Fonts& fonts, const TextSpec& spec, double scale) 
   const auto key = std::tie(spec.text, spec.size, spec.boxWidth, spec.boxHeight, spec.align, spec.bold, scale);
   auto entry = texts_.find(key);
   if (entry == texts_.end()) {
-    if (bytes_ > kMostBytes) dropUnusedFor(1);
-    if (bytes_ > kMostBytes) return none_;
+    if (textBytes_ > kMostTextBytes) dropUnusedFor(1);
+    if (textBytes_ > kMostTextBytes) return none_;
     Texture texture;
     try {
       texture = upload(fonts.rasterise(spec, scale));
@@ -105,6 +105,7 @@ const Texture& Textures::text(Fonts& fonts, const TextSpec& spec, double scale) 
     }
     if (texture.id == 0) return none_;  // not kept, since memory may have run short only for a moment
     entry = texts_.emplace(key, texture).first;
+    textBytes_ += size_t{4} * texture.width * texture.height;
   }
   entry->second.lastUsed = frame_;
   return entry->second;
@@ -151,15 +152,18 @@ void Textures::endFrame() {
 }
 
 void Textures::dropUnusedFor(int64_t frames) {
-  const auto dropped = [&](const auto& entry) {
-    const Texture& texture = entry.second;
-    if (frame_ - texture.lastUsed < frames) return false;
-    release(texture.id);
-    bytes_ -= size_t{4} * texture.width * texture.height;
-    return true;
+  const auto droppedFrom = [&](size_t* share) {
+    return [&, share](const auto& entry) {
+      const Texture& texture = entry.second;
+      if (frame_ - texture.lastUsed < frames) return false;
+      release(texture.id);
+      bytes_ -= size_t{4} * texture.width * texture.height;
+      if (share) *share -= size_t{4} * texture.width * texture.height;
+      return true;
+    };
   };
-  std::erase_if(pictures_, dropped);
-  std::erase_if(texts_, dropped);
+  std::erase_if(pictures_, droppedFrom(nullptr));  // counted in the whole alone
+  std::erase_if(texts_, droppedFrom(&textBytes_));
 }
 
 }  // namespace tulvex

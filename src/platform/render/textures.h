@@ -31,6 +31,7 @@ class Textures {
   const Texture& text(Fonts& fonts, const TextSpec& spec, double scale);
   void endFrame();
   size_t bytes() const { return bytes_; }
+  size_t textBytes() const { return textBytes_; }
 
  private:
   /// The weak handle keeps another picture from taking the address.
@@ -56,7 +57,7 @@ class Textures {
   GLint maxSide_ = 0;
   Sheet sheet_;
   std::map<GLuint, int> sharers_;  ///< How many pictures each sheet still holds.
-  size_t bytes_ = 0;
+  size_t bytes_ = 0, textBytes_ = 0;
   int64_t frame_ = 0;
 };
 

@@ -57,10 +57,13 @@ class ShopScene : public Scene {
     listGroup = addGroup();
     infoGroup = addGroup();
     load();
-    // The list is the server's, and the card counts what is held.
+    // The list is the server's, and the card counts what is held: the list read again may leave the card as it was,
+    // so the card is drawn again from the items first.
     app.server.onReread(this, Change::Records | Change::Items | Change::Souls, [this](Changes read) {
-      if (read.has(Change::Records)) return loadQuietly();
-      if (cardShown_ && !infoGroup->empty()) showCard(*cardShown_);
+      if ((read.has(Change::Items) || read.has(Change::Souls)) && cardShown_ && !infoGroup->empty()) {
+        showCard(*cardShown_);
+      }
+      if (read.has(Change::Records)) loadQuietly();
     });
   }
 
