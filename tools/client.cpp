@@ -14,7 +14,8 @@ namespace {
 constexpr int kFramesAfterInput = 8;
 constexpr double kScreenshotScale = 2;
 
-/// An HTTP client that is done with its requests at every poll, and whose replies can be held back.
+/// An HTTP client that is done with its requests, and the work that they set going, at every poll, and whose replies
+/// can be held back.
 class PatientHttp : public Http {
  public:
   PatientHttp(const Client& client, RateFloor floor) : client_(client), real_(makeHttpClient(floor)) {}
@@ -30,7 +31,11 @@ class PatientHttp : public Http {
     if (!client_.holdReplies) {
       for (const Action& deliver : std::exchange(held_, {})) deliver();
     }
-    while (real_->pending() > 0) real_->poll(100);
+    while (real_->pending() > 0) {
+      real_->poll(100);
+      // What the replies set going beside them is taken in as they come, as a device's next frames would.
+      client_.platform.workers->poll();
+    }
   }
 
   int pending() const override { return real_->pending() + static_cast<int>(held_.size()); }
@@ -43,6 +48,7 @@ class PatientHttp : public Http {
 
 Platform& configured(Platform& platform, Client& client, const ClientOptions& options) {
   platform.http = std::make_unique<PatientHttp>(client, options.rateFloor);
+  platform.workers = std::make_unique<Workers>(true);
   // Beside the documents, as a phone's store keeps what it has not finished apart from the app.
   platform.store = makeSandboxStore(platform.stage, client.sandbox.home() + "/" + options.folder + ".store");
   platform.random = Random(options.seed);
@@ -95,7 +101,10 @@ bool Client::stepUntil(const std::function<bool()>& condition, double seconds) {
   return true;
 }
 
-bool Client::idle() const { return app.gm.isSettled() && !app.gm.loading.shown() && platform.http->pending() == 0; }
+bool Client::idle() const {
+  return app.gm.isSettled() && !app.gm.loading.shown() && platform.http->pending() == 0 &&
+         platform.workers->pending() == 0;
+}
 
 void Client::tap(Point p, double holdMs) {
   platform.stage.input.press(p);

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/download_ledger.h"
 #include "app/download_screen.h"
+#include "core/sound.h"
 #include "core/text.h"
 #include "platform/file_check.h"
 #include "platform/log.h"
@@ -24,6 +25,11 @@ constexpr int kMostMissing = 50;
 /// As many as the list's query asks for: a longer list is no answer to it.
 constexpr size_t kMostListed = 99'999;
 constexpr size_t kLongestToken = 1024;
+/// What the checks of a run may decode in all: a new player's first start decodes about 400 MiB, and a list of small
+/// files that each decode large would otherwise hold it for minutes. At once they decode as much as the largest
+/// picture takes, so that the threads beside the game take no more memory than one such check.
+constexpr size_t kMostDecoded = size_t{1} << 30;
+constexpr size_t kMostDecodedAtOnce = size_t{64} << 20;
 
 /// What a run was asked for.
 struct Order {
@@ -60,10 +66,12 @@ class Downloader {
     std::vector<ListedFile> files;  ///< Handed over from the last to the first.
     size_t handedOver = 0;
     int transfers = 0;
+    int checks = 0;  ///< Of files that have come, under way beside the transfers.
     int missing = 0;
     bool givenUp = false;
     std::string token;
     Ref<DownloadScreen> screen;
+    std::shared_ptr<DecodeBudget> budget = std::make_shared<DecodeBudget>(kMostDecoded, kMostDecodedAtOnce);
   };
 
   void startNext() {
@@ -128,7 +136,7 @@ class Downloader {
     const size_t count = run_->files.size();
     while (run_->transfers < kSlots && run_->handedOver < count) network_fileDLfunc(count - ++run_->handedOver);
     run_->screen->showProgress(run_->handedOver, count);
-    if (run_->transfers > 0) return;
+    if (run_->transfers > 0 || run_->checks > 0) return;
 
     run_->ledger.saveMarks();
     run_->ledger.saveStamps();
@@ -167,34 +175,59 @@ class Downloader {
 
   void network_fileDL_Listener(size_t index, int attempt, const HttpResponse& response) {
     const ListedFile& file = run_->files[index];
-    // A file that came whole but will not open or decode would come the same way again.
-    const bool refused = response.ok() && !isFit(file);
-    if (refused) discard(file);
     if (response.ok()) app_.stage.pictures.forget();
-    if (response.ok() && !refused) {
-      run_->ledger.markDownloaded(file);
-    } else if (!run_->givenUp) {
-      if (attempt < kFileAttempts && !response.tooLarge && !refused) return fetch(index, attempt + 1, response.body);
-      canGoWithout(file, response, refused) && ++run_->missing <= kMostMissing ? skip(file) : giveUp();
+    if (response.ok() && file.kind() != FileKind::Other) {
+      check(index);
+    } else {
+      // A master that came whole but will not open would come the same way again.
+      const bool refused = response.ok() && file.isDatabase() && !isUsable(file);
+      if (refused) discard(file);
+      if (response.ok() && !refused) {
+        run_->ledger.markDownloaded(file);
+      } else if (!run_->givenUp) {
+        if (attempt < kFileAttempts && !response.tooLarge && !refused) return fetch(index, attempt + 1, response.body);
+        canGoWithout(file, response, refused) && ++run_->missing <= kMostMissing ? skip(file) : giveUp();
+      }
     }
     --run_->transfers;
+    goOn();
+  }
+
+  /// Checks a picture or a sound beside the transfers, by the rule of its use. One that does not pass would come the
+  /// same way again, and one past the run's budget counts as missing.
+  void check(size_t index) {
+    ++run_->checks;
+    const ListedFile& file = run_->files[index];
+    const FileUse use = file.kind() == FileKind::Picture ? FileUse::Picture
+                        : playsAsMusic(file.path())      ? FileUse::Music
+                                                         : FileUse::Effect;
+    app_.platform.workers->run([this, index, use, path = app_.files.documentPath(file.path()), budget = run_->budget] {
+      const Verdict verdict = checkDownloaded(path, use, *budget);
+      return [this, index, verdict] { onChecked(index, verdict); };
+    });
+  }
+
+  void onChecked(size_t index, Verdict verdict) {
+    --run_->checks;
+    const ListedFile& file = run_->files[index];
+    if (verdict == Verdict::Fit) {
+      run_->ledger.markDownloaded(file);
+    } else {
+      discard(file, verdict);
+      app_.stage.pictures.forget();
+      if (!run_->givenUp) ++run_->missing <= kMostMissing ? skip(file) : giveUp();
+    }
+    goOn();
+  }
+
+  /// Fills the slots again, or once the run has been given up, ends it when nothing is under way.
+  void goOn() {
     if (!run_->givenUp) return network_fileDL();
-    if (run_->transfers > 0) return;  // the next run must not write the same files at the same time
+    if (run_->transfers > 0 || run_->checks > 0) return;  // the next run must not write the same files at the same time
 
     run_->ledger.saveMarks();
     run_.reset();
     startNext();
-  }
-
-  /// Whether a file that has just come is fit to keep: a master opens, a picture or a sound decodes.
-  bool isFit(const ListedFile& file) {
-    const std::string path = app_.files.documentPath(file.path());
-    switch (file.kind()) {
-      case FileKind::Picture: return pictureDecodes(path);
-      case FileKind::Sound: return soundDecodes(path);
-      case FileKind::Other: return !file.isDatabase() || isUsable(file);
-    }
-    return true;
   }
 
   /// A picture or a sound that the server has not got, that cannot be stored where it is listed, or that does not
@@ -206,10 +239,12 @@ class Downloader {
   }
 
   /// A refused file is not kept, so that nothing opens it before a download brings a better one.
-  void discard(const ListedFile& file) {
+  void discard(const ListedFile& file, Verdict verdict = Verdict::Unfit) {
     logLine(file.group() == kMasterGroup
                 ? "Refused the master " + file.path() + ": it is not a plain table of its name, or it is damaged."
-                : "Refused " + file.path() + ": it does not decode.");
+            : verdict == Verdict::OverBudget
+                ? "Left out " + file.path() + ": the checks of this run have decoded all that they may."
+                : "Refused " + file.path() + ": it breaks the rule of its use, or does not decode.");
     std::error_code ignored;
     std::filesystem::remove(app_.files.documentPath(file.path()), ignored);
   }

@@ -18,6 +18,10 @@ double storedVolume(const Files& files, std::string_view key) {
 
 }  // namespace
 
+bool playsAsMusic(std::string_view path) {
+  return path.starts_with("bgm/") || path == kVictoryFanfareOpening || path == kVictoryFanfareLoop;
+}
+
 SoundEffects::SoundEffects(Audio& audio, const Files& files)
     : volume(storedVolume(files, "seVol")), audio_(audio), files_(files) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio.h"
@@ -8,6 +9,13 @@
 namespace tulvex {
 
 class Files;
+
+/// The fanfare after a victory, which is music kept among the effects: its opening, then its loop.
+inline constexpr std::string_view kVictoryFanfareOpening = "sound/SE1_intro.wav";
+inline constexpr std::string_view kVictoryFanfareLoop = "sound/SE1_Main.wav";
+
+/// Whether the game streams that downloaded sound as music, rather than decoding it whole as an effect.
+bool playsAsMusic(std::string_view path);
 
 /// Plays the downloaded sound effects.
 class SoundEffects {

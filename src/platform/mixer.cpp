@@ -52,6 +52,11 @@ bool playable(const SF_INFO& info) {
          info.channels <= kMostChannels;
 }
 
+bool playableAsEffect(const SF_INFO& info) {
+  const sf_count_t mostFrames = kMostEffectBytes / (std::max(info.channels, 1) * sf_count_t{sizeof(float)});
+  return playable(info) && info.frames / info.samplerate < kLongestEffectSeconds && info.frames <= mostFrames;
+}
+
 /// An effect, decoded whole; an inaudible mixer keeps only its length.
 struct Mixer::Clip {
   SF_INFO info{};
@@ -187,9 +192,7 @@ std::shared_ptr<const Mixer::Clip> Mixer::readClip(const std::string& file, bool
   auto clip = std::make_shared<Clip>();
   const Owned<SNDFILE, sf_close> sound(sf_open(file.c_str(), SFM_READ, &clip->info));
   const SF_INFO& info = clip->info;
-  if (!sound || !playable(info)) return nullptr;
-  const sf_count_t mostFrames = kMostEffectBytes / (info.channels * sf_count_t{sizeof(float)});
-  if (effect && (info.frames / info.samplerate >= kLongestEffectSeconds || info.frames > mostFrames)) return nullptr;
+  if (!sound || !(effect ? playableAsEffect(info) : playable(info))) return nullptr;
   if (!decode) return clip;
   try {
     clip->samples.resize(static_cast<size_t>(info.frames * info.channels));

@@ -16,6 +16,8 @@ namespace tulvex {
 
 /// Whether the mixer plays a sound file of that header: a rate and channels that it can mix.
 bool playable(const SF_INFO& info);
+/// Whether it also plays as an effect, which is decoded whole: short enough, and small enough decoded.
+bool playableAsEffect(const SF_INFO& info);
 
 /// The playing sounds. Time passes for them either in `mix`, which a sound device calls from its own thread, or in
 /// `skip`. `mix` never touches a file: an effect is decoded whole at its first play and kept for the run, and music

@@ -4,6 +4,7 @@ namespace tulvex {
 
 void Platform::step(double ms) {
   http->poll();
+  workers->poll();
   audio->update(ms);
   notifications.deliverDue(deviceTime());
   stage.step(ms);

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/stage.h"
 #include "platform/store_service.h"
+#include "platform/workers.h"
 
 namespace tulvex {
 
@@ -24,6 +25,7 @@ struct Platform {
   Stage stage;
   std::unique_ptr<Audio> audio = makeSilentAudio();
   std::unique_ptr<Http> http = makeHttpClient();
+  std::unique_ptr<Workers> workers = std::make_unique<Workers>();
   std::unique_ptr<StoreService> store = makeSandboxStore(stage);
   Notifications notifications;
   Random random{1};
@@ -43,7 +45,7 @@ struct Platform {
   Action onBackKey;
   std::function<void(SystemEvent)> onSystem;
 
-  /// One frame: replies, ends of sounds, tweens and timers, then `onFrame`.
+  /// One frame: replies, work done beside, ends of sounds, tweens and timers, then `onFrame`.
   void step(double ms = kFrameMs);
 };
 

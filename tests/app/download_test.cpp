@@ -16,7 +16,12 @@
 #include "core/text.h"
 #include "devserver/dev_server.h"
 #include "places.h"
+#include "platform/file_check.h"
+#include "platform/mixer.h"
+#include "platform/screen.h"
+#include "tests/support/cost.h"
 #include "tests/support/signed_in.h"
+#include "tests/support/sound_files.h"
 #include "ui/pictures.h"
 
 namespace tulvex::tests {
@@ -27,19 +32,6 @@ using dev::Interception;
 using testing::UnorderedElementsAre;
 
 constexpr const char* kDevice = "TEST-DEVICE";
-
-/// A sound whose samples are those bytes, a byte a sample of each channel.
-std::string wav(const std::string& samples, int channels = 1) {
-  const auto little = [](size_t value, int bytes) {
-    std::string text;
-    for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> 8 * i & 0xFF);
-    return text;
-  };
-  constexpr int kRate = 8000, kBits = 8;
-  return "RIFF" + little(36 + samples.size(), 4) + "WAVEfmt " + little(16, 4) + little(1, 2) + little(channels, 2) +
-         little(kRate, 4) + little(kRate * channels, 4) + little(channels, 2) + little(kBits, 2) + "data" +
-         little(samples.size(), 4) + samples;
-}
 
 struct BlankScene : Scene {
   using Scene::Scene;
@@ -94,16 +86,16 @@ struct Download : testing::Test {
 };
 
 TEST_F(Download, FetchesOnlyWhatChangedOrIsLost) {
-  offer("sound/a.wav", wav("first"));
-  offer("sound/error.wav", wav("MISS"));
+  offer("sound/a.wav", waveBytes("first"));
+  offer("sound/error.wav", waveBytes("MISS"));
   offer("csv/heroexptable", "lv,exp\n1,30\n");
-  offer("bgm/M1.wav", wav("music"));
+  offer("bgm/M1.wav", waveBytes("music"));
   app.player.NAME = "O\"Neil'";
   ASSERT_TRUE(run());
   EXPECT_EQ(statements.back(),
             "SELECT * FROM `loadfiles` WHERE ((type=5 AND flag=1 AND modified > 0) OR (flag=1 AND type=1) OR "
             "(flag=1 AND type=2)) LIMIT 0 , 99999;");
-  EXPECT_EQ(stored("sound/error.wav"), wav("MISS"));
+  EXPECT_EQ(stored("sound/error.wav"), waveBytes("MISS"));
   EXPECT_FALSE(stored("bgm/M1.wav"));
   EXPECT_EQ(app.masters.heroName(kPlayerHeroNo), "O\"Neil'");
   EXPECT_EQ(app.masters.heroExp(1), 30);
@@ -114,27 +106,27 @@ TEST_F(Download, FetchesOnlyWhatChangedOrIsLost) {
   EXPECT_THAT(fetched, testing::IsEmpty());
   EXPECT_TRUE(app.masters.getITEMMASTER(kSkipTicketNo));
 
-  offer("sound/a.wav", wav("second"));
+  offer("sound/a.wav", waveBytes("second"));
   last_write_time(served / "sound/a.wav", fs::file_time_type::clock::now() - std::chrono::years(1));
   fs::remove(app.files.documentPath("masters/itemMasters"));
   std::ofstream(app.files.documentPath("masters/heroMasters")) << "damaged, and no database any more";
   ASSERT_TRUE(run());
   EXPECT_THAT(fetched, UnorderedElementsAre("sound/a.wav", "masters/itemMasters", "masters/heroMasters"));
-  EXPECT_EQ(stored("sound/a.wav"), wav("second"));
+  EXPECT_EQ(stored("sound/a.wav"), waveBytes("second"));
 }
 
 TEST_F(Download, ABadTransferIsNeverStoredAndIsTriedTenTimes) {
   app.gm.extend("mode_title", [](Group& camera, App& owner) { return camera.add<BlankScene>(owner); });
-  offer("sound/a.wav", wav("old"));
+  offer("sound/a.wav", waveBytes("old"));
   ASSERT_TRUE(run());
-  offer("sound/a.wav", wav("the new bytes"));
-  offer("sound/b.wav", wav("others"));
+  offer("sound/a.wav", waveBytes("the new bytes"));
+  offer("sound/b.wav", waveBytes("others"));
   for (const Interception& how : {Interception{Interception::DropBefore}, Interception{Interception::CutShort},
                                   Interception{Interception::Answer, 503, "busy"}}) {
     troubleWith("sound/", how);
     EXPECT_FALSE(run());
     EXPECT_EQ(std::max(fetched.count("sound/a.wav"), fetched.count("sound/b.wav")), 10u);
-    EXPECT_EQ(stored("sound/a.wav"), wav("old"));
+    EXPECT_EQ(stored("sound/a.wav"), waveBytes("old"));
     press("ＯＫ");
     EXPECT_FALSE(app.ALERT()) << "one alert for both files";
     EXPECT_FALSE(shows(client, "ダウンロード中"));
@@ -145,11 +137,11 @@ TEST_F(Download, ABadTransferIsNeverStoredAndIsTriedTenTimes) {
   troubleWith("sound/", {Interception::Answer, 200, std::string((size_t{64} << 20) + 1, 'x')});
   EXPECT_FALSE(run());
   EXPECT_EQ(std::max(fetched.count("sound/a.wav"), fetched.count("sound/b.wav")), 1u) << "too large to try again";
-  EXPECT_EQ(stored("sound/a.wav"), wav("old"));
+  EXPECT_EQ(stored("sound/a.wav"), waveBytes("old"));
 }
 
 TEST_F(Download, FailuresCountForEachFile) {
-  for (int i = 0; i < 30; ++i) offer(fmt::format("sound/{}.wav", i), wav(std::to_string(i)));
+  for (int i = 0; i < 30; ++i) offer(fmt::format("sound/{}.wav", i), waveBytes(std::to_string(i)));
   std::map<std::string, int> attempts;
   trouble = [&](const dev::Exchange& request) {
     return Interception{request.endpoint == "file" && ++attempts[request.query] < 10 ? Interception::CutShort
@@ -233,8 +225,8 @@ TEST_F(Download, AListCannotReachTheDeviceOwnFiles) {
 }
 
 TEST_F(Download, APictureOrSoundThatCannotBeHadWaitsForTheNextStart) {
-  offer("sound/a.wav", wav("a"));
-  offer("sound/gone.wav", wav("served as missing"));
+  offer("sound/a.wav", waveBytes("a"));
+  offer("sound/gone.wav", waveBytes("served as missing"));
   offer("sound/shelf", "listed where the device has a folder");
   fs::create_directories(app.files.documentPath("sound/shelf/inside"));
   troubleWith("sound/gone.wav", {Interception::Answer, 404, "Not Found"});
@@ -247,14 +239,14 @@ TEST_F(Download, APictureOrSoundThatCannotBeHadWaitsForTheNextStart) {
     EXPECT_FALSE(stored("sound/gone.wav"));
     EXPECT_EQ(stored("loadfilesTime5"), "0");
   }
-  EXPECT_EQ(stored("sound/a.wav"), wav("a"));
+  EXPECT_EQ(stored("sound/a.wav"), waveBytes("a"));
   EXPECT_TRUE(app.masters.getITEMMASTER(kSkipTicketNo));
 
   trouble = {};
   fs::remove_all(app.files.documentPath("sound/shelf"));
   ASSERT_TRUE(run());
   EXPECT_THAT(fetched, UnorderedElementsAre("sound/gone.wav", "sound/shelf"));
-  EXPECT_EQ(stored("sound/gone.wav"), wav("served as missing"));
+  EXPECT_EQ(stored("sound/gone.wav"), waveBytes("served as missing"));
   EXPECT_NE(stored("loadfilesTime5"), "0");
   ASSERT_TRUE(run());
   EXPECT_THAT(fetched, testing::IsEmpty());
@@ -263,11 +255,11 @@ TEST_F(Download, APictureOrSoundThatCannotBeHadWaitsForTheNextStart) {
 TEST_F(Download, APictureOrSoundThatDoesNotDecodeIsNotKeptAndComesAgainAtTheNextStart) {
   const std::string picture = readFile(places::content() + "/served/image/document/battle_bg/arena.png").value();
   offer("image/document/cut.png", picture.substr(0, picture.size() / 2));
-  offer("sound/cut.wav", wav("abc").substr(0, 30));
+  offer("sound/cut.wav", waveBytes("abc").substr(0, 30));
   offer("sound/text.wav", "no sound at all");
-  offer("sound/nine.wav", wav("abcdefghi", 9));  // more channels than the mixer plays
+  offer("sound/nine.wav", waveBytes("abcdefghi", 9));  // more channels than the mixer plays
   offer("image/document/whole.png", picture);
-  offer("sound/whole.wav", wav("abc"));
+  offer("sound/whole.wav", waveBytes("abc"));
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
     ASSERT_TRUE(run());
@@ -284,6 +276,68 @@ TEST_F(Download, APictureOrSoundThatDoesNotDecodeIsNotKeptAndComesAgainAtTheNext
   setImage(layer, "image/document/cut.png");
   setImage(layer, "image/document/whole.png");
   EXPECT_THAT(client.missingFiles(), testing::ElementsAre("image/document/cut.png")) << "the fallback was drawn";
+}
+
+TEST_F(Download, ASoundIsKeptOnlyWhenItPlaysAsTheGameWillPlayIt) {
+  // Two minutes, and eight channels at 384 kHz that decode to over 32 MiB: effects that the mixer refuses at every
+  // play, though music may be as long and as large.
+  const std::string minutes = waveBytes(std::string(120 * 8000, '\x80'));
+  const std::string large = waveBytes(std::string((size_t{8} << 20) + 8, '\x80'), 8, 384000);
+  const std::string fanfare(kVictoryFanfareLoop);
+  offer("sound/minutes.wav", minutes);
+  offer("sound/large.wav", large);
+  offer(fanfare, minutes);
+  offer("sound/short.wav", waveBytes("abc"));
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(app.ALERT());
+    for (const char* effect : {"sound/minutes.wav", "sound/large.wav"}) {
+      EXPECT_EQ(fetched.count(effect), 1u) << effect << " would come the same again";
+      EXPECT_FALSE(stored(effect)) << effect;
+    }
+    EXPECT_EQ(stored("loadfilesTime5"), "0");
+  }
+  EXPECT_EQ(stored(fanfare), minutes);
+  Mixer mixer(false);
+  for (const auto& [path, bytes] : offered) {
+    if (!path.starts_with("sound/")) continue;
+    const bool plays = mixer.play((served / path).string(), {.stream = playsAsMusic(path)}) != 0;
+    EXPECT_EQ(stored(path).has_value(), plays) << path;
+  }
+}
+
+TEST_F(Download, SmallPicturesThatDecodeLargeAreCheckedOnlyWithinTheRunsBudgetAndThenCountAsMissing) {
+  app.gm.extend("mode_title", [](Group& camera, App& owner) { return camera.add<BlankScene>(owner); });
+  // Each of a few KB, and of the largest size that a picture may have: more of them than the run may decode.
+  const fs::path made = scratch.home() + "/vast.png";
+  ASSERT_TRUE(savePicture({4096, 4096, std::vector<uint8_t>(size_t{4} * 4096 * 4096, 0xFF)}, made));
+  const std::string vast = readFile(made).value();
+  constexpr int kIcons = 80;
+  for (int i = 0; i < kIcons; ++i) offer(fmt::format("image/document/item/{}.png", i), vast);
+  EXPECT_FALSE(run()) << "more are left out than a run does without";
+  EXPECT_TRUE(app.ALERT());
+  int kept = 0;
+  for (int i = 0; i < kIcons; ++i) kept += stored(fmt::format("image/document/item/{}.png", i)).has_value();
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept, kIcons - 50);
+  EXPECT_EQ(stored("loadfilesTime5"), "0");
+}
+
+TEST_F(Download, PicturesAreCheckedBesideTheTransfersRatherThanOnTheGamesThread) {
+  constexpr int kPictures = 60;
+  const fs::path picture = places::content() + "/served/image/document/battle_bg/arena.png";
+  for (int i = 0; i < kPictures; ++i) offer(fmt::format("image/document/bg/{}.png", i), readFile(picture).value());
+  const tests::Cost before = tests::Cost::now();
+  for (int i = 0; i < kPictures; ++i) {
+    DecodeBudget budget(SIZE_MAX, SIZE_MAX);
+    ASSERT_EQ(checkDownloaded(picture, FileUse::Picture, budget), Verdict::Fit);
+  }
+  const tests::Cost checked = tests::Cost::now();
+  ASSERT_TRUE(run());
+  const double checking = checked.seconds - before.seconds, downloading = tests::Cost::now().seconds - checked.seconds;
+  EXPECT_LT(downloading, checking / 2) << "of the game's thread, against " << checking << " s checking the same on it";
+  for (int i = 0; i < kPictures; ++i) EXPECT_TRUE(stored(fmt::format("image/document/bg/{}.png", i))) << i;
 }
 
 TEST_F(Download, AListOfFilesTheServerLacksEndsInTheFailureAlert) {
@@ -390,7 +444,7 @@ TEST_F(VeteranGame, NoDownloadCanReplaceAFileTheClientWrote) {
 }
 
 TEST_F(Download, MusicWaitsForTheRunBeforeItAndAsksUntilAccepted) {
-  offer("bgm/M1.wav", wav("music"));
+  offer("bgm/M1.wav", waveBytes("music"));
   std::string order;
   networkFileDL(app, {5}, Lore::None, [&] { order += "files "; });
   networkMusicDL(app, Lore::None, [&] { order += "declined "; });
@@ -401,7 +455,7 @@ TEST_F(Download, MusicWaitsForTheRunBeforeItAndAsksUntilAccepted) {
     press(app.getTextData(button));
   }
   EXPECT_EQ(order, "files declined accepted");
-  EXPECT_EQ(stored("bgm/M1.wav"), wav("music"));
+  EXPECT_EQ(stored("bgm/M1.wav"), waveBytes("music"));
 }
 
 /// Notes the files that the client asks for, in the order it sends for them.
@@ -421,7 +475,7 @@ class SendLog : public Http {
 };
 
 TEST_F(Download, TheListIsHandedOverFromItsLastEntryToItsFirst) {
-  for (int i = 10; i <= 20; ++i) offer(fmt::format("sound/{}.wav", i), wav("x"));
+  for (int i = 10; i <= 20; ++i) offer(fmt::format("sound/{}.wav", i), waveBytes("x"));
   std::vector<std::string> sent, expected;
   client.platform.http = std::make_unique<SendLog>(std::move(client.platform.http), sent);
   ASSERT_TRUE(run());
@@ -468,7 +522,7 @@ TEST(DownloadVictim, DISABLED_Runs) {
 TEST_F(Download, AKilledClientFinishesOnItsNextStart) {
   constexpr size_t kFiles = 120;
   for (size_t i = 0; i < kFiles; ++i)
-    offer(fmt::format("sound/{}.wav", i), wav(std::string(1 + i % 4 * 300'000, 'a' + i % 26)));
+    offer(fmt::format("sound/{}.wav", i), waveBytes(std::string(1 + i % 4 * 300'000, 'a' + i % 26)));
   setenv("TULVEX_VICTIM_HOME", sandbox.home().c_str(), 1);
   setenv("TULVEX_VICTIM_SERVER", server.host().c_str(), 1);
   const char* command[]{"/proc/self/exe", "--gtest_filter=DownloadVictim.*", "--gtest_also_run_disabled_tests",

@@ -32,7 +32,7 @@ class VictoryScreen : public Group {
   VictoryScreen(Group& layer, Session& session, Win win)
       : Group(layer), session_(session), app_(session.app), win_(std::move(win)) {
     announceNews();
-    app_.bgm.loadPlayABLoop({"sound/SE1_intro.wav"}, {"sound/SE1_Main.wav"}, 0);
+    app_.bgm.loadPlayABLoop({std::string(kVictoryFanfareOpening)}, {std::string(kVictoryFanfareLoop)}, 0);
     session.layers.resultFunc();
     makeShade(this, {0, 0, 0, 200});
     drawTitle();
