@@ -152,7 +152,7 @@ TEST_F(Download, FailuresCountForEachFile) {
 }
 
 TEST_F(Download, AFileCutOffOnItsWayGoesOnFromWhereItStopped) {
-  const std::string bytes = wav(std::string(20'000, 'a') + std::string(20'000, 'b'));
+  const std::string bytes = waveBytes(std::string(20'000, 'a') + std::string(20'000, 'b'));
   offer("sound/long.wav", bytes);
   std::vector<std::string> ranges;
   trouble = [&](const dev::Exchange& request) {
